@@ -1,0 +1,252 @@
+// The token scanner: longest match over a table of rules, with a two-character push-back.
+//
+// Every rule follows the text character by character; the scanner reads on while some rule could
+// still grow, then takes the longest text that a rule matched, the earlier rule winning a tie,
+// and gives back the characters it read beyond that text.
+#include "expr/scanner.h"
+
+#include "expr/eval_error.h"
+
+#include <charconv>
+#include <numbers>
+
+char parse_buffer[text_capacity];
+std::int16_t scan_position = 0;
+char token_text[token_text_capacity];
+
+namespace {
+
+// --- the push-back store ---------------------------------------------------------------------
+
+constexpr int push_back_capacity = 2;
+char push_back_store[push_back_capacity];
+int push_back_count = 0;
+
+// The next character: a given-back one first (the last given back first), then parse_buffer.
+char read_char() {
+    if (push_back_count > 0) return push_back_store[--push_back_count];
+    if (scan_position < 0 || scan_position >= static_cast<int>(text_capacity) - 1) return '\0';
+    char c = parse_buffer[scan_position];
+    if (c != '\0') ++scan_position;
+    return c;
+}
+
+// Gives back the character read last. The end of the text is never stored: it is read again
+// from parse_buffer anyway. The rules never give back more than two characters in a row.
+void give_back(char c) {
+    if (c == '\0' || push_back_count == push_back_capacity) return;
+    push_back_store[push_back_count++] = c;
+}
+
+// --- the rules -------------------------------------------------------------------------------
+
+enum class Pattern : std::uint8_t {
+    run,      // one or more of the character in text
+    literal,  // exactly text, letters in either case
+    number,   // digits [ "." digits ], or "." digits
+    any_char, // any one character except newline and the end of the text
+};
+
+struct ScanRule {
+    Pattern pattern;
+    const char* text;
+    TokenKind kind; // what a match yields
+    bool skip;      // blanks: matched and dropped, scanning goes on
+};
+
+// In priority order: of two rules that match the same longest text, the earlier one wins.
+constexpr ScanRule rules[] = {
+    {Pattern::run, "\n", TokenKind::END, true},
+    {Pattern::run, "\t", TokenKind::END, true},
+    {Pattern::run, " ", TokenKind::END, true},
+    {Pattern::number, "", TokenKind::NUMBER, false},
+    {Pattern::literal, "(", TokenKind::LPAREN, false},
+    {Pattern::literal, ")", TokenKind::RPAREN, false},
+    {Pattern::literal, "+", TokenKind::PLUS, false},
+    {Pattern::literal, "sin", TokenKind::SIN, false},
+    {Pattern::literal, "cos", TokenKind::COS, false},
+    {Pattern::literal, "tan", TokenKind::TAN, false},
+    {Pattern::literal, "log", TokenKind::LOG, false},
+    {Pattern::literal, "ln", TokenKind::LN, false},
+    {Pattern::literal, "sqr", TokenKind::SQR, false},
+    {Pattern::literal, "pi", TokenKind::PI, false},
+    {Pattern::literal, "**", TokenKind::POWER, false},
+    {Pattern::run, "+", TokenKind::LEX_ERROR, false}, // "++" and longer
+    {Pattern::literal, "-", TokenKind::MINUS, false},
+    {Pattern::run, "-", TokenKind::LEX_ERROR, false}, // "--" and longer
+    {Pattern::literal, "/", TokenKind::DIVIDE, false},
+    {Pattern::literal, "*", TokenKind::TIMES, false},
+    {Pattern::literal, "x", TokenKind::VAR_X, false},
+    {Pattern::literal, "y", TokenKind::VAR_Y, false},
+    {Pattern::any_char, "", TokenKind::LEX_ERROR, false},
+};
+constexpr int rule_count = sizeof rules / sizeof rules[0];
+static_assert(rule_count == 23);
+
+// How far a rule has followed the text: 0 before the first character, `dead` once it cannot match
+// any longer text. Otherwise: run 1; literal the count of characters matched; number 1 after
+// digits, 2 after a "." with digits on either side so far, 3 after a lone "."; any_char 1.
+constexpr std::uint8_t dead = 0xFF;
+constexpr int token_room = static_cast<int>(token_text_capacity);
+
+char lower_ascii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+std::uint8_t literal_length(const ScanRule& r) {
+    std::uint8_t n = 0;
+    while (r.text[n] != '\0') ++n;
+    return n;
+}
+
+std::uint8_t advance_number(std::uint8_t at, char c) {
+    if (is_digit(c)) return at == 0 || at == 1 ? 1 : 2;
+    if (c == '.' && at == 0) return 3;
+    if (c == '.' && at == 1) return 2;
+    return dead;
+}
+
+// The rule's progress after one more character c.
+std::uint8_t advance(const ScanRule& r, std::uint8_t at, char c) {
+    switch (r.pattern) {
+    case Pattern::run: return c == r.text[0] ? 1 : dead;
+    case Pattern::literal:
+        return at < literal_length(r) && lower_ascii(c) == r.text[at] ? at + 1 : dead;
+    case Pattern::number: return advance_number(at, c);
+    case Pattern::any_char: return at == 0 && c != '\n' && c != '\0' ? 1 : dead;
+    }
+    return dead;
+}
+
+bool matches(const ScanRule& r, std::uint8_t at) {
+    switch (r.pattern) {
+    case Pattern::run: return at == 1;
+    case Pattern::literal: return at == literal_length(r);
+    case Pattern::number: return at == 1 || at == 2;
+    case Pattern::any_char: return at == 1;
+    }
+    return false;
+}
+
+// Whether one more character could take the rule to a longer match.
+bool can_grow(const ScanRule& r, std::uint8_t at) {
+    if (at == dead) return false;
+    if (r.pattern == Pattern::literal) return at < literal_length(r);
+    if (r.pattern == Pattern::any_char) return at == 0;
+    return true;
+}
+
+// --- matching one token ----------------------------------------------------------------------
+
+struct Match {
+    int rule;   // index in rules, -1 at the end of the text
+    int length; // characters of the token
+    int start;  // index in parse_buffer of its first character
+};
+
+struct MatchState {
+    std::uint8_t at[rule_count] = {};
+    int length = 0;
+    char last_read[2] = {}; // the last character read and the one before it
+};
+
+bool any_can_grow(const MatchState& m) {
+    for (int r = 0; r < rule_count; ++r) {
+        if (can_grow(rules[r], m.at[r])) return true;
+    }
+    return false;
+}
+
+// Steps every live rule over c; false when no rule survives it.
+bool step_rules(MatchState& m, char c) {
+    bool alive = false;
+    for (int r = 0; r < rule_count; ++r) {
+        if (m.at[r] == dead) continue;
+        m.at[r] = advance(rules[r], m.at[r], c);
+        alive = alive || m.at[r] != dead;
+    }
+    return alive;
+}
+
+int first_matching_rule(const MatchState& m) {
+    for (int r = 0; r < rule_count; ++r) {
+        if (m.at[r] != dead && matches(rules[r], m.at[r])) return r;
+    }
+    return -1;
+}
+
+void keep_char(MatchState& m, char c) {
+    if (m.length < token_room) token_text[m.length] = c;
+    m.last_read[1] = m.last_read[0];
+    m.last_read[0] = c;
+    ++m.length;
+}
+
+// Reads the longest text that some rule matches and gives back what was read beyond it.
+Match match_longest() {
+    // Given-back characters are always the ones just before scan_position, so the token's text
+    // stands in parse_buffer from here on.
+    Match best{-1, 0, scan_position - push_back_count};
+    MatchState m;
+    while (any_can_grow(m)) {
+        char c = read_char();
+        if (!step_rules(m, c)) {
+            give_back(c);
+            break;
+        }
+        keep_char(m, c);
+        int r = first_matching_rule(m);
+        if (r >= 0) {
+            best.rule = r;
+            best.length = m.length;
+        }
+    }
+    // Beyond the match lie at most two characters: the letters of a name begun but not finished.
+    for (int i = 0; i < m.length - best.length && i < 2; ++i) give_back(m.last_read[i]);
+    token_text[best.length < token_room ? best.length : token_room - 1] = '\0';
+    return best;
+}
+
+// The value of a NUMBER, converted as "%lf" would in the C locale. A number of more than 199
+// characters is converted from its full text in parse_buffer, so its value stays exact.
+double number_value(const Match& match) {
+    const char* text = token_text;
+    if (match.length >= token_room) text = parse_buffer + match.start;
+    double value = 0;
+    std::from_chars(text, text + match.length, value, std::chars_format::fixed);
+    return value;
+}
+
+Token make_token(const Match& match) {
+    TokenKind kind = rules[match.rule].kind;
+    switch (kind) {
+    case TokenKind::NUMBER: return {kind, number_value(match)};
+    case TokenKind::PI: return {kind, std::numbers::pi};
+    case TokenKind::LEX_ERROR:
+        if (EvalError == 0) EvalError = lexical_error_code;
+        return {kind, 0};
+    default: return {kind, 0};
+    }
+}
+
+} // namespace
+
+void reset_scanner() {
+    scan_position = 0;
+    push_back_count = 0;
+    token_text[0] = '\0';
+}
+
+Token scan_token() {
+    for (;;) {
+        Match match = match_longest();
+        if (match.rule < 0) return {TokenKind::END, 0};
+        if (!rules[match.rule].skip) return make_token(match);
+    }
+}
+
+int pushed_back_count() {
+    return push_back_count;
+}
