@@ -9,6 +9,7 @@
 #include "expr/grammar.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 struct ParseAction {
@@ -42,6 +43,18 @@ struct ItemSet {
         }
         return true;
     }
+    constexpr void add_all(const ItemSet& other) {
+        for (int w = 0; w < max_items / 64; ++w) bits[w] |= other.bits[w];
+    }
+    // Writes the items of the set into out in increasing order; returns their count.
+    constexpr int list(int* out) const {
+        int n = 0;
+        for (int w = 0; w < max_items / 64; ++w) {
+            for (std::uint64_t b = bits[w]; b != 0; b &= b - 1)
+                out[n++] = w * 64 + std::countr_zero(b);
+        }
+        return n;
+    }
     constexpr bool operator==(const ItemSet&) const = default;
 };
 
@@ -54,12 +67,15 @@ constexpr int nonterminal_index(Symbol s) {
     return s.id - token_kind_count;
 }
 
+constexpr std::uint8_t no_symbol = 0xFF; // after the dot of a completed item
+
 struct Builder {
     const std::array<Production, production_count>& g;
-    int first_item[production_count + 1] = {}; // the item (p, 0); items of p follow it
-    int item_production[max_items] = {};
+    int first_item[production_count] = {}; // the item (p, 0); the other items of p follow it
     int item_count = 0;
-    ItemSet starts_of[nonterminal_count] = {}; // the items (p, 0) of each left-hand side
+    int item_production[max_items] = {};
+    std::uint8_t item_next[max_items] = {};        // the symbol after the dot, or no_symbol
+    ItemSet closed_starts[nonterminal_count] = {}; // items (q, 0) that each nonterminal brings in
     TokenSet first_tokens[nonterminal_count] = {};
     ItemSet states[max_parse_states] = {};
     int state_count = 0;
@@ -69,21 +85,31 @@ struct Builder {
     constexpr explicit Builder(const std::array<Production, production_count>& grammar)
         : g(grammar) {}
 
-    constexpr int dot_of(int item) const { return item - first_item[item_production[item]]; }
-    constexpr bool at_end(int item) const {
-        return dot_of(item) == g[item_production[item]].length;
-    }
-    constexpr Symbol after_dot(int item) const {
-        return g[item_production[item]].rhs[dot_of(item)];
+    constexpr bool brings_in(int item) const {
+        return item_next[item] != no_symbol && item_next[item] >= token_kind_count;
     }
 
     constexpr void number_items() {
         for (int p = 0; p < production_count; ++p) {
             first_item[p] = item_count;
-            for (int d = 0; d <= g[p].length; ++d) item_production[item_count++] = p;
-            starts_of[int(g[p].lhs)].add(first_item[p]);
+            for (int d = 0; d <= g[p].length; ++d) {
+                item_production[item_count] = p;
+                item_next[item_count++] = d < g[p].length ? g[p].rhs[d].id : no_symbol;
+            }
         }
-        first_item[production_count] = item_count;
+    }
+
+    // The items (q, 0) of B, of the nonterminals those begin with, and so on.
+    constexpr void close_starts() {
+        for (int p = 0; p < production_count; ++p) closed_starts[int(g[p].lhs)].add(first_item[p]);
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (ItemSet& set : closed_starts) {
+                ItemSet grown = closure(set);
+                changed = changed || !(grown == set);
+                set = grown;
+            }
+        }
     }
 
     constexpr TokenSet first_of(Symbol s) const {
@@ -103,16 +129,13 @@ struct Builder {
         }
     }
 
-    constexpr ItemSet closure(ItemSet set) const {
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (int i = 0; i < item_count; ++i) {
-                if (!set.has(i) || at_end(i) || after_dot(i).is_token()) continue;
-                ItemSet before = set;
-                for (int w = 0; w < max_items / 64; ++w)
-                    set.bits[w] |= starts_of[nonterminal_index(after_dot(i))].bits[w];
-                changed = changed || !(set == before);
-            }
+    constexpr ItemSet closure(const ItemSet& kernel) const {
+        ItemSet set = kernel;
+        int items[max_items] = {};
+        int n = kernel.list(items);
+        for (int k = 0; k < n; ++k) {
+            if (brings_in(items[k]))
+                set.add_all(closed_starts[item_next[items[k]] - token_kind_count]);
         }
         return set;
     }
@@ -126,17 +149,21 @@ struct Builder {
         return state_count++;
     }
 
+    // The states reached from each state: one pass over its items sorts them by the symbol after
+    // the dot, then each group, with the dot moved on, is closed into a state.
     constexpr void build_automaton() {
         ItemSet start;
         start.add(first_item[start_production]);
         find_or_add(closure(start));
         for (int s = 0; s < state_count; ++s) {
+            ItemSet moved[symbol_count] = {};
+            int items[max_items] = {};
+            int n = states[s].list(items);
+            for (int k = 0; k < n; ++k) {
+                if (item_next[items[k]] != no_symbol) moved[item_next[items[k]]].add(items[k] + 1);
+            }
             for (int x = 0; x < symbol_count; ++x) {
-                ItemSet moved;
-                for (int i = 0; i < item_count; ++i) {
-                    if (states[s].has(i) && !at_end(i) && after_dot(i).id == x) moved.add(i + 1);
-                }
-                if (!moved.empty()) transition[s][x] = find_or_add(closure(moved));
+                if (!moved[x].empty()) transition[s][x] = find_or_add(closure(moved[x]));
             }
         }
     }
@@ -146,23 +173,32 @@ struct Builder {
     constexpr bool spread_lookaheads() {
         bool changed = false;
         for (int s = 0; s < state_count; ++s) {
-            for (int i = 0; i < item_count; ++i) {
-                if (!states[s].has(i) || at_end(i)) continue;
-                Symbol next = after_dot(i);
-                if (!next.is_token()) {
-                    const Production& p = g[item_production[i]];
-                    int d = dot_of(i);
-                    TokenSet follow = d + 1 < p.length ? first_of(p.rhs[d + 1]) : lookahead[s][i];
-                    for (int j = 0; j < item_count; ++j) {
-                        if (!starts_of[nonterminal_index(next)].has(j)) continue;
-                        changed = changed || (lookahead[s][j] | follow) != lookahead[s][j];
-                        lookahead[s][j] |= follow;
-                    }
-                }
-                TokenSet& moved = lookahead[transition[s][next.id]][i + 1];
+            int items[max_items] = {};
+            int n = states[s].list(items);
+            for (int k = 0; k < n; ++k) {
+                int i = items[k];
+                if (item_next[i] == no_symbol) continue;
+                if (brings_in(i)) changed = spread_into_closure(s, i) || changed;
+                TokenSet& moved = lookahead[transition[s][item_next[i]]][i + 1];
                 changed = changed || (moved | lookahead[s][i]) != moved;
                 moved |= lookahead[s][i];
             }
+        }
+        return changed;
+    }
+
+    // Item i of state s has a nonterminal B after its dot: each item (q, 0) of B in s may be
+    // followed by what follows B in i, or by what may follow i itself when B ends it.
+    constexpr bool spread_into_closure(int s, int i) {
+        const Production& p = g[item_production[i]];
+        int after = i - first_item[item_production[i]] + 1;
+        TokenSet follow = after < p.length ? first_of(p.rhs[after]) : lookahead[s][i];
+        bool changed = false;
+        for (int q = 0; q < production_count; ++q) {
+            if (Symbol(g[q].lhs).id != item_next[i]) continue;
+            TokenSet& la = lookahead[s][first_item[q]];
+            changed = changed || (la | follow) != la;
+            la |= follow;
         }
         return changed;
     }
@@ -186,7 +222,7 @@ struct Builder {
             }
         }
         for (int i = 0; i < item_count; ++i) {
-            if (!states[s].has(i) || !at_end(i)) continue;
+            if (!states[s].has(i) || item_next[i] != no_symbol) continue;
             last_reduced = item_production[i];
             ++reductions;
             for (int a = 0; a < token_kind_count; ++a) {
@@ -204,6 +240,7 @@ struct Builder {
 constexpr ParseTables build_parse_tables(const std::array<Production, production_count>& g) {
     lalr_detail::Builder b(g);
     b.number_items();
+    b.close_starts();
     b.find_first_tokens();
     b.build_automaton();
     b.lookahead[0][b.first_item[start_production]] = lalr_detail::token_bit(Symbol(TokenKind::END));
