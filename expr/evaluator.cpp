@@ -36,6 +36,17 @@ constexpr MathFunction math_functions[] = {
     {TokenKind::SQR, [](double a) { return std::sqrt(a); }, Domain::not_negative, sqr_domain_code},
 };
 
+// marker: math_functions needs a row for every entry of function_names (grammar.h)
+constexpr bool every_function_name_has_a_row() {
+    for (TokenKind name : function_names) {
+        bool found = false;
+        for (const MathFunction& f : math_functions) found = found || f.name == name;
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(every_function_name_has_a_row());
+
 const MathFunction& math_function(Symbol name) {
     for (const MathFunction& f : math_functions) {
         if (Symbol(f.name) == name) return f;

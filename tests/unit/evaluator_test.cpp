@@ -118,7 +118,7 @@ TEST(Evaluator, TextsThatAreNotFormulas) {
         {"sqrt(x)", 4, invalid_character_code},
         {"2 $", 0, invalid_character_code},
         {"1/0 $", 0, invalid_character_code},
-        {"log(0) )", 0, 3}, // the log completes before the stray ")" is read
+        {"log(0) 2", 0, 3}, // the log completes before the stray "2" is read
     };
     for (const ErrorCase& c : cases) {
         EXPECT_EQ(evaluate(c.text, c.x), c.code) << c.text;
