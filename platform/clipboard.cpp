@@ -1,0 +1,52 @@
+// The system clipboard on QClipboard: bitmaps go on it as images.
+#include "platform/clipboard.h"
+
+#include "platform/draw.h"
+#include "platform/qt/state.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+using namespace platform_qt;
+
+namespace {
+
+struct clipboard_state {
+    bool open = false;
+    window_handle owner;
+};
+
+clipboard_state& state() {
+    static clipboard_state s;
+    return s;
+}
+
+} // namespace
+
+bool open_clipboard(window_handle owner) {
+    if (state().open || !QGuiApplication::clipboard()) return false;
+    state() = {true, owner};
+    return true;
+}
+
+bool empty_clipboard() {
+    if (!state().open) return false;
+    QGuiApplication::clipboard()->clear();
+    return true;
+}
+
+bool set_clipboard_bitmap(bitmap_handle bitmap) {
+    bitmap_record* b = find_bitmap(bitmap);
+    if (!state().open || !b) return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setImage(b->image);
+    const QMimeData* data = clipboard->mimeData();
+    if (!data || !data->hasImage()) return false;
+    delete_bitmap(bitmap);
+    return true;
+}
+
+void close_clipboard() {
+    state() = {};
+}

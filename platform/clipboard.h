@@ -1,0 +1,14 @@
+// The system clipboard, which takes bitmaps as images.
+#pragma once
+
+#include "platform/handles.h"
+
+// Opens the clipboard for the window; false when it is open already or unavailable.
+bool open_clipboard(window_handle owner);
+// Empties the open clipboard; false when it is not open.
+bool empty_clipboard();
+// Places the bitmap on the open clipboard as an image; on success the clipboard owns it (the
+// handle is gone), on failure (not open, or the system refused it) the caller keeps it.
+bool set_clipboard_bitmap(bitmap_handle bitmap);
+// Closes the clipboard.
+void close_clipboard();

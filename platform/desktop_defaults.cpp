@@ -1,0 +1,88 @@
+// The desktop's default program for a MIME type, read from the mimeapps.list files and the
+// .desktop entries of the freedesktop.org conventions, without running any helper program.
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+
+// The mimeapps.list files, most important first.
+QStringList mimeapps_files() {
+    QStringList files;
+    const QStringList desktops = QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP"))
+                                     .toLower()
+                                     .split(':', Qt::SkipEmptyParts);
+    auto add_from = [&](const QStringList& dirs, const QString& sub) {
+        for (const QString& dir : dirs) {
+            for (const QString& desktop : desktops)
+                files << dir + sub + QLatin1Char('/') + desktop + QStringLiteral("-mimeapps.list");
+            files << dir + sub + QStringLiteral("/mimeapps.list");
+        }
+    };
+    add_from(QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation), QString());
+    add_from(QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation), QString());
+    for (const QString& dir :
+         QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
+        files << dir + QStringLiteral("/defaults.list");
+    return files;
+}
+
+// The desktop ids listed for the type in a file's default section.
+QStringList defaults_in(const QString& file, const QString& mime_type) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QTextStream in(&f);
+    bool in_defaults = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            in_defaults = line == QStringLiteral("[Default Applications]");
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (in_defaults && equals > 0 && line.left(equals).trimmed() == mime_type)
+            return line.mid(equals + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+// The program of a desktop entry's Exec key: its first word, quotes removed.
+QString exec_program(const QString& desktop_file) {
+    QFile f(desktop_file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QTextStream in(&f);
+    bool in_entry = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith(QLatin1Char('['))) in_entry = line == QStringLiteral("[Desktop Entry]");
+        if (!in_entry || !line.startsWith(QStringLiteral("Exec="))) continue;
+        QString exec = line.mid(5).trimmed();
+        if (exec.startsWith(QLatin1Char('"'))) return exec.mid(1).section(QLatin1Char('"'), 0, 0);
+        return exec.section(QLatin1Char(' '), 0, 0);
+    }
+    return {};
+}
+
+QString installed_program(const QString& desktop_id) {
+    const QString file =
+        QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktop_id.trimmed());
+    if (file.isEmpty()) return {};
+    const QString program = exec_program(file);
+    if (program.isEmpty()) return {};
+    if (QDir::isAbsolutePath(program)) return QFile::exists(program) ? program : QString();
+    return QStandardPaths::findExecutable(program);
+}
+
+} // namespace
+
+QString desktop_default_program(const QString& mime_type) {
+    for (const QString& file : mimeapps_files()) {
+        for (const QString& id : defaults_in(file, mime_type)) {
+            QString program = installed_program(id);
+            if (!program.isEmpty()) return program;
+        }
+    }
+    return {};
+}

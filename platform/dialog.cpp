@@ -1,0 +1,223 @@
+// Modal dialogs from templates: building the dialog, running its loop, and the calls on its
+// controls.
+#include "platform/dialog.h"
+
+#include "app/fixed_text.h"
+#include "platform/menu.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/dialog_box.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/observer.h"
+#include "platform/qt/state.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+
+#include <set>
+#include <unordered_map>
+
+using namespace platform_qt;
+
+namespace platform_qt {
+bool known_control_kind(control_kind kind);
+QWidget* build_control(const dialog_control& c, dialog_box* box, window_handle dialog);
+menu_handle build_system_menu(window_handle window);
+} // namespace platform_qt
+
+namespace {
+
+std::unordered_map<int, const dialog_template*>& templates() {
+    static std::unordered_map<int, const dialog_template*> registered;
+    return registered;
+}
+
+// The toolkit's grey dialog frame.
+constexpr colour toolkit_grey = rgb(192, 192, 192);
+
+bool buildable(const dialog_template& t) {
+    if (t.width <= 0 || t.height <= 0) return false;
+    std::set<int> ids;
+    for (const dialog_control& c : t.controls) {
+        if (!known_control_kind(c.kind) || c.width <= 0 || c.height <= 0) return false;
+        if (c.id >= 0 && !ids.insert(c.id).second) return false;
+    }
+    return true;
+}
+
+bool is_toolkit_frame(const char* class_name) {
+    return class_name &&
+           QString::fromLatin1(class_name).compare("bordlg", Qt::CaseInsensitive) == 0;
+}
+
+Qt::WindowFlags dialog_flags(unsigned style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (style & dialog_caption) flags |= Qt::WindowTitleHint;
+    if (style & dialog_system_menu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+// The dialog's place: its template position from the owner's client corner.
+QPoint dialog_position(const dialog_template& t, window_handle owner) {
+    QPoint origin;
+    if (QWidget* widget = top_widget(owner)) origin = widget->mapToGlobal(QPoint(0, 0));
+    return origin + QPoint(t.x, t.y) * pixels_per_dialog_unit;
+}
+
+// Only move and close make sense for a dialog of fixed size.
+void trim_system_menu(menu_handle menu) {
+    for (int command : {sys_restore, sys_size, sys_minimise, sys_maximise, sys_switch_to})
+        delete_menu_item(menu, command, menu_by::command);
+    delete_menu_item(menu, menu_item_count(menu) - 1, menu_by::position);
+}
+
+void add_controls(window_handle d, const dialog_template& t, dialog_box* box) {
+    int group = 0;
+    for (const dialog_control& c : t.controls) {
+        QWidget* widget = build_control(c, box, d);
+        if (c.kind == control_kind::radio_button && (c.style & radio_group)) ++group;
+        widget->setProperty("radio_group", group);
+        window_handle control{next_id()};
+        window_record& cr = windows()[control.id];
+        cr.kind = window_kind::control;
+        cr.widget = widget;
+        cr.dialog = d;
+        cr.control_id = c.id;
+        if (c.id >= 0) find_window(d)->controls[c.id] = control;
+        if ((c.style & button_default) && qobject_cast<QAbstractButton*>(widget))
+            box->set_default_button(control);
+    }
+    box->overlay()->setGeometry(box->rect());
+    box->overlay()->raise();
+}
+
+dialog_box* build_dialog(window_handle d, const dialog_template& t, window_handle owner,
+                         dialog_procedure procedure) {
+    window_record& r = windows()[d.id];
+    r.kind = window_kind::dialog;
+    r.procedure = procedure;
+    r.owner = owner;
+    r.template_id = t.id;
+    r.style = (t.style & dialog_system_menu) ? unsigned(style_system_menu) : 0u;
+    auto* box = new dialog_box(d, top_widget(owner));
+    r.widget = box;
+    box->setWindowFlags(dialog_flags(t.style));
+    box->setWindowTitle(from_program(t.caption));
+    box->setFixedSize(t.width * pixels_per_dialog_unit, t.height * pixels_per_dialog_unit);
+    if (is_toolkit_frame(t.class_name)) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, qt_colour(toolkit_grey));
+        palette.setColor(QPalette::Button, qt_colour(toolkit_grey));
+        box->setPalette(palette);
+    }
+    QFont font = box->font();
+    font.setPixelSize(12);
+    box->setFont(font);
+    box->move(dialog_position(t, owner));
+    add_controls(d, t, box);
+    r.system_menu = build_system_menu(d);
+    trim_system_menu(r.system_menu);
+    return box;
+}
+
+void focus_first_control(dialog_box* box) {
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled()) {
+            child->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+int run_loop(window_handle d, dialog_box* box, bool owned) {
+    window_record* r = find_window(d);
+    if (!r || r->ended) return r ? r->result : 0;
+    r->running = true;
+    QTimer::singleShot(0, box, [d] {
+        if (observer()) observer()->dialog_opened(d);
+    });
+    box->setWindowModality(owned ? Qt::WindowModal : Qt::ApplicationModal);
+    int result = box->exec();
+    r = find_window(d);
+    if (!r) return 0;
+    r->running = false;
+    return r->ended ? r->result : result;
+}
+
+QAbstractButton* button_of(window_handle dialog, int id) {
+    window_record* r = find_window(get_dialog_item(dialog, id));
+    return r ? qobject_cast<QAbstractButton*>(r->widget.data()) : nullptr;
+}
+
+} // namespace
+
+void register_dialog(const dialog_template& dialog) {
+    templates()[dialog.id] = &dialog;
+}
+
+int run_dialog(int template_id, window_handle owner, dialog_procedure procedure) {
+    ensure_started();
+    auto it = templates().find(template_id);
+    if (it == templates().end() || !procedure || !buildable(*it->second)) return -1;
+    if (!find_window(owner)) owner = {};
+    window_handle d{next_id()};
+    dialog_box* box = build_dialog(d, *it->second, owner, procedure);
+    ++modal_depth();
+    if (send_message(d, msg_init_dialog, 0, 0)) focus_first_control(box);
+    const int result = run_loop(d, box, bool(owner));
+    --modal_depth();
+    destroy_window(d);
+    return result;
+}
+
+void end_dialog(window_handle dialog, int result) {
+    window_record* r = find_window(dialog);
+    if (!r || r->kind != window_kind::dialog || r->ended) return;
+    r->ended = true;
+    r->result = result;
+    if (r->running) static_cast<dialog_box*>(r->widget.data())->done(result);
+}
+
+int dialog_template_id(window_handle dialog) {
+    window_record* r = find_window(dialog);
+    return r && r->kind == window_kind::dialog ? r->template_id : 0;
+}
+
+window_handle get_dialog_item(window_handle dialog, int id) {
+    window_record* r = find_window(dialog);
+    if (!r || r->kind != window_kind::dialog) return {};
+    auto it = r->controls.find(id);
+    return it == r->controls.end() ? window_handle{} : it->second;
+}
+
+std::size_t get_dialog_item_text(window_handle dialog, int id, char* buffer, std::size_t size) {
+    return get_window_text(get_dialog_item(dialog, id), buffer, size);
+}
+
+bool set_dialog_item_text(window_handle dialog, int id, const char* text) {
+    window_handle control = get_dialog_item(dialog, id);
+    if (!control) return false;
+    set_window_text(control, text);
+    return true;
+}
+
+void check_dialog_button(window_handle dialog, int id, bool checked) {
+    QAbstractButton* button = button_of(dialog, id);
+    if (!button || !button->isCheckable()) return;
+    button->setChecked(checked);
+    if (!checked || button->property("control_kind").toInt() != int(control_kind::radio_button))
+        return;
+    // Ticking a radio button clears the others of its group.
+    const int group = button->property("radio_group").toInt();
+    for (const auto& [other_id, control] : find_window(dialog)->controls) {
+        QAbstractButton* other = button_of(dialog, other_id);
+        if (other && other != button &&
+            other->property("control_kind").toInt() == int(control_kind::radio_button) &&
+            other->property("radio_group").toInt() == group)
+            other->setChecked(false);
+    }
+}
+
+bool is_dialog_button_checked(window_handle dialog, int id) {
+    QAbstractButton* button = button_of(dialog, id);
+    return button && button->isChecked();
+}

@@ -1,0 +1,200 @@
+// The controls of dialog templates as Qt widgets, one builder per control kind, and the text
+// of any control.
+#include "platform/dialog.h"
+
+#include "platform/qt/controls.h"
+#include "platform/qt/dialog_box.h"
+#include "platform/qt/picture_button.h"
+#include "platform/qt/state.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace platform_qt {
+
+const QImage* resource_bitmap(int id);
+
+namespace {
+
+void send_command(window_handle dialog, int id) {
+    send_message(dialog, msg_command, std::uint16_t(id), 0);
+}
+
+// The OK and Cancel pictures: a green tick and a red cross.
+QIcon toolkit_picture(bool ok) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (ok) {
+        painter.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygon({QPoint(2, 8), QPoint(6, 12), QPoint(14, 3)}));
+    } else {
+        painter.setPen(QPen(QColor(192, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(3, 3, 13, 13);
+        painter.drawLine(13, 3, 3, 13);
+    }
+    return QIcon(pixmap);
+}
+
+QImage bitmap_or_none(int id) {
+    const QImage* image = resource_bitmap(id);
+    return image ? *image : QImage();
+}
+
+QWidget* build_text(const dialog_control& c, dialog_box* box, window_handle) {
+    auto* label = new QLabel(from_program(c.text), box);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(((c.style & text_centred) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
+    return label;
+}
+
+QAbstractButton* wire(QAbstractButton* button, const dialog_control& c, window_handle dialog) {
+    const int id = c.id;
+    QObject::connect(button, &QAbstractButton::clicked, button, [=] { send_command(dialog, id); });
+    return button;
+}
+
+QWidget* build_push(const dialog_control& c, dialog_box* box, window_handle dialog) {
+    auto* button = new QPushButton(from_program(c.text), box);
+    button->setAutoDefault(false);
+    return wire(button, c, dialog);
+}
+
+QWidget* build_toolkit(const dialog_control& c, dialog_box* box, window_handle dialog) {
+    if (c.id == 1 || c.id == 2) {
+        const bool ok = c.id == 1;
+        QString text =
+            c.text && *c.text ? from_program(c.text) : QString::fromLatin1(ok ? "OK" : "Cancel");
+        auto* button = new QPushButton(toolkit_picture(ok), text, box);
+        button->setAutoDefault(false);
+        return wire(button, c, dialog);
+    }
+    QImage normal = bitmap_or_none(c.id + 1000);
+    if (normal.isNull()) return build_push(c, box, dialog);
+    auto* button =
+        new picture_button(normal, bitmap_or_none(c.id + 3000), bitmap_or_none(c.id + 5000), box);
+    return wire(button, c, dialog);
+}
+
+QWidget* build_picture(const dialog_control& c, dialog_box* box, window_handle) {
+    auto* label = new QLabel(box);
+    QImage picture = bitmap_or_none(c.id + 1000);
+    if (!picture.isNull()) label->setPixmap(QPixmap::fromImage(picture));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* build_shade(const dialog_control& c, dialog_box* box, window_handle) {
+    auto* frame = new QFrame(box);
+    frame->setFrameShape((c.style & shade_line) ? QFrame::HLine : QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setLineWidth(1);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
+QWidget* build_check(const dialog_control& c, dialog_box* box, window_handle dialog) {
+    return wire(new QCheckBox(from_program(c.text), box), c, dialog);
+}
+
+// Radio buttons keep their group themselves, so that the program can also clear them all.
+QWidget* build_radio(const dialog_control& c, dialog_box* box, window_handle dialog) {
+    auto* radio = new QRadioButton(from_program(c.text), box);
+    radio->setAutoExclusive(false);
+    const int id = c.id;
+    QObject::connect(radio, &QAbstractButton::clicked, radio, [=] {
+        check_dialog_button(dialog, id, true);
+        send_command(dialog, id);
+    });
+    return radio;
+}
+
+QWidget* build_field(const dialog_control& c, dialog_box* box, window_handle) {
+    return new QLineEdit(from_program(c.text), box);
+}
+
+// Enter in a multi-line field presses the dialog's button, as in every other field.
+class enter_to_dialog : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        auto* box = qobject_cast<QWidget*>(watched)->window();
+        QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(box, &copy);
+        return true;
+    }
+};
+
+QWidget* build_multiline(const dialog_control& c, dialog_box* box, window_handle) {
+    auto* edit = new QPlainTextEdit(box);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setReadOnly(c.style & edit_read_only);
+    edit->setTabChangesFocus(true);
+    set_control_text(edit, from_program(c.text));
+    edit->installEventFilter(new enter_to_dialog(edit));
+    return edit;
+}
+
+using builder = QWidget* (*)(const dialog_control&, dialog_box*, window_handle);
+
+// One builder per control_kind, in the order of the enumeration.
+constexpr builder builders[] = {
+    build_text,  build_push,  build_toolkit, build_picture,   build_shade,
+    build_check, build_radio, build_field,   build_multiline,
+};
+
+} // namespace
+
+bool known_control_kind(control_kind kind) {
+    return int(kind) >= 0 && std::size_t(kind) < std::size(builders);
+}
+
+QWidget* build_control(const dialog_control& c, dialog_box* box, window_handle dialog) {
+    QWidget* widget = builders[int(c.kind)](c, box, dialog);
+    const int unit = pixels_per_dialog_unit;
+    widget->setGeometry(c.x * unit, c.y * unit, c.width * unit, c.height * unit);
+    widget->setProperty("control_kind", int(c.kind));
+    if (c.kind == control_kind::shade) widget->lower();
+    return widget;
+}
+
+QString control_text(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* field = qobject_cast<const QLineEdit*>(control)) return field->text();
+    if (auto* edit = qobject_cast<const QPlainTextEdit*>(control)) return edit->toPlainText();
+    return QString();
+}
+
+void set_control_text(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* field = qobject_cast<QLineEdit*>(control))
+        field->setText(text);
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
+        edit->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+QByteArray to_program(const QString& text) {
+    return text.toLatin1();
+}
+
+} // namespace platform_qt

@@ -1,0 +1,311 @@
+// Drawing contexts on Qt: each context writes into a QImage (a client image, a dialog's
+// overlay or a bitmap) with the classic rules: end point of a line left out, opaque text.
+#include "platform/draw.h"
+
+#include "platform/line_raster.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/frame_widget.h"
+#include "platform/qt/state.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+using namespace platform_qt;
+
+namespace {
+
+constexpr colour stock_colours[] = {rgb(255, 255, 255), rgb(192, 192, 192)};
+
+QImage* target_of(const context_record& c) {
+    if (c.target == context_target::memory) {
+        bitmap_record* b = find_bitmap(c.bitmap);
+        return b ? &b->image : nullptr;
+    }
+    return client_image(c.window);
+}
+
+QImage* target_of(context_handle context) {
+    context_record* c = find_context(context);
+    return c ? target_of(*c) : nullptr;
+}
+
+// Shows at once what a context outside a paint drew on a window.
+void drawn(context_handle context) {
+    context_record* c = find_context(context);
+    if (c && c->target == context_target::window && !c->in_paint) show_drawing(c->window);
+}
+
+context_handle new_context(context_target target, window_handle window, bool in_paint) {
+    context_handle h{next_id()};
+    context_record& c = contexts()[h.id];
+    c.target = target;
+    c.window = window;
+    c.in_paint = in_paint;
+    return h;
+}
+
+void plot(QImage& image, int x, int y, colour c, int width) {
+    const int half = (width - 1) / 2;
+    for (int py = y - half; py < y - half + width; ++py) {
+        for (int px = x - half; px < x - half + width; ++px) {
+            if (px >= 0 && py >= 0 && px < image.width() && py < image.height())
+                image.setPixel(px, py, 0xFF000000u | c);
+        }
+    }
+}
+
+// Writes text with its cell's top left at (x, y) on an opaque white background.
+void paint_text(QImage& image, int x, int y, const QString& text, const QRect* clip) {
+    QPainter painter(&image);
+    if (clip) painter.setClipRect(*clip);
+    painter.setFont(default_font());
+    QFontMetrics metrics(painter.font());
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+} // namespace
+
+context_handle begin_paint(window_handle window) {
+    window_record* r = find_window(window);
+    if (!r || r->kind != window_kind::top_level) return get_context(window);
+    r->in_paint = true;
+    r->paint_pending = false;
+    if (r->erase_pending) {
+        const class_record* cls = class_of(*r);
+        r->image.fill(qt_colour(cls ? cls->background : rgb(255, 255, 255)));
+        r->erase_pending = false;
+    }
+    return new_context(context_target::window, window, true);
+}
+
+void end_paint(window_handle window, context_handle context) {
+    contexts().erase(context.id);
+    window_record* r = find_window(window);
+    if (!r) return;
+    r->in_paint = false;
+    show_drawing(window);
+}
+
+context_handle get_context(window_handle window) {
+    window_record* r = find_window(window);
+    if (!r || r->kind == window_kind::control) return {};
+    if (r->kind == window_kind::dialog && r->overlay.isNull() && r->widget) {
+        r->overlay = QImage(r->widget->size(), QImage::Format_ARGB32_Premultiplied);
+        r->overlay.fill(Qt::transparent);
+    }
+    return new_context(context_target::window, window, false);
+}
+
+void release_context(window_handle, context_handle context) {
+    contexts().erase(context.id);
+}
+
+context_handle create_memory_context(context_handle) {
+    context_handle h = new_context(context_target::memory, {}, false);
+    bitmap_handle own = create_bitmap({}, 1, 1);
+    contexts()[h.id].bitmap = own;
+    contexts()[h.id].own_bitmap = own;
+    return h;
+}
+
+void delete_context(context_handle context) {
+    context_record* c = find_context(context);
+    if (!c) return;
+    bitmaps().erase(c->own_bitmap.id);
+    contexts().erase(context.id);
+}
+
+pen_handle create_pen(int width, colour c) {
+    pen_handle h{next_id()};
+    pens()[h.id] = {std::max(1, width), c};
+    return h;
+}
+
+pen_handle select_pen(context_handle context, pen_handle pen) {
+    context_record* c = find_context(context);
+    auto it = pens().find(pen.id);
+    if (!c || it == pens().end()) return {};
+    pen_handle before = c->pen;
+    c->pen = pen;
+    c->pen_value = it->second;
+    return before;
+}
+
+void delete_pen(pen_handle pen) {
+    pens().erase(pen.id);
+}
+
+brush_handle get_stock_brush(stock_brush which) {
+    brush_handle h{std::uint32_t(which) + 1};
+    brushes()[h.id] = stock_colours[int(which)];
+    return h;
+}
+
+brush_handle create_brush(colour c) {
+    brush_handle h{next_id() + 16};
+    brushes()[h.id] = c;
+    return h;
+}
+
+colour brush_colour(brush_handle brush) {
+    if (brush && brush.id <= 2) return stock_colours[brush.id - 1];
+    auto it = brushes().find(brush.id);
+    return it == brushes().end() ? rgb(255, 255, 255) : it->second;
+}
+
+bitmap_handle create_bitmap(context_handle, int width, int height) {
+    bitmap_handle h{next_id()};
+    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bitmaps()[h.id].image = image;
+    return h;
+}
+
+bitmap_handle select_bitmap(context_handle context, bitmap_handle bitmap) {
+    context_record* c = find_context(context);
+    if (!c || c->target != context_target::memory || !find_bitmap(bitmap)) return {};
+    bitmap_handle before = c->bitmap;
+    c->bitmap = bitmap;
+    return before;
+}
+
+void delete_bitmap(bitmap_handle bitmap) {
+    bitmaps().erase(bitmap.id);
+}
+
+int bitmap_width(bitmap_handle bitmap) {
+    bitmap_record* b = find_bitmap(bitmap);
+    return b ? b->image.width() : 0;
+}
+
+int bitmap_height(bitmap_handle bitmap) {
+    bitmap_record* b = find_bitmap(bitmap);
+    return b ? b->image.height() : 0;
+}
+
+void move_to(context_handle context, int x, int y) {
+    if (context_record* c = find_context(context)) c->position = QPoint(x, y);
+}
+
+void line_to(context_handle context, int x, int y) {
+    context_record* c = find_context(context);
+    if (!c) return;
+    QImage* image = target_of(*c);
+    const pen_record pen = c->pen_value;
+    const QPoint from = c->position;
+    c->position = QPoint(x, y);
+    if (!image) return;
+    const int slack = pen.width; // wide pens reach a little outside the target
+    raster_line(from.x() + slack, from.y() + slack, x + slack, y + slack,
+                image->width() + 2 * slack, image->height() + 2 * slack,
+                [&](int px, int py) { plot(*image, px - slack, py - slack, pen.c, pen.width); });
+    drawn(context);
+}
+
+void set_pixel(context_handle context, int x, int y, colour c) {
+    QImage* image = target_of(context);
+    if (!image || x < 0 || y < 0 || x >= image->width() || y >= image->height()) return;
+    image->setPixel(x, y, 0xFF000000u | c);
+    drawn(context);
+}
+
+colour get_pixel(context_handle context, int x, int y) {
+    QImage* image = target_of(context);
+    if (!image || x < 0 || y < 0 || x >= image->width() || y >= image->height()) return 0;
+    return image->pixel(x, y) & 0xFFFFFFu;
+}
+
+void text_out(context_handle context, int x, int y, const char* text, int length) {
+    QImage* image = target_of(context);
+    if (!image || !text) return;
+    QString s = length < 0 ? from_program(text) : QString::fromLatin1(text, length);
+    paint_text(*image, x, y, s, nullptr);
+    drawn(context);
+}
+
+void draw_text_centred(context_handle context, const char* text, const rect& area) {
+    QImage* image = target_of(context);
+    if (!image || !text) return;
+    QString s = from_program(text);
+    QFontMetrics metrics(default_font());
+    QRect box(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    int x = box.left() + (box.width() - metrics.horizontalAdvance(s)) / 2;
+    int y = box.top() + (box.height() - metrics.height()) / 2;
+    paint_text(*image, x, y, s, &box);
+    drawn(context);
+}
+
+void fill_rect(context_handle context, const rect& area, brush_handle brush) {
+    QImage* image = target_of(context);
+    if (!image) return;
+    QPainter painter(image);
+    painter.fillRect(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top),
+                     qt_colour(brush_colour(brush)));
+    painter.end();
+    drawn(context);
+}
+
+void stretch_copy(context_handle target, int x, int y, int width, int height, context_handle source,
+                  int sx, int sy, int source_width, int source_height) {
+    QImage* to = target_of(target);
+    QImage* from = target_of(source);
+    if (!to || !from || width <= 0 || height <= 0 || source_width <= 0 || source_height <= 0)
+        return;
+    // Copy the block first: source and target may be the same image.
+    QImage block = from->copy(sx, sy, source_width, source_height);
+    QPainter painter(to);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(x, y, width, height), block);
+    painter.end();
+    drawn(target);
+}
+
+void block_copy(context_handle target, int x, int y, int width, int height, context_handle source,
+                int sx, int sy) {
+    stretch_copy(target, x, y, width, height, source, sx, sy, width, height);
+}
+
+cursor_handle load_cursor(cursor_shape shape) {
+    return cursor_handle{std::uint32_t(shape) + 1};
+}
+
+namespace {
+cursor_shape shown_cursor = cursor_shape::arrow;
+}
+
+void set_cursor(cursor_handle cursor) {
+    if (!cursor) return;
+    shown_cursor = static_cast<cursor_shape>(cursor.id - 1);
+    QCursor qt(qt_cursor(shown_cursor));
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(qt);
+    else
+        QGuiApplication::setOverrideCursor(qt);
+}
+
+cursor_shape current_cursor() {
+    return shown_cursor;
+}
+
+namespace platform_qt {
+
+void show_drawing(window_handle w) {
+    window_record* r = find_window(w);
+    if (!r || !r->widget) return;
+    if (r->kind == window_kind::top_level)
+        static_cast<frame_widget*>(r->widget.data())->client()->update();
+    else
+        r->widget->update();
+}
+
+void deliver_paint(window_handle w) {
+    window_record* r = find_window(w);
+    if (!r || r->kind != window_kind::top_level || !r->paint_pending || r->in_paint) return;
+    r->paint_pending = false;
+    send_message(w, msg_paint, 0, 0);
+}
+
+} // namespace platform_qt

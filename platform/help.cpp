@@ -1,0 +1,177 @@
+// The help viewer: a text browser over the registered help books, with Contents, Back and
+// Forward buttons. Links between pages are resolved inside the book by file name.
+#include "platform/help.h"
+
+#include "platform/qt/controls.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/observer.h"
+#include "platform/qt/state.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <vector>
+
+using namespace platform_qt;
+
+namespace {
+
+std::vector<const help_book*>& books() {
+    static std::vector<const help_book*> registered;
+    return registered;
+}
+
+const help_book* find_book(const QString& name) {
+    for (const help_book* book : books()) {
+        if (name.compare(QString::fromLatin1(book->name), Qt::CaseInsensitive) == 0) return book;
+    }
+    return nullptr;
+}
+
+const help_page* find_page(const help_book& book, const QString& file) {
+    for (const help_page& page : book.pages) {
+        if (file == QString::fromLatin1(page.file)) return &page;
+    }
+    return nullptr;
+}
+
+const help_page* index_page(const help_book& book) {
+    const help_page* index = find_page(book, QStringLiteral("index.html"));
+    return index ? index : (book.pages.empty() ? nullptr : &book.pages.front());
+}
+
+const help_page* topic_page(const help_book& book, std::uint32_t context) {
+    for (const help_page& page : book.pages) {
+        if (std::uint32_t(page.context) == context) return &page;
+    }
+    return nullptr;
+}
+
+QString notice_html(const QString& title, const QString& text) {
+    return QStringLiteral("<html><head><title>%1</title></head><body><h2>%1</h2><p>%2</p>"
+                          "</body></html>")
+        .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+class help_browser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    const help_book* book = nullptr;
+
+    QVariant loadResource(int type, const QUrl& url) override {
+        if (type == QTextDocument::HtmlResource && book) {
+            if (const help_page* page = find_page(*book, url.fileName()))
+                return QString::fromLatin1(page->html);
+        }
+        return QTextBrowser::loadResource(type, url);
+    }
+};
+
+class help_viewer : public QWidget {
+public:
+    explicit help_viewer(QWidget* owner) : QWidget(owner, Qt::Window) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        resize(640, 480);
+        auto* layout = new QVBoxLayout(this);
+        auto* buttons = new QHBoxLayout;
+        auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+        auto* back = new QPushButton(QStringLiteral("&Back"), this);
+        auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
+        buttons->addWidget(contents);
+        buttons->addWidget(back);
+        buttons->addWidget(forward);
+        buttons->addStretch();
+        layout->addLayout(buttons);
+        browser = new help_browser(this);
+        browser->setOpenExternalLinks(false);
+        layout->addWidget(browser);
+        connect(contents, &QPushButton::clicked, this, [this] { show_index(); });
+        connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
+        connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
+        connect(browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+        connect(browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+        connect(browser, &QTextBrowser::sourceChanged, this,
+                [this] { setWindowTitle(browser->documentTitle()); });
+    }
+
+    void show_page(const help_book& book, const help_page& page) {
+        browser->book = &book;
+        browser->setSource(QUrl(QString::fromLatin1(page.file)));
+        setWindowTitle(QString::fromLatin1(page.title));
+    }
+
+    void show_notice(const QString& title, const QString& text) {
+        browser->book = nullptr;
+        browser->clearHistory();
+        browser->setHtml(notice_html(title, text));
+        setWindowTitle(title);
+    }
+
+    void show_index() {
+        const help_page* index = browser->book ? index_page(*browser->book) : nullptr;
+        if (index) show_page(*browser->book, *index);
+    }
+
+    help_browser* browser = nullptr;
+};
+
+QPointer<help_viewer>& viewer() {
+    static QPointer<help_viewer> current;
+    return current;
+}
+
+help_viewer* open_viewer(window_handle owner) {
+    if (!viewer()) {
+        auto* v = new help_viewer(top_widget(owner));
+        viewer() = v;
+        window_handle h{next_id()};
+        window_record& r = windows()[h.id];
+        r.kind = window_kind::viewer;
+        r.widget = v;
+        r.owner = owner;
+        QObject::connect(v, &QObject::destroyed, [h] { windows().erase(h.id); });
+    }
+    viewer()->show();
+    viewer()->raise();
+    viewer()->activateWindow();
+    return viewer();
+}
+
+} // namespace
+
+void register_help_book(const help_book& book) {
+    books().push_back(&book);
+}
+
+bool open_help(window_handle owner, const char* book_name, int request, std::uint32_t context) {
+    ensure_started();
+    const QString name = from_program(book_name);
+    if (observer() && observer()->help_requested(owner, name.toStdString(), request, context))
+        return true;
+    if (!find_window(owner)) owner = {};
+    help_viewer* v = open_viewer(owner);
+    const help_book* book = find_book(name);
+    if (!book) {
+        v->show_notice(QStringLiteral("Help not found"),
+                       QStringLiteral("The help book %1 is not available.").arg(name));
+        return false;
+    }
+    const help_page* page =
+        request == help_context ? topic_page(*book, context) : index_page(*book);
+    if (!page) {
+        v->show_notice(
+            QStringLiteral("Help topic not found"),
+            request == help_context
+                ? QStringLiteral("The help book %1 has no topic %2.").arg(name).arg(context)
+                : QStringLiteral("The help book %1 has no pages.").arg(name));
+        return false;
+    }
+    v->show_page(*book, *page);
+    return true;
+}
+
+window_handle help_viewer_window() {
+    return handle_of_widget(viewer().data());
+}

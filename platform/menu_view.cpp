@@ -1,0 +1,143 @@
+// The Qt widgets of the menu models: the menu bar (its right-aligned part sits in the bar's
+// corner) with picture items at their own size, and the system menu's pop-up.
+#include "platform/menu.h"
+
+#include "platform/qt/controls.h"
+#include "platform/qt/frame_widget.h"
+#include "platform/qt/state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+using namespace platform_qt;
+
+namespace {
+
+// Draws the bar's picture items at the picture's own size instead of a small icon's.
+class picture_bar_style : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type == CT_MenuBarItem && item && item->text.isEmpty() && !item->icon.isNull())
+            return picture_size(item->icon) + QSize(4, 4);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || !item || !item->text.isEmpty() || item->icon.isNull())
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionMenuItem plain = *item;
+        plain.icon = QIcon();
+        QProxyStyle::drawControl(element, &plain, painter, widget);
+        QSize size = picture_size(item->icon);
+        QRect at(QPoint(0, 0), size);
+        at.moveCenter(item->rect.center());
+        if (item->state & State_Sunken) at.translate(1, 1);
+        painter->drawPixmap(at, item->icon.pixmap(size));
+    }
+
+private:
+    static QSize picture_size(const QIcon& icon) {
+        QList<QSize> sizes = icon.availableSizes();
+        return sizes.isEmpty() ? QSize(16, 16) : sizes.first();
+    }
+};
+
+QStyle* bar_style() {
+    static QStyle* style = [] {
+        auto* s = new picture_bar_style;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
+QAction* add_item(QWidget* menu, const menu_item& item, window_handle w, bool system);
+
+void fill(QMenu* menu, const menu_record& m, window_handle w) {
+    for (const menu_item& item : m.items) add_item(menu, item, w, m.is_system);
+}
+
+QAction* add_item(QWidget* menu, const menu_item& item, window_handle w, bool system) {
+    auto* action = new QAction(menu);
+    if (item.kind == menu_item::separator) {
+        action->setSeparator(true);
+    } else if (item.kind == menu_item::popup) {
+        auto* popup = new QMenu(from_program(item.text.c_str()), menu);
+        if (const menu_record* sub = find_menu(item.submenu)) fill(popup, *sub, w);
+        action = popup->menuAction();
+    } else {
+        action->setText(from_program(item.text.c_str()));
+        if (!item.picture.isNull()) action->setIcon(QIcon(QPixmap::fromImage(item.picture)));
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+        action->setData(item.command);
+        const std::uint32_t message = system ? msg_system_command : msg_command;
+        const int command = item.command;
+        QObject::connect(action, &QAction::triggered, menu,
+                         [=] { queue_message(w, message, std::uint16_t(command), 0); });
+    }
+    menu->addAction(action);
+    return action;
+}
+
+void clear_bar(QMenuBar* bar) {
+    for (QAction* action : bar->actions()) {
+        bar->removeAction(action);
+        if (QMenu* popup = action->menu())
+            popup->deleteLater();
+        else if (action->parent() == bar)
+            action->deleteLater();
+    }
+}
+
+} // namespace
+
+namespace platform_qt {
+
+void rebuild_menu_bar(window_handle w) {
+    window_record* r = find_window(w);
+    const menu_record* m = r ? find_menu(r->menu_bar) : nullptr;
+    if (!m || r->kind != window_kind::top_level) return;
+    auto* frame = static_cast<frame_widget*>(r->widget.data());
+    QMenuBar* left = frame->bar();
+    QMenuBar* right = frame->right_bar();
+    left->setStyle(bar_style());
+    right->setStyle(bar_style());
+    clear_bar(left);
+    clear_bar(right);
+    bool right_part = false;
+    for (const menu_item& item : m->items) {
+        right_part = right_part || item.right_aligned;
+        add_item(right_part ? right : left, item, w, false);
+    }
+    right->adjustSize();
+    right->setVisible(!right->actions().isEmpty());
+    frame->place_children();
+    sync_client_size(w);
+}
+
+} // namespace platform_qt
+
+void open_system_menu(window_handle window) {
+    window_record* r = find_window(window);
+    const menu_record* m = r ? find_menu(r->system_menu) : nullptr;
+    if (!m || !r->widget) return;
+    auto* popup = new QMenu(r->widget);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setObjectName(QStringLiteral("system_menu"));
+    fill(popup, *m, window);
+    QWidget* widget = r->widget;
+    QPoint at = widget->rect().contains(widget->mapFromGlobal(QCursor::pos()))
+                    ? QCursor::pos()
+                    : widget->mapToGlobal(QPoint(0, 0));
+    popup->popup(at);
+}

@@ -1,0 +1,42 @@
+// Message boxes on Qt: a modal QMessageBox over the owner, shown as plain text.
+#include "platform/message_box.h"
+
+#include "platform/qt/controls.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/observer.h"
+#include "platform/qt/state.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace platform_qt;
+
+namespace {
+
+QMessageBox::Icon icon_for(unsigned style) {
+    if (style & box_icon_exclamation) return QMessageBox::Warning;
+    if (style & box_icon_information) return QMessageBox::Information;
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+int message_box(window_handle owner, const char* text, const char* caption, unsigned style) {
+    ensure_started();
+    if (!find_window(owner)) owner = {};
+    QMessageBox box(top_widget(owner));
+    box.setWindowTitle(from_program(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(from_program(text));
+    box.setIcon(icon_for(style));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    message_box_info info{owner, caption ? caption : "", text ? text : "", style};
+    QTimer::singleShot(0, &box, [&] {
+        if (observer()) observer()->message_box_opened(info, &box);
+    });
+    ++modal_depth();
+    box.exec();
+    --modal_depth();
+    return answer_ok;
+}

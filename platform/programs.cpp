@@ -1,0 +1,61 @@
+// Finding and starting programs: the desktop's default handler of a document's type, a name on
+// the search path, and detached starts with an argument vector.
+#include "platform/programs.h"
+
+#include "app/fixed_text.h"
+#include "platform/qt/observer.h"
+
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <string>
+#include <vector>
+
+using namespace platform_qt;
+
+QString desktop_default_program(const QString& mime_type);
+
+namespace {
+
+find_result give(const QString& path, char* buffer, std::size_t size) {
+    QByteArray bytes = path.toLocal8Bit();
+    if (std::size_t(bytes.size()) >= size) return find_result::no_program; // would be cut
+    copy_text(buffer, size, bytes.constData());
+    return find_result::found;
+}
+
+} // namespace
+
+find_result find_program_for_document(const char* document, char* buffer, std::size_t size) {
+    copy_text(buffer, size, "");
+    QFileInfo file(QString::fromLocal8Bit(document ? document : ""));
+    if (!document || !*document || !file.isFile()) return find_result::no_document;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    QString program = desktop_default_program(type.name());
+    for (const QString& parent : type.allAncestors()) {
+        if (!program.isEmpty()) break;
+        program = desktop_default_program(parent);
+    }
+    return program.isEmpty() ? find_result::no_program : give(program, buffer, size);
+}
+
+find_result find_program_on_path(const char* name, char* buffer, std::size_t size) {
+    copy_text(buffer, size, "");
+    if (!name || !*name) return find_result::no_program;
+    QString path = QStandardPaths::findExecutable(QString::fromLocal8Bit(name));
+    return path.isEmpty() ? find_result::no_program : give(path, buffer, size);
+}
+
+bool start_program(const char* program, std::span<const char* const> arguments) {
+    if (!program || !*program) return false;
+    std::vector<std::string> args;
+    QStringList list;
+    for (const char* a : arguments) {
+        args.emplace_back(a ? a : "");
+        list << QString::fromLocal8Bit(a ? a : "");
+    }
+    if (observer() && observer()->program_started(program, args)) return true;
+    return QProcess::startDetached(QString::fromLocal8Bit(program), list);
+}

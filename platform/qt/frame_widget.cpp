@@ -1,0 +1,130 @@
+// The frame and client widgets of top-level windows: they turn Qt's events into the window's
+// messages and show the client image.
+#include "platform/qt/frame_widget.h"
+
+#include "platform/menu.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/state.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform_qt {
+
+bool is_system_menu_key(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier);
+}
+
+static std::uint16_t button_flags(const QMouseEvent* event) {
+    std::uint16_t flags = 0;
+    if (event->buttons() & Qt::LeftButton) flags |= mouse_left;
+    if (event->buttons() & Qt::RightButton) flags |= mouse_right;
+    return flags;
+}
+
+client_view::client_view(window_handle handle, QWidget* parent) : QWidget(parent), handle_(handle) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void client_view::paintEvent(QPaintEvent*) {
+    deliver_paint(handle_);
+    QImage* image = client_image(handle_);
+    if (!image) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, *image);
+}
+
+void client_view::send_mouse(std::uint32_t message, QMouseEvent* event) {
+    QPoint at = event->position().toPoint();
+    send_message(handle_, message, button_flags(event), make_long(at.x(), at.y()));
+}
+
+void client_view::mouseMoveEvent(QMouseEvent* event) {
+    if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    send_mouse(msg_mouse_move, event);
+}
+
+void client_view::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) send_mouse(msg_left_down, event);
+    window_record* r = find_window(handle_);
+    if (event->button() == Qt::RightButton && r && (r->style & style_system_menu))
+        open_system_menu(handle_);
+}
+
+void client_view::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) send_mouse(msg_left_up, event);
+}
+
+void client_view::keyPressEvent(QKeyEvent* event) {
+    window_record* r = find_window(handle_);
+    if (is_system_menu_key(event)) {
+        if (r && (r->style & style_system_menu)) open_system_menu(handle_);
+        return;
+    }
+    if (int key = key_virtual(event)) send_message(handle_, msg_key_down, std::uint16_t(key), 0);
+    if (int c = key_character(event)) send_message(handle_, msg_char, std::uint16_t(c), 0);
+}
+
+void client_view::enterEvent(QEnterEvent*) {
+    if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+frame_widget::frame_widget(window_handle handle, QWidget* owner)
+    : QWidget(owner, Qt::Window), handle_(handle) {
+    client_ = new client_view(handle, this);
+    setFocusProxy(client_);
+}
+
+QMenuBar* frame_widget::bar() {
+    if (!bar_) {
+        bar_ = new QMenuBar(this);
+        bar_->setNativeMenuBar(false);
+        right_bar_ = new QMenuBar(bar_);
+        right_bar_->setNativeMenuBar(false);
+        bar_->setCornerWidget(right_bar_, Qt::TopRightCorner);
+        bar_->show();
+    }
+    return bar_;
+}
+
+QMenuBar* frame_widget::right_bar() {
+    bar();
+    return right_bar_;
+}
+
+int frame_widget::bar_height() const {
+    if (!bar_) return 0;
+    return bar_->heightForWidth(width()) > 0 ? bar_->heightForWidth(width())
+                                             : bar_->sizeHint().height();
+}
+
+void frame_widget::place_children() {
+    int top = bar_height();
+    if (bar_) bar_->setGeometry(0, 0, width(), top);
+    client_->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void frame_widget::resizeEvent(QResizeEvent*) {
+    sync_client_size(handle_);
+}
+
+void frame_widget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    send_message(handle_, msg_system_command, std::uint16_t(sys_close), 0);
+}
+
+void frame_widget::keyPressEvent(QKeyEvent* event) {
+    window_record* r = find_window(handle_);
+    if (is_system_menu_key(event) && r && (r->style & style_system_menu)) {
+        open_system_menu(handle_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace platform_qt

@@ -1,0 +1,79 @@
+// Registered pictures: bitmaps and icons read from XPM text once, then copied on each load.
+#include "platform/resources.h"
+
+#include "platform/draw.h"
+#include "platform/qt/state.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+#include <unordered_map>
+
+using namespace platform_qt;
+
+namespace {
+
+std::unordered_map<int, QImage>& bitmap_resources() {
+    static std::unordered_map<int, QImage> table;
+    return table;
+}
+
+std::unordered_map<int, QImage>& icon_resources() {
+    static std::unordered_map<int, QImage> table;
+    return table;
+}
+
+bool read_xpm(std::unordered_map<int, QImage>& table, int id, const char* const* xpm) {
+    if (!xpm) return false;
+    QImage image(xpm);
+    if (image.isNull()) return false;
+    // Bitmaps are opaque: a transparent colour shows the button face's light grey.
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(QColor(192, 192, 192));
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, image);
+    table[id] = opaque;
+    return true;
+}
+
+} // namespace
+
+bool register_bitmap(int id, const char* const* xpm) {
+    return read_xpm(bitmap_resources(), id, xpm);
+}
+
+bool register_icon(int id, const char* const* xpm) {
+    return read_xpm(icon_resources(), id, xpm);
+}
+
+bool bitmap_registered(int id) {
+    return bitmap_resources().count(id) != 0;
+}
+
+icon_handle load_icon(int resource_id) {
+    return icon_resources().count(resource_id) ? icon_handle{std::uint32_t(resource_id) + 1}
+                                               : icon_handle{};
+}
+
+bitmap_handle load_bitmap(int resource_id) {
+    auto it = bitmap_resources().find(resource_id);
+    if (it == bitmap_resources().end()) return {};
+    bitmap_handle h = create_bitmap({}, 1, 1);
+    find_bitmap(h)->image = it->second.copy();
+    return h;
+}
+
+namespace platform_qt {
+
+const QImage* resource_bitmap(int id) {
+    auto it = bitmap_resources().find(id);
+    return it == bitmap_resources().end() ? nullptr : &it->second;
+}
+
+QIcon icon_of(icon_handle icon) {
+    auto it = icon_resources().find(int(icon.id) - 1);
+    return it == icon_resources().end() ? QIcon() : QIcon(QPixmap::fromImage(it->second));
+}
+
+} // namespace platform_qt

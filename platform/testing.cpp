@@ -1,0 +1,526 @@
+// The test driver: a modal observer that plays scripted dialogs and message boxes, and the
+// calls that send user input to windows through their real widgets.
+#include "platform/testing.h"
+
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/messages.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/dialog_box.h"
+#include "platform/qt/frame_widget.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/observer.h"
+#include "platform/qt/state.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace platform_qt;
+
+namespace {
+
+#define FAIL_AT(at) ADD_FAILURE_AT((at).file_name(), int((at).line()))
+
+bool dialog_open(window_handle d) {
+    window_record* r = find_window(d);
+    return r && r->kind == window_kind::dialog && !r->ended;
+}
+
+// Closes a dialog that a failed script left open: first as the user would, with Cancel, then
+// by force.
+void close_dialog(window_handle d) {
+    if (dialog_open(d)) send_cancel(d);
+    if (dialog_open(d)) end_dialog(d, 0);
+}
+
+QWidget* control_widget(window_handle dialog, int id) {
+    window_record* r = find_window(get_dialog_item(dialog, id));
+    return r ? r->widget.data() : nullptr;
+}
+
+QWidget* client_of(window_handle w) {
+    window_record* r = find_window(w);
+    if (!r || !r->widget) return nullptr;
+    if (r->kind == window_kind::top_level)
+        return static_cast<frame_widget*>(r->widget.data())->client();
+    return r->widget;
+}
+
+void send_keys(QWidget* target, const char* keys) {
+    const QKeySequence sequence(QString::fromLatin1(keys), QKeySequence::PortableText);
+    for (int i = 0; i < sequence.count(); ++i) {
+        const QKeyCombination key = sequence[i];
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+}
+
+void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, int x, int y) {
+    if (!target) return;
+    const QPointF at(x, y);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QMenu* open_popup() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* action_for(const QList<QAction*>& actions, int command) {
+    for (QAction* action : actions) {
+        if (QMenu* sub = action->menu()) {
+            if (QAction* found = action_for(sub->actions(), command)) return found;
+        } else if (!action->isSeparator() && action->data().toInt() == command) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+bool choose_in_popup(int command) {
+    QMenu* popup = open_popup();
+    QAction* action = popup ? action_for(popup->actions(), command) : nullptr;
+    if (action) action->trigger();
+    if (popup) popup->close();
+    process_events();
+    return action != nullptr;
+}
+
+// Fails every modal when no script runs, so that a test never waits for a person.
+class no_script : public modal_observer {
+public:
+    void dialog_opened(window_handle d) override {
+        ADD_FAILURE() << "dialog " << dialog_template_id(d)
+                      << " opened with no ui_script; closing it";
+        close_dialog(d);
+    }
+    void message_box_opened(const message_box_info& info, QMessageBox* box) override {
+        ADD_FAILURE() << "message box \"" << info.caption << "\": \"" << info.text
+                      << "\" opened with no ui_script";
+        box->done(QMessageBox::Ok);
+    }
+    bool program_started(const std::string& program, const std::vector<std::string>&) override {
+        ADD_FAILURE() << "program " << program << " started with no ui_script";
+        return true;
+    }
+    bool help_requested(window_handle, const std::string& book, int, unsigned) override {
+        ADD_FAILURE() << "help " << book << " requested with no ui_script";
+        return true;
+    }
+};
+
+} // namespace
+
+struct script_step {
+    bool is_dialog = true;
+    dialog_step dialog;
+    std::string caption, text;
+    std::source_location at;
+};
+
+struct ui_script::state : modal_observer {
+    std::vector<std::unique_ptr<script_step>> steps;
+    std::size_t next = 0;
+    bool carry_out = false;
+    modal_observer* previous = nullptr;
+    std::vector<recorded_message_box> boxes;
+    std::vector<recorded_program> programs;
+    std::vector<recorded_help> helps;
+
+    std::string expected() const {
+        if (next >= steps.size()) return "nothing more";
+        const script_step& s = *steps[next];
+        std::ostringstream out;
+        out << "step " << next + 1 << ", ";
+        if (s.is_dialog)
+            out << "dialog " << s.dialog.template_id;
+        else
+            out << "message box \"" << s.caption << "\"";
+        out << " (line " << s.at.line() << ")";
+        return out.str();
+    }
+
+    void dialog_opened(window_handle d) override {
+        const int id = dialog_template_id(d);
+        if (next >= steps.size() || !steps[next]->is_dialog ||
+            steps[next]->dialog.template_id != id) {
+            ADD_FAILURE() << "dialog " << id << " opened, but the script expected " << expected()
+                          << "; closing it";
+            close_dialog(d);
+            return;
+        }
+        const std::size_t number = ++next;
+        // The user works in the dialog that is in front: make it the active window.
+        QWidget* box = find_window(d)->widget;
+        box->activateWindow();
+        QApplication::setActiveWindow(box);
+        process_events();
+        const dialog_step& step = steps[number - 1]->dialog;
+        for (const dialog_step::action& a : step.actions) {
+            if (!dialog_open(d)) {
+                FAIL_AT(a.at) << "dialog " << id << " (step " << number
+                              << ") closed before: " << a.what;
+                return;
+            }
+            a.run(d);
+            process_events();
+        }
+        if (dialog_open(d)) {
+            FAIL_AT(step.opened_at) << "dialog " << id << " (step " << number
+                                    << ") is still open after its last action; closing it";
+            close_dialog(d);
+        }
+    }
+
+    void message_box_opened(const message_box_info& info, QMessageBox* box) override {
+        boxes.push_back({info.owner, info.caption, info.text, info.style});
+        const script_step* s = next < steps.size() ? steps[next].get() : nullptr;
+        if (!s || s->is_dialog) {
+            ADD_FAILURE() << "message box \"" << info.caption << "\": \"" << info.text
+                          << "\" opened, but the script expected " << expected();
+        } else {
+            ++next;
+            if (s->caption != info.caption || (!s->text.empty() && s->text != info.text))
+                FAIL_AT(s->at) << "message box \"" << info.caption << "\": \"" << info.text
+                               << "\" is not the expected \"" << s->caption << "\": \"" << s->text
+                               << "\"";
+        }
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    bool program_started(const std::string& program,
+                         const std::vector<std::string>& args) override {
+        programs.push_back({program, args});
+        return !carry_out;
+    }
+
+    bool help_requested(window_handle owner, const std::string& book, int request,
+                        unsigned context) override {
+        helps.push_back({owner, book, request, context});
+        return !carry_out;
+    }
+};
+
+ui_script::ui_script() : state_(std::make_unique<state>()) {
+    state_->previous = observer();
+    observer() = state_.get();
+}
+
+ui_script::~ui_script() {
+    for (std::size_t i = state_->next; i < state_->steps.size(); ++i) {
+        const script_step& s = *state_->steps[i];
+        FAIL_AT(s.at) << "step " << i + 1 << " ("
+                      << (s.is_dialog ? "dialog " + std::to_string(s.dialog.template_id)
+                                      : "message box \"" + s.caption + "\"")
+                      << ") never opened";
+    }
+    observer() = state_->previous;
+}
+
+dialog_step& ui_script::dialog(int template_id, std::source_location at) {
+    auto step = std::make_unique<script_step>();
+    step->dialog.template_id = template_id;
+    step->dialog.opened_at = at;
+    step->at = at;
+    state_->steps.push_back(std::move(step));
+    return state_->steps.back()->dialog;
+}
+
+void ui_script::message_box(const char* caption, const char* text, std::source_location at) {
+    auto step = std::make_unique<script_step>();
+    step->is_dialog = false;
+    step->caption = caption ? caption : "";
+    step->text = text ? text : "";
+    step->at = at;
+    state_->steps.push_back(std::move(step));
+}
+
+void ui_script::carry_out_programs_and_help(bool really) {
+    state_->carry_out = really;
+}
+bool ui_script::finished() const {
+    return state_->next == state_->steps.size();
+}
+const std::vector<recorded_message_box>& ui_script::message_boxes() const {
+    return state_->boxes;
+}
+const std::vector<recorded_program>& ui_script::started_programs() const {
+    return state_->programs;
+}
+const std::vector<recorded_help>& ui_script::help_requests() const {
+    return state_->helps;
+}
+
+namespace {
+
+dialog_step::action make(std::string what, std::source_location at,
+                         std::function<void(window_handle)> run) {
+    return {std::move(run), std::move(what), at};
+}
+
+std::string named(const char* verb, int id) {
+    return std::string(verb) + " " + std::to_string(id);
+}
+
+} // namespace
+
+dialog_step& dialog_step::type(int id, const char* text, where at) {
+    std::string value = text ? text : "";
+    actions.push_back(make(named("type into", id), at, [=](window_handle d) {
+        QWidget* widget = control_widget(d, id);
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            field->setFocus();
+            field->selectAll();
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+            edit->setFocus();
+            edit->selectAll();
+        } else {
+            FAIL_AT(at) << "dialog " << dialog_template_id(d) << " has no input field " << id;
+            return;
+        }
+        QTest::keyClicks(widget, QString::fromLatin1(value.c_str()));
+    }));
+    return *this;
+}
+
+dialog_step& dialog_step::press(int id, where at) {
+    actions.push_back(make(named("press", id), at, [=](window_handle d) {
+        auto* button = qobject_cast<QAbstractButton*>(control_widget(d, id));
+        if (!button)
+            FAIL_AT(at) << "dialog " << dialog_template_id(d) << " has no button " << id;
+        else if (!button->isEnabled())
+            FAIL_AT(at) << "button " << id << " of dialog " << dialog_template_id(d)
+                        << " is disabled";
+        else
+            button->click();
+    }));
+    return *this;
+}
+
+dialog_step& dialog_step::tick(int id, bool checked, where at) {
+    actions.push_back(make(named("tick", id), at, [=](window_handle d) {
+        auto* button = qobject_cast<QAbstractButton*>(control_widget(d, id));
+        if (!button || !button->isCheckable()) {
+            FAIL_AT(at) << "dialog " << dialog_template_id(d)
+                        << " has no check box or radio button " << id;
+            return;
+        }
+        if (button->isChecked() != checked) button->click();
+        if (button->isChecked() != checked)
+            FAIL_AT(at) << "control " << id << " of dialog " << dialog_template_id(d)
+                        << " would not change";
+    }));
+    return *this;
+}
+
+dialog_step& dialog_step::keys(const char* keys, where at) {
+    std::string sequence = keys ? keys : "";
+    actions.push_back(make("keys " + sequence, at, [=](window_handle d) {
+        QWidget* box = find_window(d)->widget;
+        QWidget* focus = QApplication::focusWidget();
+        send_keys(focus && focus->window() == box ? focus : box, sequence.c_str());
+    }));
+    return *this;
+}
+
+dialog_step& dialog_step::close_box(where at) {
+    actions.push_back(
+        make("close box", at, [](window_handle d) { find_window(d)->widget->close(); }));
+    return *this;
+}
+
+dialog_step& dialog_step::system_menu(int command, where at) {
+    actions.push_back(make(named("system menu", command), at, [=](window_handle d) {
+        open_system_menu(d);
+        if (!choose_in_popup(command))
+            FAIL_AT(at) << "the system menu of dialog " << dialog_template_id(d) << " has no item "
+                        << command;
+    }));
+    return *this;
+}
+
+dialog_step& dialog_step::expect_text(int id, const char* text, where at) {
+    std::string wanted = text ? text : "";
+    actions.push_back(make(named("expect text of", id), at, [=](window_handle d) {
+        char buffer[1024];
+        get_dialog_item_text(d, id, buffer, sizeof buffer);
+        if (wanted != buffer)
+            FAIL_AT(at) << "control " << id << " of dialog " << dialog_template_id(d) << " holds \""
+                        << buffer << "\", expected \"" << wanted << "\"";
+    }));
+    return *this;
+}
+
+dialog_step& dialog_step::expect_checked(int id, bool checked, where at) {
+    actions.push_back(make(named("expect check of", id), at, [=](window_handle d) {
+        if (is_dialog_button_checked(d, id) != checked)
+            FAIL_AT(at) << "control " << id << " of dialog " << dialog_template_id(d) << " is "
+                        << (checked ? "not ticked" : "ticked");
+    }));
+    return *this;
+}
+
+dialog_step& dialog_step::expect_enabled(int id, bool enabled, where at) {
+    actions.push_back(make(named("expect enabled", id), at, [=](window_handle d) {
+        if (is_window_enabled(get_dialog_item(d, id)) != enabled)
+            FAIL_AT(at) << "control " << id << " of dialog " << dialog_template_id(d) << " is "
+                        << (enabled ? "disabled" : "enabled");
+    }));
+    return *this;
+}
+
+dialog_step& dialog_step::wait(int ms, where at) {
+    actions.push_back(make("wait " + std::to_string(ms) + " ms", at, [=](window_handle d) {
+        QDeadlineTimer deadline(ms);
+        while (dialog_open(d) && !deadline.hasExpired()) QTest::qWait(5);
+    }));
+    return *this;
+}
+
+dialog_step& dialog_step::expect_open(where at) {
+    actions.push_back(make("expect open", at, [](window_handle) {}));
+    return *this;
+}
+
+dialog_step& dialog_step::then(std::function<void(window_handle)> check, where at) {
+    actions.push_back(make("check", at, std::move(check)));
+    return *this;
+}
+
+void send_command(window_handle window, int command) {
+    send_message(window, msg_command, std::uint16_t(command), 0);
+    process_events();
+}
+
+void choose_menu_item(window_handle window, int command) {
+    window_record* r = find_window(window);
+    QAction* action = nullptr;
+    if (r && r->widget) {
+        for (QMenuBar* bar : r->widget->findChildren<QMenuBar*>()) {
+            if (!action) action = action_for(bar->actions(), command);
+        }
+    }
+    if (!action) {
+        ADD_FAILURE() << "the menu bar has no command " << command;
+        return;
+    }
+    action->trigger();
+    process_events();
+}
+
+void choose_system_menu_item(window_handle window, int command) {
+    QWidget* client = client_of(window);
+    send_mouse(client, QEvent::MouseButtonPress, Qt::RightButton, 2, 2);
+    send_mouse(client, QEvent::MouseButtonRelease, Qt::RightButton, 2, 2);
+    if (!open_popup()) {
+        ADD_FAILURE() << "a right click opened no system menu";
+        return;
+    }
+    if (!choose_in_popup(command)) ADD_FAILURE() << "the system menu has no item " << command;
+}
+
+void press_keys(window_handle window, const char* keys) {
+    if (QWidget* client = client_of(window)) send_keys(client, keys);
+    process_events();
+}
+
+void mouse_move(window_handle window, int x, int y) {
+    send_mouse(client_of(window), QEvent::MouseMove, Qt::NoButton, x, y);
+}
+
+void mouse_down(window_handle window, int x, int y) {
+    send_mouse(client_of(window), QEvent::MouseButtonPress, Qt::LeftButton, x, y);
+}
+
+void mouse_up(window_handle window, int x, int y) {
+    send_mouse(client_of(window), QEvent::MouseButtonRelease, Qt::LeftButton, x, y);
+}
+
+void click(window_handle window, int x, int y) {
+    mouse_down(window, x, y);
+    mouse_up(window, x, y);
+    process_events();
+}
+
+void click_close_box(window_handle window) {
+    if (window_record* r = find_window(window); r && r->widget) r->widget->close();
+    process_events();
+}
+
+void resize_client(window_handle window, int width, int height) {
+    window_record* r = find_window(window);
+    if (!r || r->kind != window_kind::top_level) return;
+    auto* frame = static_cast<frame_widget*>(r->widget.data());
+    frame->resize(width, height + frame->bar_height());
+    process_events();
+    sync_client_size(window);
+    deliver_paint(window);
+}
+
+colour client_pixel(window_handle window, int x, int y) {
+    window_record* r = find_window(window);
+    if (!r || !r->widget) return 0;
+    if (r->kind == window_kind::top_level) {
+        deliver_paint(window);
+        r = find_window(window);
+        if (!r || x < 0 || y < 0 || x >= r->image.width() || y >= r->image.height()) return 0;
+        return r->image.pixel(x, y) & 0xFFFFFFu;
+    }
+    const QImage shown = r->widget->grab().toImage();
+    return x >= 0 && y >= 0 && x < shown.width() && y < shown.height()
+               ? shown.pixel(x, y) & 0xFFFFFFu
+               : 0;
+}
+
+void send_activation_change(bool active) {
+    broadcast_activation(active);
+    process_events();
+}
+
+void process_events() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+window_handle find_window_by_caption(const char* caption) {
+    const QString wanted = from_program(caption);
+    for (const auto& [id, record] : windows()) {
+        if (record.kind != window_kind::control && record.widget &&
+            record.widget->windowTitle() == wanted)
+            return window_handle{id};
+    }
+    return {};
+}
+
+bool system_menu_open(bool close) {
+    QMenu* popup = open_popup();
+    const bool open = popup && popup->objectName() == QLatin1String("system_menu");
+    if (open && close) popup->close();
+    return open;
+}
+
+int run_offscreen_tests(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ensure_started();
+    static no_script fallback;
+    observer() = &fallback;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,141 @@
+// The test driver: runs the program's real windows and dialogs on Qt's offscreen platform and
+// plays the user.
+//
+// A script lists, in the order in which they open, the modal dialogs and message boxes a test
+// expects, each dialog with what the user does in it:
+//
+//     ui_script script;
+//     script.dialog(311).type(605, "3").press(1);
+//     script.dialog(310).type(601, "0").type(602, "1").press(1);
+//     script.message_box("Error!", "You can't have two points with the same x coordinate!");
+//     send_command(main_window, 511);
+//
+// Each dialog's actions run once it is shown; a nested dialog or message box takes the next
+// step of the script while its opener's action is still under way. A dialog still open after
+// its last action, a modal that the script does not expect and a step that never opens each
+// fail the test, naming the step and the line that wrote it; the dialog is then closed, so
+// nothing ever waits for a person. While a script lives, started programs and help requests
+// are recorded instead of carried out.
+#pragma once
+
+#include "platform/handles.h"
+
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <vector>
+
+struct recorded_message_box {
+    window_handle owner;
+    std::string caption;
+    std::string text;
+    unsigned style = 0; // message_box_style bits
+};
+
+struct recorded_program {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+struct recorded_help {
+    window_handle owner;
+    std::string book;
+    int request = 0;
+    unsigned context = 0;
+};
+
+// What the user does in one dialog, in order.
+class dialog_step {
+public:
+    using where = std::source_location;
+    // Replaces the text of an input field by typing text into it.
+    dialog_step& type(int id, const char* text, where at = where::current());
+    // Clicks a button, check box or radio button.
+    dialog_step& press(int id, where at = where::current());
+    // Clicks a check box or radio button until it shows this state.
+    dialog_step& tick(int id, bool checked = true, where at = where::current());
+    // Types keys on the focused control, as "Escape", "Return", "Tab", "Alt+Space".
+    dialog_step& keys(const char* keys, where at = where::current());
+    // Clicks the dialog's close box.
+    dialog_step& close_box(where at = where::current());
+    // Chooses an item of the dialog's system menu.
+    dialog_step& system_menu(int command, where at = where::current());
+    // Checks a control's text, check state or enabled state.
+    dialog_step& expect_text(int id, const char* text, where at = where::current());
+    dialog_step& expect_checked(int id, bool checked, where at = where::current());
+    dialog_step& expect_enabled(int id, bool enabled, where at = where::current());
+    // Lets the dialog's loop run for ms milliseconds (its timers tick), or until it closes.
+    dialog_step& wait(int ms, where at = where::current());
+    // Checks that the dialog is (still) open, or anything else about it.
+    dialog_step& expect_open(where at = where::current());
+    dialog_step& then(std::function<void(window_handle dialog)> check, where at = where::current());
+
+    struct action {
+        std::function<void(window_handle)> run;
+        std::string what;
+        where at;
+    };
+    int template_id = 0;
+    where opened_at;
+    std::vector<action> actions;
+};
+
+class ui_script {
+public:
+    ui_script();
+    // Fails the test for every step that never opened.
+    ~ui_script();
+    ui_script(const ui_script&) = delete;
+    ui_script& operator=(const ui_script&) = delete;
+
+    // Expects dialog template_id to open next.
+    dialog_step& dialog(int template_id, std::source_location at = std::source_location::current());
+    // Expects a message box next (an empty text accepts any) and answers it with OK.
+    void message_box(const char* caption, const char* text,
+                     std::source_location at = std::source_location::current());
+    // Lets program starts and help requests happen for real instead of recording them.
+    void carry_out_programs_and_help(bool really = true);
+    // True when every step has been taken.
+    bool finished() const;
+
+    const std::vector<recorded_message_box>& message_boxes() const;
+    const std::vector<recorded_program>& started_programs() const;
+    const std::vector<recorded_help>& help_requests() const;
+
+    struct state;
+
+private:
+    std::unique_ptr<state> state_;
+};
+
+// What the user does to windows outside dialogs. Each call returns once the window has
+// handled it, with any dialogs it opened run by the script in force.
+void send_command(window_handle window, int command);
+// Chooses a command of the window's menu bar (or picture item) through its real action.
+void choose_menu_item(window_handle window, int command);
+// Opens the system menu with a right click in the client and chooses the item of command.
+void choose_system_menu_item(window_handle window, int command);
+// Types keys on a window, as "Ctrl+T", "F1", "Return", "Alt+Space".
+void press_keys(window_handle window, const char* keys);
+void mouse_move(window_handle window, int x, int y);
+void mouse_down(window_handle window, int x, int y);
+void mouse_up(window_handle window, int x, int y);
+void click(window_handle window, int x, int y);
+// Clicks the window's close box.
+void click_close_box(window_handle window);
+// Resizes the window so that its client is width x height, and lets it repaint.
+void resize_client(window_handle window, int width, int height);
+// The colour of a client pixel after any pending paint; dialogs are read as shown on screen.
+colour client_pixel(window_handle window, int x, int y);
+// Sends the application's activation change to every window.
+void send_activation_change(bool active);
+// Delivers queued messages, paints and timer ticks that are due.
+void process_events();
+// The window whose caption is caption, none when there is no such window.
+window_handle find_window_by_caption(const char* caption);
+// True while the window's system menu pop-up is open; closes it when close is set.
+bool system_menu_open(bool close = false);
+
+// The main of a test program: sets up the offscreen platform and runs every test.
+int run_offscreen_tests(int argc, char** argv);

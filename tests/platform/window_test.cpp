@@ -1,0 +1,126 @@
+// Top-level windows: creation with its messages, owners, placement, sizing and quitting.
+#include "platform/window.h"
+
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/testing.h"
+#include "test_window.h"
+
+namespace {
+
+using WindowTest = window_fixture;
+
+constexpr dialog_control start_controls[] = {
+    {control_kind::toolkit_button, 1, nullptr, 10, 10, 30, 14, button_default},
+};
+constexpr dialog_template start_screen{
+    950, "Start", "BorDlg", 0, 0, 80, 40, dialog_caption | dialog_system_menu, start_controls};
+
+std::int32_t closing_procedure(window_handle d, std::uint32_t message, std::uint16_t word,
+                               std::int32_t) {
+    if (message == msg_command && (word == 1 || word == 2)) end_dialog(d, word);
+    return message == msg_init_dialog;
+}
+
+TEST_F(WindowTest, CreateRunsAModalDialogBeforeTheWindowIsShown) {
+    register_dialog(start_screen);
+    bool visible_during_dialog = true;
+    int dialog_result = 0;
+    test_creator() = [&](window_handle w) {
+        dialog_result = run_dialog(950, w, closing_procedure);
+        visible_during_dialog = is_window_visible(w);
+        return 0;
+    };
+    ui_script script;
+    script.dialog(950).press(1);
+    window_handle w = open();
+    EXPECT_TRUE(is_window(w));
+    EXPECT_EQ(dialog_result, 1);
+    EXPECT_FALSE(visible_during_dialog);
+    EXPECT_TRUE(is_window_visible(w));
+    ASSERT_GE(received().size(), 1u);
+    EXPECT_EQ(received()[0].message, msg_create);
+    EXPECT_EQ(received()[0].long_param, 1) << "the instance travels with msg_create";
+}
+
+TEST_F(WindowTest, RefusedCreationGivesNoWindowAndADestroyMessage) {
+    test_creator() = [](window_handle) { return -1; };
+    window_handle w = open();
+    EXPECT_FALSE(w);
+    EXPECT_EQ(count_of(msg_destroy), 1);
+    EXPECT_FALSE(create_window("No such class", "x", 0, 0, 0, 10, 10, {}, {}));
+}
+
+TEST_F(WindowTest, OwnedWindowsAreDestroyedFirstAndStaleHandlesAreIgnored) {
+    window_handle owner = open();
+    window_handle owned = open(100, 50, owner);
+    window_handle grandchild = open(100, 50, owned);
+    EXPECT_EQ(window_owner(owned), owner);
+    received().clear();
+    destroy_window(owner);
+    ASSERT_EQ(count_of(msg_destroy), 3);
+    EXPECT_EQ(received()[0].window, grandchild);
+    EXPECT_EQ(received()[2].window, owner);
+    EXPECT_FALSE(is_window(owned));
+    invalidate_window(owned, true); // stale: nothing happens
+    set_window_pos(owned, z_order::topmost, 0, 0, 10, 10, 0);
+    EXPECT_EQ(client_rect(owned).right, 0);
+}
+
+TEST_F(WindowTest, ResizeSendsSizeAndRepaintsTheWholeClient) {
+    window_handle w = open();
+    int paints_before = count_of(msg_paint, w);
+    resize_client(w, 150, 70);
+    rect client = client_rect(w);
+    EXPECT_EQ(client.right, 150);
+    EXPECT_EQ(client.bottom, 70);
+    auto last_size = std::find_if(received().rbegin(), received().rend(),
+                                  [](const received_message& m) { return m.message == msg_size; });
+    ASSERT_NE(last_size, received().rend());
+    EXPECT_EQ(low_word(last_size->long_param), 150);
+    EXPECT_EQ(high_word(last_size->long_param), 70);
+    EXPECT_GT(count_of(msg_paint, w), paints_before);
+}
+
+TEST_F(WindowTest, PlacementTopmostAndNarrowestWidth) {
+    window_handle w = open(0, 45);
+    EXPECT_GE(window_rect(w).right - window_rect(w).left, 100) << "width 0 is widened";
+    set_window_pos(w, z_order::topmost, 30, 40, 0, 0, pos_keep_size);
+    rect at = window_rect(w);
+    EXPECT_EQ(at.left, 30);
+    EXPECT_EQ(at.top, 40);
+    EXPECT_TRUE(is_window(w));
+    EXPECT_GT(screen_width(), 0);
+    EXPECT_GT(screen_height(), 0);
+}
+
+TEST_F(WindowTest, CloseBoxGoesThroughSystemCommandAndCloseToDestroy) {
+    window_handle w = open();
+    received().clear();
+    click_close_box(w);
+    ASSERT_GE(received().size(), 3u);
+    EXPECT_EQ(received()[0].message, msg_system_command);
+    EXPECT_EQ(received()[0].word, sys_close);
+    EXPECT_EQ(received()[1].message, msg_close);
+    EXPECT_FALSE(is_window(w));
+}
+
+TEST_F(WindowTest, QuitEndsTheLoopWithItsCode) {
+    window_handle w = open();
+    test_on_message() = [](window_handle, std::uint32_t message, std::uint16_t word) {
+        if (message == msg_command && word == 77) post_quit(7);
+    };
+    post_message(w, msg_command, 77, 0);
+    EXPECT_EQ(run_message_loop({}, w), 7);
+    post_quit(3); // a quit posted before the loop ends it at once
+    EXPECT_EQ(run_message_loop({}, w), 3);
+}
+
+TEST_F(WindowTest, ActivationChangeReachesEveryWindow) {
+    window_handle a = open(), b = open();
+    send_activation_change(false);
+    EXPECT_EQ(count_of(msg_activate_app, a), 1);
+    EXPECT_EQ(count_of(msg_activate_app, b), 1);
+}
+
+} // namespace
