@@ -118,9 +118,17 @@ TEST_F(WindowTest, QuitEndsTheLoopWithItsCode) {
 
 TEST_F(WindowTest, ActivationChangeReachesEveryWindow) {
     window_handle a = open(), b = open();
+    process_events();
+    received().clear();
     send_activation_change(false);
-    EXPECT_EQ(count_of(msg_activate_app, a), 1);
-    EXPECT_EQ(count_of(msg_activate_app, b), 1);
+    for (window_handle w : {a, b}) {
+        EXPECT_EQ(std::count_if(received().begin(), received().end(),
+                                [&](const received_message& m) {
+                                    return m.window == w && m.message == msg_activate_app &&
+                                           m.word == 0;
+                                }),
+                  1);
+    }
 }
 
 } // namespace
