@@ -17,6 +17,8 @@
 #include <QStyleFactory>
 #include <QWindow>
 
+#include <clocale>
+
 using namespace platform_qt;
 
 namespace {
@@ -179,6 +181,10 @@ void ensure_started() {
     static bool started = false;
     if (started || !qApp) return;
     started = true;
+    // Qt adopts the user's locale for the C library too; the program reads and writes numbers
+    // with "." as the decimal point (formula texts, field values, eqdif.txt), so keep the C
+    // library's numeric conventions whatever the desktop's language.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
