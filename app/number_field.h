@@ -1,0 +1,24 @@
+// Reading a number from a dialog's input field.
+//
+// Every numeric field of the program is read the way "%lf" reads a text: blanks skipped, an
+// optional sign, digits with an optional decimal point and fraction, an optional exponent, and
+// whatever follows the number ignored ("2abc" reads as 2). What a field holds decides what its
+// dialog does: nothing for an empty field, a message naming the field when no number stands at
+// its start. The reading does not depend on the process's locale.
+#pragma once
+
+enum class FieldKind {
+    empty,   // no characters at all: OK does nothing
+    blanks,  // blanks only: no number at the start (the Evaluate dialog reads it as 0)
+    number,  // a number stands at the start; value holds it
+    invalid, // something else stands at the start, or the number is beyond the double range
+};
+
+struct FieldReading {
+    FieldKind kind;
+    double value; // the number when kind is number, else 0
+};
+
+// Classifies a field's text and reads its number. "inf", "nan" and hexadecimal texts are not
+// numbers to the program: a bound, a point or a tolerance of infinity has no meaning here.
+FieldReading read_number_field(const char* text);

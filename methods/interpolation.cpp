@@ -1,0 +1,102 @@
+// The degree choice by divided differences, and the three result texts.
+#include "methods/interpolation.h"
+
+#include "methods/data_points.h"
+#include "methods/newton_form.h"
+#include "methods/result_texts.h"
+#include "methods/simplified_polynomial.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+const MethodMessage messages[] = {
+    // InterpolationMessage order
+    {"You can't have two points with the same x coordinate!", error_caption},
+    {"An interpolation needs at least 2 points.", error_caption},
+    {"The points' values are too large: the polynomial's coefficients overflow.", error_caption},
+};
+static_assert(std::size(messages) == static_cast<std::size_t>(InterpolationMessage::count));
+
+MethodOutcome refuse(InterpolationMessage which) {
+    clear_result_texts();
+    return {false, &interpolation_message(which)};
+}
+
+bool any_repeated_x(int n) {
+    for (int i = 1; i < n; ++i)
+        for (int j = 0; j < i; ++j)
+            if (point_table.x[i] == point_table.x[j]) return true;
+    return false;
+}
+
+bool all_finite(int n, double y0) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(point_table.x[i]) || !std::isfinite(point_table.y[i])) return false;
+    return std::isfinite(y0);
+}
+
+// Turns y[0 .. n-k-1] into the divided differences of order k (from those of order k - 1) and
+// returns their population standard deviation.
+double next_differences(const double* x, double* y, int n, int k) {
+    double sum = 0.0;
+    for (int j = 1; j <= n - k; ++j) {
+        y[j - 1] = (y[j] - y[j - 1]) / (x[j - 1 + k] - x[j - 1]);
+        sum += y[j - 1];
+    }
+    double mean = sum / (n - k);
+    double variance = 0.0;
+    for (int m = 0; m <= n - k - 1; ++m) variance += std::pow(y[m] - mean, 2.0);
+    variance /= n - k;
+    return std::sqrt(variance);
+}
+
+// Computes the coefficients order by order and keeps the degree whose differences vary least;
+// ties keep the lower order, and the search ends at the first order with equal differences.
+// When no order varies less than 1e10 the highest order computed is taken.
+void choose_degree(NewtonPolynomial& polynomial, int n) {
+    double best_spread = 1e10;
+    double spread = 1.0;
+    int k = 1;
+    polynomial.degree = 0;
+    for (; k < n && spread != 0.0; ++k) {
+        spread = next_differences(point_table.x, point_table.y, n, k);
+        polynomial.c[k] = point_table.y[0];
+        if (spread < best_spread) {
+            best_spread = spread;
+            polynomial.degree = k;
+        }
+    }
+    if (polynomial.degree == 0) polynomial.degree = k - 1;
+}
+
+bool finite_newton_form(const NewtonPolynomial& polynomial) {
+    for (int t = 1; t <= polynomial.degree; ++t)
+        if (!std::isfinite(polynomial.c[t])) return false;
+    return true;
+}
+
+} // namespace
+
+const MethodMessage& interpolation_message(InterpolationMessage which) {
+    return messages[static_cast<int>(which)];
+}
+
+MethodOutcome interpolate_points(double y0) {
+    int n = point_count();
+    if (n < 2) return refuse(InterpolationMessage::too_few_points);
+    if (any_repeated_x(n)) return refuse(InterpolationMessage::same_x);
+    if (!all_finite(n, y0)) return refuse(InterpolationMessage::too_large);
+    static NewtonPolynomial polynomial;
+    polynomial.x = point_table.x;
+    polynomial.y0 = y0;
+    choose_degree(polynomial, n);
+    PowerCoefficients powers = expand_newton_form(polynomial);
+    if (!finite_newton_form(polynomial) || !finite_coefficients(powers))
+        return refuse(InterpolationMessage::too_large);
+    write_newton_text(polynomial);
+    write_simplified_polynomial(powers);
+    format_text(degree_text, sizeof degree_text, "%d", polynomial.degree);
+    return {true, nullptr};
+}

@@ -1,0 +1,96 @@
+#include "methods/interpolation.h"
+#include "methods/result_texts.h"
+
+#include "point_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+MethodOutcome interpolate(const Points& points) {
+    load_points(points);
+    return interpolate_points(point_table.y[0]);
+}
+
+struct InterpolationCase {
+    Points points;
+    const char* degree;
+    const char* newton;
+    const char* simplified;
+};
+
+TEST(Interpolation, ChoosesTheDegreeAndWritesBothForms) {
+    const InterpolationCase cases[] = {
+        {{{0, 1, 2}, {0, 1, 4}}, "2", "(x) + (x)(x-1)", "+x**2 "},
+        {{{1, 2, 3}, {5, 5, 5}}, "1", "5", "+5"},
+        {{{0, 1, 2, 3}, {0, 0, 0, 0}}, "1", "0", "0"},
+        {{{-1, 0, 1}, {0, 1, 0}}, "2", "(x+1) + -1(x+1)(x)", "-1*x**2 +1"},
+        // straight data stops at order 1, whose slopes are all equal
+        {{{0, 1, 2, 3}, {1, 3, 5, 7}}, "1", "1 + 2(x)", "+2*x +1"},
+        {{{2, -1.5}, {1, 2}}, "1", "1 + -0.2857142857(x-2)", "-0.2857142857*x +1.5714285714"},
+        // a right-to-left sample of x**3: the order-3 differences are the first equal ones
+        {{{2, 1, 0, -1}, {8, 1, 0, -1}}, "3", "8 + 7(x-2) + 3(x-2)(x-1) + (x-2)(x-1)(x)", "+x**3 "},
+    };
+    for (const auto& c : cases) {
+        MethodOutcome outcome = interpolate(c.points);
+        ASSERT_TRUE(outcome.done);
+        EXPECT_STREQ(degree_text, c.degree);
+        EXPECT_STREQ(newton_text, c.newton);
+        EXPECT_STREQ(result_text, c.simplified);
+    }
+}
+
+TEST(Interpolation, LongTextsLeaveOutTermsThatDoNotFit) {
+    load_points(
+        {{0.1234567891, 1.2345678912, 2.3456789123, 3.4567891234, 4.5678912345, 5.6789123456,
+          6.7891234567, 7.8912345678, 8.9123456789, 9.1234567891, 10.2345678912},
+         {1.1111111111, -2.2222222222, 3.3333333333, -4.4444444444, 5.5555555555, -6.6666666666,
+          7.7777777777, -8.8888888888, 9.9999999999, -1.2121212121, 2.3232323232}});
+    ASSERT_TRUE(interpolate_points(1.1111111111).done);
+    EXPECT_STREQ(degree_text, "10");
+    std::string newton = newton_text;
+    EXPECT_LE(newton.size(), 499u);
+    EXPECT_GT(newton.size(), 300u);
+    EXPECT_EQ(newton.back(), ')') << "a term was cut instead of left out";
+    // the term of order 10 alone needs ten factors of 16 characters: it cannot be in the text
+    EXPECT_EQ(newton.find("(x-10.2345678912)"), std::string::npos);
+    std::string simplified = result_text;
+    EXPECT_LE(simplified.size(), 259u);
+}
+
+TEST(Interpolation, RefusesPointsItCannotInterpolate) {
+    struct Refusal {
+        Points points;
+        InterpolationMessage message;
+    };
+    const Refusal cases[] = {
+        {{{1, 2, 1}, {0, 1, 2}}, InterpolationMessage::same_x},
+        {{{0, 1, 2, 0}, {0, 1, 4, 0}}, InterpolationMessage::same_x},
+        {{{1}, {1}}, InterpolationMessage::too_few_points},
+        {{{0, 1e-300, 1}, {1e300, -1e300, 1e300}}, InterpolationMessage::too_large},
+        {{{0, 1}, {INFINITY, 1}}, InterpolationMessage::too_large},
+    };
+    for (const auto& c : cases) {
+        copy_text(result_text, "stale");
+        MethodOutcome outcome = interpolate(c.points);
+        EXPECT_FALSE(outcome.done);
+        EXPECT_EQ(outcome.message, &interpolation_message(c.message));
+        EXPECT_STREQ(result_text, "");
+        EXPECT_STREQ(newton_text, "");
+    }
+    EXPECT_STREQ(interpolation_message(InterpolationMessage::same_x).caption, "Error!");
+}
+
+TEST(Interpolation, ASecondRunIsNotDisturbedByTheFirst) {
+    // the expansion arrays keep values between runs; a degree-2 run after a degree-3 one must
+    // still give the same text as a first run
+    interpolate({{2, 1, 0, -1}, {8, 1, 0, -1}});
+    interpolate({{-1, 0, 1}, {0, 1, 0}});
+    EXPECT_STREQ(result_text, "-1*x**2 +1");
+}
+
+} // namespace
