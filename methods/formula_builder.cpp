@@ -1,0 +1,19 @@
+// The bounded assembly of result formulas.
+#include "methods/formula_builder.h"
+
+#include "app/fixed_text.h"
+
+FormulaBuilder& FormulaBuilder::put(const char* piece) {
+    length = append_text(text, piece);
+    return *this;
+}
+
+FormulaBuilder& FormulaBuilder::number(NumberStyle style, double value) {
+    if (!number_fits_formula(value)) {
+        unwritable = true;
+        return *this;
+    }
+    char digits[number_text_capacity];
+    strip_zeros(digits, style, value);
+    return put(digits);
+}
