@@ -1,0 +1,6 @@
+// Storage of the shared bounds.
+#include "methods/method_bounds.h"
+
+double xo;
+double xn;
+double tolerance;

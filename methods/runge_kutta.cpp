@@ -1,0 +1,119 @@
+// The steps of RK-4 and the rows of eqdif.txt.
+#include "methods/runge_kutta.h"
+
+#include "expr/evaluator.h"
+#include "methods/method_message.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+const char header_line[] = "n       xn          yn          k1          k2          k3          k4";
+// The messages, by Rk4Status; a file's failure is followed by its reason.
+const MethodMessage messages[] = {
+    {"", error_caption},
+    {"", error_caption},
+    {"This solution would need more than 50000 steps.\n"
+     "Use a larger error value or a shorter interval.",
+     error_caption},
+    {"Can't create the file eqdif.txt:\n", error_caption},
+    {"Can't write the file eqdif.txt:\n", error_caption},
+};
+
+// The step count for which h^4 |to - from| stays within tol; at least one step.
+double step_count(double from, double to, double tol) {
+    double n = std::ceil(std::pow(std::pow(std::fabs(to - from), 5.0) / tol, 0.25));
+    return n < 1 ? 1 : n;
+}
+
+// f(x, y) of function k times h into k_out; false on an evaluation error.
+bool increment(std::int16_t k, double x, double y, double h, double& k_out) {
+    eval_x = x;
+    eval_y = y;
+    evaluate_function(k);
+    if (EvalError != 0) return false;
+    k_out = eval_result * h;
+    return true;
+}
+
+struct Step {
+    double k1, k2, k3, k4;
+};
+
+bool rk4_step(std::int16_t k, double x, double y, double h, Step& s) {
+    return increment(k, x, y, h, s.k1) && increment(k, x + h / 2, y + s.k1 / 2, h, s.k2) &&
+           increment(k, x + h / 2, y + s.k2 / 2, h, s.k3) && increment(k, x + h, y + s.k3, h, s.k4);
+}
+
+// The two header lines; false when writing failed.
+bool write_head(std::FILE* file) {
+    char separator[76];
+    std::memset(separator, '-', 75);
+    separator[75] = '\0';
+    return std::fprintf(file, "%s\r\n%s\r\n", header_line, separator) >= 0;
+}
+
+bool write_row(std::FILE* file, int n, double x, double y, const Step& s) {
+    return std::fprintf(file, "%d    %lf    %lf    %lf    %lf    %lf    %lf\r\n", n, x, y, s.k1,
+                        s.k2, s.k3, s.k4) >= 0;
+}
+
+// Gives the outcome a status and, for a failure, its message and the reason.
+void set_status(Rk4Outcome& outcome, Rk4Status status, int error = 0) {
+    const MethodMessage& m = messages[static_cast<int>(status)];
+    outcome.status = status;
+    outcome.caption = m.caption;
+    copy_text(outcome.message, m.text);
+    if (error != 0) append_text(outcome.message, std::strerror(error));
+}
+
+// Writes the rows n = 0 .. N into the open file until an evaluation fails. Returns the reason
+// of a failed write, 0 when every row was written.
+int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, double from,
+               double h) {
+    double x = from;
+    double y = y0;
+    EvalError = 0;
+    for (int n = 0; n <= static_cast<int>(outcome.steps); ++n) {
+        Step s;
+        if (!rk4_step(k, x, y, h, s)) {
+            outcome.status = Rk4Status::stopped;
+            outcome.eval_error = EvalError;
+            return 0;
+        }
+        if (!write_row(file, n, x, y, s)) return errno != 0 ? errno : EIO;
+        ++outcome.rows;
+        y = (2 * s.k2 + s.k1 + 2 * s.k3 + s.k4) / 6 + y;
+        x = h + x;
+    }
+    return 0;
+}
+
+static_assert(std::size(messages) == static_cast<std::size_t>(Rk4Status::write_failed) + 1);
+
+} // namespace
+
+Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
+                     const char* path) {
+    Rk4Outcome outcome{};
+    outcome.steps = step_count(from, to, tol);
+    set_status(outcome, Rk4Status::written);
+    if (!(outcome.steps <= rk4_step_limit)) {
+        set_status(outcome, Rk4Status::refused);
+        return outcome;
+    }
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        set_status(outcome, Rk4Status::not_created, errno);
+        return outcome;
+    }
+    int error = write_head(file) ? 0 : (errno != 0 ? errno : EIO);
+    if (error == 0) error = write_rows(file, outcome, k, y0, from, (to - from) / outcome.steps);
+    if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+    if (error != 0) set_status(outcome, Rk4Status::write_failed, error);
+    return outcome;
+}

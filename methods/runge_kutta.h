@@ -1,0 +1,40 @@
+// The initial value problem y' = f(x, y), y(xo) = y0, by the classical fourth-order
+// Runge-Kutta method, written as a text table to eqdif.txt.
+//
+// The step is fixed in advance from the tolerance: N steps with h^4 |xn - xo| within it. Each
+// row shows a point (xn, yn) and the four increments of the step that leaves it. The file has
+// CR LF line ends, so that every text editor shows its lines.
+#pragma once
+
+#include "app/fixed_text.h"
+
+#include <cstdint>
+
+// The table's file, by its bare name in the current directory.
+inline constexpr char eqdif_file_name[] = "eqdif.txt";
+
+// The most steps one table holds: 50001 rows, about 4 MB, written within about a second for a
+// formula such as sin(x)*y**2+3*x-1/(x+2) (four evaluations a row).
+inline constexpr double rk4_step_limit = 50000;
+
+enum class Rk4Status {
+    written,      // the whole table is in the file: open it in the editor
+    stopped,      // an evaluation failed after `rows` rows: show EvalError, then open the file
+    refused,      // the step count is beyond the limit: message; the file is left as it was
+    not_created,  // the file cannot be created: message with the reason; no table, no editor
+    write_failed, // writing the file failed: message with the reason; no editor
+};
+
+struct Rk4Outcome {
+    Rk4Status status;
+    double steps;                    // N, once computed
+    int rows;                        // rows written to the file
+    std::int16_t eval_error;         // the evaluation's code when stopped
+    char message[2 * text_capacity]; // when refused, not_created or write_failed
+    const char* caption;             // the message's caption
+};
+
+// Solves from `from` to `to` (they differ) within tol (above 0) for function k, and writes the
+// table to path (eqdif.txt in the program).
+Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
+                     const char* path = eqdif_file_name);

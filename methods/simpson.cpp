@@ -1,0 +1,105 @@
+// The step count from the error bound, and the weighted sum of the samples.
+#include "methods/simpson.h"
+
+#include "app/fixed_text.h"
+#include "expr/evaluator.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+const MethodMessage messages[] = {
+    // SimpsonMessage order
+    {"This integral would need more than 200000 steps.\n"
+     "Use a larger error value or a shorter interval.",
+     error_caption},
+    {"The number of steps cannot be estimated: the function's values are too large here.\n"
+     "Try a shorter interval.",
+     error_caption},
+};
+static_assert(std::size(messages) == static_cast<std::size_t>(SimpsonMessage::count));
+
+// f(x, 0) of function k into value; false on an evaluation error.
+bool value_at(std::int16_t k, double x, double& value) {
+    eval_x = x;
+    eval_y = 0.0;
+    evaluate_function(k);
+    if (EvalError != 0) return false;
+    value = eval_result;
+    return true;
+}
+
+// 24 times the fourth divided difference over five equally spaced samples, in d.
+bool fourth_derivative(std::int16_t k, double from, double to, double& d) {
+    double x[5];
+    double y[5];
+    double h0 = (to - from) / 4;
+    x[0] = from;
+    for (int i = 1; i < 5; ++i) x[i] = x[i - 1] + h0;
+    for (int i = 0; i < 5; ++i)
+        if (!value_at(k, x[i], y[i])) return false;
+    for (int order = 1; order <= 4; ++order)
+        for (int i = 1; i <= 5 - order; ++i)
+            y[i - 1] = (y[i] - y[i - 1]) / (x[i - 1 + order] - x[i - 1]);
+    d = 24 * y[0];
+    return true;
+}
+
+// The even step count that keeps the error bound within tol; NaN when it cannot be computed.
+double step_count(double from, double to, double d, double tol) {
+    double n = std::ceil(std::pow(std::fabs(std::pow(to - from, 5.0) * d / (180 * tol)), 0.25));
+    if (!(n <= simpson_step_limit)) return n;
+    if (n == 0) return 2;
+    if (std::fmod(n, 2.0) != 0) return n + 1;
+    return n;
+}
+
+// The weighted sum S of the samples at x = from, from + h, ... (x accumulated), i = 0 .. n.
+bool weighted_sum(std::int16_t k, double from, double h, long n, double& s) {
+    double x = from;
+    s = 0.0;
+    for (long i = 0; i <= n; ++i) {
+        double y;
+        if (!value_at(k, x, y)) return false;
+        double w = (i == 0 || i == n) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
+        s += w * y;
+        x += h;
+    }
+    return true;
+}
+
+SimpsonOutcome stopped(SimpsonStatus status, const MethodMessage* message) {
+    SimpsonOutcome outcome{};
+    outcome.status = status;
+    outcome.message = message;
+    return outcome;
+}
+
+} // namespace
+
+const MethodMessage& simpson_message(SimpsonMessage which) {
+    return messages[static_cast<int>(which)];
+}
+
+SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double tol) {
+    double d = 0.0;
+    if (!fourth_derivative(k, from, to, d)) return stopped(SimpsonStatus::estimate_failed, nullptr);
+    double n = step_count(from, to, d, tol);
+    if (std::isnan(n))
+        return stopped(SimpsonStatus::refused, &simpson_message(SimpsonMessage::no_estimate));
+    if (n > simpson_step_limit)
+        return stopped(SimpsonStatus::refused, &simpson_message(SimpsonMessage::too_many_steps));
+    SimpsonOutcome outcome = stopped(SimpsonStatus::sum_failed, nullptr);
+    outcome.steps = n;
+    format_text(outcome.steps_text, sizeof outcome.steps_text, "%.0lf", n);
+    double h = (to - from) / n;
+    double s = 0.0;
+    if (!weighted_sum(k, from, h, static_cast<long>(n), s)) return outcome;
+    double integral = s * h / 3;
+    if (to < from) integral = -integral;
+    outcome.status = SimpsonStatus::integrated;
+    outcome.integral = integral;
+    strip_zeros(outcome.integral_text, NumberStyle::plain, integral);
+    return outcome;
+}

@@ -1,0 +1,150 @@
+#include "methods/runge_kutta.h"
+
+#include "expr/evaluator.h"
+
+#include "function_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char header[] = "n       xn          yn          k1          k2          k3          k4\r\n";
+const std::string separator = std::string(75, '-') + "\r\n";
+
+// A table file in a folder of its own, removed afterwards.
+class RungeKutta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/quadrivex-rk4-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder_ = name;
+        path_ = folder_ + "/eqdif.txt";
+    }
+    void TearDown() override {
+        std::remove(path_.c_str());
+        rmdir(folder_.c_str());
+    }
+    std::string file() const {
+        std::ifstream in(path_, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The lines of the file, each with its CR LF.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::string text = file();
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find('\n', start);
+            end = end == std::string::npos ? text.size() : end + 1;
+            result.push_back(text.substr(start, end - start));
+            start = end;
+        }
+        return result;
+    }
+    Rk4Outcome solve(const char* formula, double y0, double from, double to, double tol) {
+        define_f1(formula);
+        return solve_rk4(0, y0, from, to, tol, path_.c_str());
+    }
+    std::string folder_;
+    std::string path_;
+};
+
+TEST_F(RungeKutta, WritesTheTableOfYPrimeEqualsY) {
+    Rk4Outcome o = solve("y", 1, 0, 1, 1e-6);
+    ASSERT_EQ(o.status, Rk4Status::written);
+    EXPECT_EQ(o.steps, 32);
+    EXPECT_EQ(o.rows, 33);
+    std::vector<std::string> l = lines();
+    ASSERT_EQ(l.size(), 35u);
+    EXPECT_EQ(l[0], header);
+    EXPECT_EQ(l[1], separator);
+    EXPECT_EQ(l[2],
+              "0    0.000000    1.000000    0.031250    0.031738    0.031746    0.032242\r\n");
+    EXPECT_EQ(l[34],
+              "32    1.000000    2.718282    0.084946    0.086274    0.086294    0.087643\r\n");
+    for (const auto& line : l)
+        EXPECT_EQ(line.find('\r'), line.size() - 2) << "a line without its CR LF: " << line;
+}
+
+TEST_F(RungeKutta, StepsAndFinalValuesAgreeWithTheSolutions) {
+    const struct {
+        const char* formula;
+        double y0, from, to, tol;
+        double steps;
+        const char* last_row_start; // n, x and y of the last row
+    } cases[] = {
+        {"y", 1, 0, 1, 1000, 1,
+         "1    1.000000    2.708333    "}, // one step: 1 + 1 + 1/2 + 1/6 + 1/24
+        {"y", 1, 1, 0, 1e-6, 32, "32    0.000000    0.367879    "}, // e^-1, x falling
+        {"x", 0, 0, 2, 1e-4, 24, "24    2.000000    2.000000    "}, // RK-4 is exact for x^2/2
+        {"-2*x*y", 1, 0, 2, 1e-8, 238, "238    2.000000    0.018316    "}, // e^-4
+    };
+    for (const auto& c : cases) {
+        Rk4Outcome o = solve(c.formula, c.y0, c.from, c.to, c.tol);
+        ASSERT_EQ(o.status, Rk4Status::written) << c.formula;
+        EXPECT_EQ(o.steps, c.steps) << c.formula;
+        std::vector<std::string> l = lines();
+        EXPECT_EQ(static_cast<double>(l.size()), c.steps + 3) << c.formula;
+        EXPECT_EQ(l.back().rfind(c.last_row_start, 0), 0u) << c.formula << ": " << l.back();
+    }
+}
+
+TEST_F(RungeKutta, AnEvaluationErrorKeepsTheRowsBeforeIt) {
+    // h = 0.5: the fourth evaluation of row 1 falls on x = 0
+    Rk4Outcome o = solve("1/x", 0, -1, 1, 0.2);
+    EXPECT_EQ(o.status, Rk4Status::stopped);
+    EXPECT_EQ(o.steps, 4);
+    EXPECT_EQ(o.rows, 1);
+    EXPECT_EQ(o.eval_error, 1);
+    EXPECT_EQ(EvalError, 1) << "show_eval_error needs the code";
+    std::vector<std::string> l = lines();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[2].rfind("0    -1.000000    0.000000    -0.500000", 0), 0u) << l[2];
+}
+
+TEST_F(RungeKutta, TooManyStepsLeaveTheEarlierTableAlone) {
+    ASSERT_EQ(solve("y", 1, 0, 1, 1e-6).status, Rk4Status::written);
+    std::string before = file();
+    Rk4Outcome o = solve("y", 1, 0, 1, 1e-20);
+    EXPECT_EQ(o.status, Rk4Status::refused);
+    EXPECT_STREQ(o.caption, "Error!");
+    EXPECT_NE(std::string(o.message).find("50000 steps"), std::string::npos)
+        << "the message names another limit than rk4_step_limit";
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(solve("y", 1, 0, 1e300, 1e-6).status, Rk4Status::refused); // infinite count
+    // the largest table allowed: (1 / tol)^(1/4) steps on [0, 1]
+    o = solve("y", 0, 0, 1, std::pow(1.0 / rk4_step_limit, 4.0) * 1.000001);
+    EXPECT_EQ(o.status, Rk4Status::written);
+    EXPECT_EQ(o.rows, 50001);
+}
+
+TEST_F(RungeKutta, ATinyIntervalStillTakesOneStep) {
+    // (1e-70)^5 / 1e10 underflows to 0; the count must not become 0 and the step infinite
+    Rk4Outcome o = solve("y", 1, 0, 1e-70, 1e10);
+    ASSERT_EQ(o.status, Rk4Status::written);
+    EXPECT_EQ(o.steps, 1);
+    EXPECT_EQ(lines().size(), 4u);
+}
+
+TEST_F(RungeKutta, AFileThatCannotBeWrittenIsReportedWithItsReason) {
+    define_f1("y");
+    Rk4Outcome o = solve_rk4(0, 1, 0, 1, 1e-6, (folder_ + "/missing/eqdif.txt").c_str());
+    EXPECT_EQ(o.status, Rk4Status::not_created);
+    EXPECT_STREQ(o.message, "Can't create the file eqdif.txt:\nNo such file or directory");
+    EXPECT_EQ(o.rows, 0);
+
+    o = solve_rk4(0, 1, 0, 1, 1e-6, "/dev/full");
+    EXPECT_EQ(o.status, Rk4Status::write_failed);
+    EXPECT_STREQ(o.message, "Can't write the file eqdif.txt:\nNo space left on device");
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "methods/simpson.h"
+
+#include "expr/evaluator.h"
+
+#include "function_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct IntegralCase {
+    const char* formula;
+    double from, to, tol;
+    const char* steps;
+    const char* integral;
+};
+
+TEST(Simpson, IntegratesWithTheStepsTheErrorBoundAsksFor) {
+    const IntegralCase cases[] = {
+        // the error h^4/180 * 24 of 20 steps is 8.333e-7 above the exact 0.2
+        {"x**4", 0, 1, 1e-6, "20", "0.2000008333"},
+        {"x**2", 0, 3, 1e-6, "2", "9"},            // no fourth derivative: N = 0 becomes 2
+        {"x**2", 3, 0, 1e-6, "2", "9"},            // right to left: the same area
+        {"x+y", 0, 2, 1e-6, "2", "2"},             // y is 0 while integrating
+        {"x**5", 0, 1, 1e-3, "6", "0.1669238683"}, // N = 5 is made even
+    };
+    for (const auto& c : cases) {
+        define_f1(c.formula);
+        eval_y = 7.0;
+        SimpsonOutcome o = integrate_simpson(0, c.from, c.to, c.tol);
+        ASSERT_EQ(o.status, SimpsonStatus::integrated) << c.formula;
+        EXPECT_STREQ(o.steps_text, c.steps) << c.formula;
+        EXPECT_STREQ(o.integral_text, c.integral) << c.formula;
+    }
+}
+
+TEST(Simpson, StaysWithinTheToleranceOfExactIntegrals) {
+    const struct {
+        const char* formula;
+        double from, to, tol, exact;
+    } cases[] = {
+        {"sin(x)", 0, 3.141592653589793, 1e-8, 2.0},
+        {"ln(x)", 1, 2, 1e-7, 2 * std::log(2.0) - 1},
+        {"2.718281828459045**x", 0, 1, 1e-9, std::exp(1.0) - 1},
+        {"cos(x)", 2, -1, 1e-8, std::sin(2.0) + std::sin(1.0)},
+        {"x**3-2*x", 4, 1, 1e-6, 48.75},
+    };
+    for (const auto& c : cases) {
+        define_f1(c.formula);
+        SimpsonOutcome o = integrate_simpson(0, c.from, c.to, c.tol);
+        ASSERT_EQ(o.status, SimpsonStatus::integrated) << c.formula;
+        EXPECT_NEAR(o.integral, c.exact, c.tol) << c.formula;
+    }
+}
+
+TEST(Simpson, StopsAtTheFirstEvaluationError) {
+    define_f1("1/x");
+    SimpsonOutcome o = integrate_simpson(0, -1, 1, 1e-6);
+    EXPECT_EQ(o.status, SimpsonStatus::estimate_failed); // the estimate's middle point is 0
+    EXPECT_EQ(EvalError, 1);
+
+    // defined at the five estimate points, not between 0.1 and 0.2
+    define_f1("sqr((x-0.1)*(x-0.2))");
+    o = integrate_simpson(0, 0, 1, 1e-6);
+    ASSERT_EQ(o.status, SimpsonStatus::sum_failed);
+    EXPECT_EQ(EvalError, 5);
+    EXPECT_GT(o.steps, 10);
+    EXPECT_EQ(std::string(o.steps_text), std::to_string(static_cast<long>(o.steps)));
+}
+
+TEST(Simpson, RefusesStepCountsBeyondTheLimitOrUndefined) {
+    define_f1("x**4");
+    SimpsonOutcome o = integrate_simpson(0, 0, 1, 1e-30);
+    ASSERT_EQ(o.status, SimpsonStatus::refused);
+    EXPECT_EQ(o.message, &simpson_message(SimpsonMessage::too_many_steps));
+    EXPECT_NE(std::string(o.message->text).find("200000 steps"), std::string::npos)
+        << "the message names another limit than simpson_step_limit";
+
+    define_f1("x");
+    o = integrate_simpson(0, -1e308, 1e308, 1e-6); // the interval's length overflows
+    EXPECT_EQ(o.status, SimpsonStatus::refused);
+
+    define_f1("10**300*10**300*x"); // infinite values with no evaluation error
+    o = integrate_simpson(0, 0, 1, 1e-6);
+    ASSERT_EQ(o.status, SimpsonStatus::refused);
+    EXPECT_EQ(o.message, &simpson_message(SimpsonMessage::no_estimate));
+    EXPECT_STREQ(o.message->caption, "Error!");
+}
+
+TEST(Simpson, TheLargestAllowedCountIsSummed) {
+    // x**4 from 0 to 10 asks for 20 * 10**(5/4) * (1e-6 / tol)**(1/4) steps
+    define_f1("x**4");
+    SimpsonOutcome o = integrate_simpson(0, 0, 10, 1.3e-17); // 178958 steps
+    ASSERT_EQ(o.status, SimpsonStatus::integrated);
+    EXPECT_GT(o.steps, 100000);
+    EXPECT_LE(o.steps, simpson_step_limit);
+    EXPECT_NEAR(o.integral, 20000.0, 1e-4);
+}
+
+} // namespace
