@@ -3,6 +3,7 @@
 
 #include "expr/evaluator.h"
 #include "methods/method_message.h"
+#include "methods/strip_zeros.h"
 
 #include <cerrno>
 #include <cmath>
@@ -57,9 +58,13 @@ bool write_head(std::FILE* file) {
     return std::fprintf(file, "%s\r\n%s\r\n", header_line, separator) >= 0;
 }
 
+// One row: "%d" and six "    %lf", in a buffer with room for six of the longest numbers.
 bool write_row(std::FILE* file, int n, double x, double y, const Step& s) {
-    return std::fprintf(file, "%d    %lf    %lf    %lf    %lf    %lf    %lf\r\n", n, x, y, s.k1,
-                        s.k2, s.k3, s.k4) >= 0;
+    char row[16 + 6 * (4 + number_text_capacity)];
+    format_text(row, sizeof row, "%d    %lf    %lf    %lf    %lf    %lf    %lf\r\n", n, x, y, s.k1,
+                s.k2, s.k3, s.k4);
+    use_decimal_point(row);
+    return std::fputs(row, file) >= 0;
 }
 
 // Gives the outcome a status and, for a failure, its message and the reason.

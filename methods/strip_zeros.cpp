@@ -18,14 +18,12 @@ std::size_t strip_trailing_zeros(char* text, std::size_t length) {
     return length;
 }
 
-// A decimal comma, should the numeric locale of the process ever be changed, becomes a point:
-// the formula language and the table file know only the point.
+} // namespace
+
 void use_decimal_point(char* text) {
     for (char* c = text; *c != '\0'; ++c)
         if (*c == ',') *c = '.';
 }
-
-} // namespace
 
 std::size_t strip_zeros(char* dst, std::size_t dst_size, NumberStyle style, double value) {
     char work[number_text_capacity];

@@ -27,6 +27,10 @@ std::size_t strip_zeros(char (&dst)[N], NumberStyle style, double value) {
     return strip_zeros(dst, N, style, value);
 }
 
+// Turns a decimal comma into a point, should the process's numeric locale ever use one: the
+// formula language and the table file know only the point.
+void use_decimal_point(char* text);
+
 // True when the stripped text of value can stand in a formula: a finite number whose digits fit
 // one token of the formula language (a sign in front is a separate token).
 bool number_fits_formula(double value);

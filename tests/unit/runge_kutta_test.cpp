@@ -98,6 +98,16 @@ TEST_F(RungeKutta, StepsAndFinalValuesAgreeWithTheSolutions) {
     }
 }
 
+TEST_F(RungeKutta, RowsOfHugeNumbersAreWrittenWhole) {
+    Rk4Outcome o = solve("y", -1e300, 0, 1, 1000);
+    ASSERT_EQ(o.status, Rk4Status::written);
+    std::vector<std::string> l = lines();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_GT(l[2].size(), 5 * 300u); // y and four increments of about 300 digits
+    EXPECT_EQ(l[2].rfind("0    0.000000    -1000000", 0), 0u);
+    EXPECT_EQ(l[2].substr(l[2].size() - 9), ".000000\r\n");
+}
+
 TEST_F(RungeKutta, AnEvaluationErrorKeepsTheRowsBeforeIt) {
     // h = 0.5: the fourth evaluation of row 1 falls on x = 0
     Rk4Outcome o = solve("1/x", 0, -1, 1, 0.2);
