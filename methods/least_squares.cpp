@@ -46,7 +46,7 @@ double square(double v) {
     return std::pow(v, 2.0);
 }
 bool valid_count(int n) {
-    return n >= 1 && n <= point_table_size;
+    return n >= 2 && n <= point_table_size;
 }
 
 // True when the n values are all the same, or the fit's denominator came out 0 all the same.
@@ -85,7 +85,7 @@ const MethodMessage& fit_message(FitMessage which) {
 }
 
 MethodOutcome fit_straight_line(int n) {
-    if (!valid_count(n) || n < 2) return refuse(FitMessage::point_count);
+    if (!valid_count(n)) return refuse(FitMessage::point_count);
     LineSums s;
     for (int i = 0; i < n; ++i) s.add(point_table.x[i], point_table.y[i]);
     if (degenerate(point_table.x, n, s.denominator(n))) return refuse(FitMessage::same_x);
@@ -104,7 +104,7 @@ MethodOutcome fit_straight_line(int n) {
 }
 
 MethodOutcome fit_rational(int n) {
-    if (!valid_count(n) || n < 2) return refuse(FitMessage::point_count);
+    if (!valid_count(n)) return refuse(FitMessage::point_count);
     LineSums s;
     for (int i = 0; i < n; ++i) {
         if (point_table.y[i] == 0.0) return refuse(FitMessage::division_by_zero);
@@ -207,7 +207,7 @@ bool all_logarithms_equal(int n) {
 } // namespace
 
 MethodOutcome fit_parabola(int n) {
-    if (!valid_count(n) || n < 2) return refuse(FitMessage::point_count);
+    if (!valid_count(n)) return refuse(FitMessage::point_count);
     if (distinct_x_values(n, 3) < 3) return refuse(FitMessage::parabola_x);
     ParabolaSums s;
     for (int i = 0; i < n; ++i) s.add(point_table.x[i], point_table.y[i]);
@@ -217,7 +217,7 @@ MethodOutcome fit_parabola(int n) {
 }
 
 MethodOutcome fit_exponential(int n) {
-    if (!valid_count(n) || n < 2) return refuse(FitMessage::point_count);
+    if (!valid_count(n)) return refuse(FitMessage::point_count);
     LineSums s;
     if (!logarithm_sums(s, n, false)) return refuse(FitMessage::ln_domain);
     if (degenerate(point_table.x, n, s.denominator(n))) return refuse(FitMessage::same_x);
@@ -233,7 +233,7 @@ MethodOutcome fit_exponential(int n) {
 }
 
 MethodOutcome fit_power(int n) {
-    if (!valid_count(n) || n < 2) return refuse(FitMessage::point_count);
+    if (!valid_count(n)) return refuse(FitMessage::point_count);
     LineSums s;
     if (!logarithm_sums(s, n, true)) return refuse(FitMessage::ln_domain);
     if (s.denominator(n) == 0.0 || all_logarithms_equal(n)) return refuse(FitMessage::same_x);

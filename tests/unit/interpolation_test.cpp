@@ -1,3 +1,5 @@
+#include "expr/eval_error.h"
+#include "expr/grammar.h"
 #include "methods/interpolation.h"
 #include "methods/result_texts.h"
 
@@ -60,6 +62,20 @@ TEST(Interpolation, LongTextsLeaveOutTermsThatDoNotFit) {
     EXPECT_EQ(newton.find("(x-10.2345678912)"), std::string::npos);
     std::string simplified = result_text;
     EXPECT_LE(simplified.size(), 259u);
+}
+
+TEST(Interpolation, ASimplifiedTermThatDoesNotFitIsLeftOutWhileLaterOnesMayFit) {
+    load_points({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                 {1234567.891, -2345678.912, 3456789.123, -4567891.234, 5678912.345, -6789123.456,
+                  7891234.567, -8912345.678, 9123456.789, -1234567.891, 2345678.912}});
+    ASSERT_TRUE(interpolate_points(1234567.891).done);
+    std::string text = result_text;
+    EXPECT_LE(text.size(), 259u);
+    EXPECT_EQ(text.rfind("+1869.4092186797*x**10 ", 0), 0u);
+    EXPECT_NE(text.find("*x**2 +1234567.891"), std::string::npos) << text;
+    EXPECT_EQ(text.find("*x "), std::string::npos) << "the term of x did not fit: " << text;
+    check_syntax(result_text);
+    EXPECT_EQ(EvalError, 0);
 }
 
 TEST(Interpolation, RefusesPointsItCannotInterpolate) {
