@@ -1,8 +1,11 @@
-// The evaluator: the value of f1 or f2 at a point, by parsing the slot's text anew each time.
+// The evaluator: the value of f1 or f2 at a point.
 //
 // Store the point into eval_x and eval_y, call evaluate_function with the slot index, test
-// EvalError, and read eval_result only when it is 0. An evaluation allocates nothing: it works in
-// parse_buffer and on the parse's fixed stack.
+// EvalError, and read eval_result only when it is 0. The value is what the evaluating parse gives:
+// every production computed the moment the parse completes it, the first error ending it all.
+// evaluate_function gets it from a program compiled from the slot's text and kept while the
+// text stays the same (slot_programs.h); evaluate_function_reference parses the text anew on
+// every call and is the measure the programs are held to. Neither allocates anything.
 #pragma once
 
 #include "expr/eval_error.h"
@@ -16,14 +19,18 @@ extern double eval_y;
 extern double eval_result;
 
 // Evaluates slot k (0 = f1, 1 = f2) of function_slots. EvalError: 0 on success, 1 to 6 for an
-// arithmetic error (see eval_error.h), 8 or 9 for a text that is not a formula.
+// arithmetic error (see eval_error.h), 8 or 9 for a text that is not a formula. Any other k
+// evaluates the empty text.
 void evaluate_function(std::int16_t k);
+
+// The same by the evaluating parse itself: copies the text into parse_buffer and parses it.
+void evaluate_function_reference(std::int16_t k);
 
 // The value of production p from the values beside its right-hand side, with the tests of the
 // arithmetic in their order. On an error sets EvalError and returns false. The start production
 // yields the value of the whole formula; storing it is the caller's business.
 bool production_value(int p, const double* operands, double& value);
 
-// The power a ** b with its tests: a negative base needs a whole exponent, 0 needs a positive
-// one, and a result equal to HUGE_VAL is an overflow.
+// The power a ** b with its tests (power_of, arithmetic.h), reporting as production_value does:
+// false after setting EvalError.
 bool power_value(double a, double b, double& value);

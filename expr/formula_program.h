@@ -1,0 +1,58 @@
+// A formula compiled for repeated evaluation: what the evaluating parse of its text does, written
+// down once as straight-line steps and replayed at each point.
+//
+// The parse of a text takes the same path at every point: the productions it completes, the
+// numbers its tokens carry and where it stops depend on the text alone. Only the values and the
+// domain tests depend on x and y. compile_formula runs the grammar's own parse once with a hook
+// that records each production as a step, and run_formula replays the steps in that order, so the
+// first domain error met is the one the parse would meet. Parts that involve no x and no y are
+// computed while compiling by production_value itself, hence to the same bits; a part that fails
+// that way ends the program with its code. A text that does not parse ends it with code 8 or 9,
+// after the steps the parse completed before it stopped.
+//
+// A step works on one value held in flight (the accumulator, passed from step to step) and on a
+// register file: x, y, the constants, and values set aside while a later operand is computed.
+// Each step calls the next one directly, so a program runs as a chain of small functions.
+#pragma once
+
+#include "expr/eval_error.h"
+#include "expr/evaluator.h"
+
+#include <cstdint>
+
+struct ProgramStep;
+
+// Runs one step with the accumulator acc and everything after it; returns the evaluation's code.
+using StepHandler = std::int16_t (*)(const ProgramStep* step, double* registers, double acc);
+
+struct ProgramStep {
+    StepHandler run = nullptr;
+    std::uint16_t a = 0; // the register of the first operand, or of the only one
+    std::uint16_t b = 0; // the register of the second operand; the code of a failing end
+};
+
+// Every new constant needs a NUMBER or PI token and every step an operator or function token
+// (with one step before it to set the accumulator aside), and a text holds at most 259 tokens.
+inline constexpr int program_step_capacity = 520;
+inline constexpr int program_register_capacity = 520;
+inline constexpr int x_register = 0;
+inline constexpr int y_register = 1;
+
+struct FormulaProgram {
+    ProgramStep steps[program_step_capacity];
+    double registers[program_register_capacity]; // x, y, constants, values set aside
+    int step_count = 0;
+    int register_count = 0;
+};
+
+// Compiles a text (a FunctionText). Uses parse_buffer and the scanner as a check does and
+// leaves EvalError as it found it. False only if the program outgrew its room, which the
+// capacities above rule out; the caller then evaluates by the reference.
+bool compile_formula(const char* text, FormulaProgram& program);
+
+// Evaluates the program at (eval_x, eval_y): sets EvalError, and eval_result on success.
+inline void run_formula(FormulaProgram& program) {
+    program.registers[x_register] = eval_x;
+    program.registers[y_register] = eval_y;
+    EvalError = program.steps[0].run(program.steps, program.registers, 0);
+}
