@@ -2,7 +2,8 @@
 //
 // Every rule follows the text character by character; the scanner reads on while some rule could
 // still grow, then takes the longest text that a rule matched, the earlier rule winning a tie,
-// and gives back the characters it read beyond that text.
+// and gives back the characters it read beyond that text. The rules are followed all at once
+// through an automaton built from them at compile time.
 #include "expr/scanner.h"
 
 #include "expr/eval_error.h"
@@ -89,19 +90,19 @@ static_assert(rule_count == 23);
 constexpr std::uint8_t dead = 0xFF;
 constexpr int token_room = static_cast<int>(token_text_capacity);
 
-char lower_ascii(char c) {
+constexpr char lower_ascii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-bool is_digit(char c) {
+constexpr bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
-std::uint8_t literal_length(const ScanRule& r) {
+constexpr std::uint8_t literal_length(const ScanRule& r) {
     std::uint8_t n = 0;
     while (r.text[n] != '\0') ++n;
     return n;
 }
 
-std::uint8_t advance_number(std::uint8_t at, char c) {
+constexpr std::uint8_t advance_number(std::uint8_t at, char c) {
     if (is_digit(c)) return at == 0 || at == 1 ? 1 : 2;
     if (c == '.' && at == 0) return 3;
     if (c == '.' && at == 1) return 2;
@@ -109,7 +110,7 @@ std::uint8_t advance_number(std::uint8_t at, char c) {
 }
 
 // The rule's progress after one more character c.
-std::uint8_t advance(const ScanRule& r, std::uint8_t at, char c) {
+constexpr std::uint8_t advance(const ScanRule& r, std::uint8_t at, char c) {
     switch (r.pattern) {
     case Pattern::run: return c == r.text[0] ? 1 : dead;
     case Pattern::literal:
@@ -120,7 +121,7 @@ std::uint8_t advance(const ScanRule& r, std::uint8_t at, char c) {
     return dead;
 }
 
-bool matches(const ScanRule& r, std::uint8_t at) {
+constexpr bool matches(const ScanRule& r, std::uint8_t at) {
     switch (r.pattern) {
     case Pattern::run: return at == 1;
     case Pattern::literal: return at == literal_length(r);
@@ -131,12 +132,107 @@ bool matches(const ScanRule& r, std::uint8_t at) {
 }
 
 // Whether one more character could take the rule to a longer match.
-bool can_grow(const ScanRule& r, std::uint8_t at) {
+constexpr bool can_grow(const ScanRule& r, std::uint8_t at) {
     if (at == dead) return false;
     if (r.pattern == Pattern::literal) return at < literal_length(r);
     if (r.pattern == Pattern::any_char) return at == 0;
     return true;
 }
+
+// --- the rules as one automaton --------------------------------------------------------------
+//
+// Following every rule at once, the scanner's whole state is the progress of all the rules. Few
+// such combinations occur, so they are numbered at compile time, and a step over a character is
+// one look-up: the combination after it, whether some rule could still grow, and the first rule
+// that matches.
+
+struct Progress {
+    std::uint8_t at[rule_count] = {};
+    constexpr bool operator==(const Progress&) const = default;
+};
+
+constexpr int max_scan_states = 48;
+constexpr int max_char_classes = 64;
+constexpr std::uint8_t no_state = 0xFF; // every rule is dead
+
+struct ScanAutomaton {
+    int state_count = 0;
+    int class_count = 0;
+    std::uint8_t char_class[256] = {}; // bytes that every rule treats alike share a class
+    std::uint8_t next[max_scan_states][max_char_classes] = {};
+    std::int8_t matched_rule[max_scan_states] = {}; // the first rule that matches, or -1
+    bool can_grow[max_scan_states] = {};
+};
+
+constexpr bool progress_stays_below_4() {
+    for (const ScanRule& r : rules) {
+        if (r.pattern == Pattern::literal && literal_length(r) > 3) return false;
+    }
+    return true; // runs and any_char reach 1, numbers 3
+}
+static_assert(progress_stays_below_4(), "alike() looks at the progress values 0 to 3");
+
+// Bytes c and d are alike when every rule at every progress advances over them alike.
+constexpr bool alike(char c, char d) {
+    for (const ScanRule& r : rules) {
+        for (std::uint8_t at = 0; at < 4; ++at) {
+            if (advance(r, at, c) != advance(r, at, d)) return false;
+        }
+    }
+    return true;
+}
+
+constexpr void sort_chars_into_classes(ScanAutomaton& a, char* representative) {
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        int k = 0;
+        while (k < a.class_count && !alike(representative[k], c)) ++k;
+        if (k == a.class_count) representative[a.class_count++] = c;
+        a.char_class[b] = static_cast<std::uint8_t>(k);
+    }
+}
+
+constexpr int find_or_add(ScanAutomaton& a, Progress* states, const Progress& p) {
+    for (int s = 0; s < a.state_count; ++s) {
+        if (states[s] == p) return s;
+    }
+    states[a.state_count] = p;
+    a.matched_rule[a.state_count] = -1;
+    for (int r = 0; r < rule_count; ++r) {
+        if (p.at[r] != dead && matches(rules[r], p.at[r]) && a.matched_rule[a.state_count] < 0)
+            a.matched_rule[a.state_count] = static_cast<std::int8_t>(r);
+        if (can_grow(rules[r], p.at[r])) a.can_grow[a.state_count] = true;
+    }
+    return a.state_count++;
+}
+
+// The progress after c, as stepping every live rule over it gives it; no_state when none lives.
+constexpr int step(ScanAutomaton& a, Progress* states, int from, char c) {
+    Progress p = states[from];
+    bool alive = false;
+    for (int r = 0; r < rule_count; ++r) {
+        if (p.at[r] == dead) continue;
+        p.at[r] = advance(rules[r], p.at[r], c);
+        alive = alive || p.at[r] != dead;
+    }
+    return alive ? find_or_add(a, states, p) : no_state;
+}
+
+constexpr ScanAutomaton build_scan_automaton() {
+    ScanAutomaton a;
+    char representative[max_char_classes] = {};
+    Progress states[max_scan_states] = {};
+    sort_chars_into_classes(a, representative);
+    find_or_add(a, states, Progress{});
+    for (int s = 0; s < a.state_count; ++s) {
+        for (int k = 0; k < a.class_count; ++k)
+            a.next[s][k] = static_cast<std::uint8_t>(step(a, states, s, representative[k]));
+    }
+    return a;
+}
+
+constexpr ScanAutomaton automaton = build_scan_automaton();
+static_assert(automaton.state_count < max_scan_states && automaton.class_count < max_char_classes);
 
 // --- matching one token ----------------------------------------------------------------------
 
@@ -147,35 +243,10 @@ struct Match {
 };
 
 struct MatchState {
-    std::uint8_t at[rule_count] = {};
+    int state = 0; // in automaton: the progress of every rule
     int length = 0;
     char last_read[2] = {}; // the last character read and the one before it
 };
-
-bool any_can_grow(const MatchState& m) {
-    for (int r = 0; r < rule_count; ++r) {
-        if (can_grow(rules[r], m.at[r])) return true;
-    }
-    return false;
-}
-
-// Steps every live rule over c; false when no rule survives it.
-bool step_rules(MatchState& m, char c) {
-    bool alive = false;
-    for (int r = 0; r < rule_count; ++r) {
-        if (m.at[r] == dead) continue;
-        m.at[r] = advance(rules[r], m.at[r], c);
-        alive = alive || m.at[r] != dead;
-    }
-    return alive;
-}
-
-int first_matching_rule(const MatchState& m) {
-    for (int r = 0; r < rule_count; ++r) {
-        if (m.at[r] != dead && matches(rules[r], m.at[r])) return r;
-    }
-    return -1;
-}
 
 void keep_char(MatchState& m, char c) {
     if (m.length < token_room) token_text[m.length] = c;
@@ -190,16 +261,17 @@ Match match_longest() {
     // stands in parse_buffer from here on.
     Match best{-1, 0, scan_position - push_back_count};
     MatchState m;
-    while (any_can_grow(m)) {
-        char c = read_char();
-        if (!step_rules(m, c)) {
+    while (automaton.can_grow[m.state]) {
+        const char c = read_char();
+        const std::uint8_t next = automaton.next[m.state][automaton.char_class[std::uint8_t(c)]];
+        if (next == no_state) {
             give_back(c);
             break;
         }
+        m.state = next;
         keep_char(m, c);
-        int r = first_matching_rule(m);
-        if (r >= 0) {
-            best.rule = r;
+        if (automaton.matched_rule[next] >= 0) {
+            best.rule = automaton.matched_rule[next];
             best.length = m.length;
         }
     }
