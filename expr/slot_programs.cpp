@@ -45,7 +45,8 @@ std::int16_t by_reference(const ProgramStep* step, double*, double) {
     return EvalError;
 }
 
-void compile_slot(SlotProgram& kept, std::int16_t k) {
+// Kept out of line, so that the path of an unchanged text saves no registers for it.
+[[gnu::noinline]] void compile_slot(SlotProgram& kept, std::int16_t k) {
     const std::size_t length = copy_text(kept.text, function_slots[k]);
     // a text of 259 characters is read as it is, whatever the slot's last byte holds
     kept.key_length = length + 1 < text_capacity ? length + 1 : text_capacity - 1;

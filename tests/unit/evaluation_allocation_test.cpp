@@ -1,5 +1,6 @@
-// Counts the heap allocations made during checks and evaluations: there must be none. The
-// global allocation functions of this test program are replaced by counting ones.
+// Counts the heap allocations made during checks and evaluations (compiling a new text, running a
+// kept program, and the re-parsing reference): there must be none. The global allocation
+// functions of this test program are replaced by counting ones.
 #include "app/function_store.h"
 #include "expr/evaluator.h"
 #include "expr/grammar.h"
@@ -76,7 +77,10 @@ TEST(EvaluationAllocations, NoneDuringChecksAndEvaluations) {
             copy_text(function_slots[0], t.c_str());
             eval_x = round * 0.5;
             eval_y = 1;
-            evaluate_function(0);
+            evaluate_function(0); // compiles the new text
+            eval_x = -eval_x;
+            evaluate_function(0); // runs the kept program
+            evaluate_function_reference(0);
         }
     }
     counting = false;
