@@ -1,5 +1,5 @@
 # The README's commands. Each one installs what it needs first.
-.PHONY: all deps build test run clean
+.PHONY: all deps build test bench run clean
 
 all: build
 
@@ -12,6 +12,16 @@ build: deps
 
 test: build
 	@ctest --preset default
+
+# Benchmarks in their own build (QUADRIVEX_BENCH=ON), then their table.
+bench:
+	@scripts/install-deps build bench
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench
+	@build-bench/bench/quadrivex_bench --benchmark_min_time=0.3 --benchmark_repetitions=3 \
+		--benchmark_report_aggregates_only=true --benchmark_out=build-bench/bench.json \
+		--benchmark_out_format=json >build-bench/bench.log 2>&1 || { cat build-bench/bench.log; exit 1; }
+	@python3 bench/bench_table.py build-bench/bench.json
 
 clean:
 	rm -rf build build-*

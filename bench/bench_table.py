@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Prints the table of a benchmark run (Google Benchmark's JSON output) for `make bench`.
+
+Each evaluation figure is shown with its ratio to muparser, fparser and native C++ from the same
+run, the checksums are compared (ours, the reference and native must agree exactly, the two
+libraries closely), and the goals are checked.
+"""
+import json
+import math
+import sys
+
+CONTENDERS = ["ours", "reference", "muparser", "fparser", "native"]
+
+
+def load(path):
+    with open(path) as f:
+        runs = json.load(f)["benchmarks"]
+    table = {}
+    for run in runs:
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
+        table[run["run_name"]] = run
+    return table
+
+
+def ns_per_item(run):
+    return 1e9 / run["items_per_second"]
+
+
+def checksums_agree(runs):
+    exact = {runs[c]["checksum"] for c in ("ours", "reference", "native")}
+    if len(exact) != 1:
+        return False
+    ours = runs["ours"]["checksum"]
+    return all(math.isclose(runs[c]["checksum"], ours, rel_tol=1e-9) for c in ("muparser", "fparser"))
+
+
+def evaluation_table(table, formulas):
+    print("Evaluation: ns per evaluation (256 points an iteration); ratios are ours / other")
+    head = "{:<14}" + "{:>10}" * 5 + "{:>12}{:>11}{:>10}  {}"
+    print(head.format("formula", *CONTENDERS, "/muparser", "/fparser", "/native", "checksums"))
+    ratios = {"muparser": [], "fparser": [], "native": []}
+    for name in formulas:
+        runs = {c: table[f"evaluation/{name}/{c}"] for c in CONTENDERS}
+        ns = {c: ns_per_item(runs[c]) for c in CONTENDERS}
+        for other in ratios:
+            ratios[other].append(ns["ours"] / ns[other])
+        row = "{:<14}" + "{:>10.1f}" * 5 + "{:>12.2f}{:>11.2f}{:>10.2f}  {}"
+        print(row.format(name, *(ns[c] for c in CONTENDERS),
+                         *(ratios[o][-1] for o in ratios),
+                         "agree" if checksums_agree(runs) else "DIFFER"))
+    geo = {o: math.exp(sum(map(math.log, r)) / len(r)) for o, r in ratios.items()}
+    print("{:<14}{:>50}{:>12.2f}{:>11.2f}{:>10.2f}".format("geometric mean", "", *geo.values()))
+    return ratios, geo
+
+
+def first_table(table, formulas):
+    print()
+    print("First evaluation of a new text: ns (our compile and run; muparser SetExpr and Eval)")
+    print("{:<14}{:>10}{:>10}{:>14}".format("formula", "ours", "muparser", "muparser/ours"))
+    speedups = []
+    for name in formulas:
+        ours = ns_per_item(table[f"first/{name}/ours"])
+        mu = ns_per_item(table[f"first/{name}/muparser"])
+        speedups.append(mu / ours)
+        print("{:<14}{:>10.0f}{:>10.0f}{:>14.1f}".format(name, ours, mu, speedups[-1]))
+    return speedups
+
+
+def methods_table(table):
+    print()
+    print("Methods at their bounds")
+    for key, what in (("method/simpson/ours", "steps"), ("method/runge_kutta/ours", "rows")):
+        if key in table:
+            run = table[key]
+            print("{:<14}{:>10.1f} ms   {:.0f} {}".format(
+                key.split("/")[1], run["real_time"], run[what], what))
+    print("graph repaint  (arrives with the graph windows)")
+
+
+def goals(ratios, geo, speedups):
+    print()
+    print("Goals")
+    not_slower = all(r <= 1.0 for o in ("muparser", "fparser") for r in ratios[o])
+    print("  never slower than muparser or fparser: {}".format("holds" if not_slower else "does not hold"))
+    print("  within 1.5x native on the geometric mean ({:.2f}): {}".format(
+        geo["native"], "holds" if geo["native"] <= 1.5 else "does not hold"))
+    print("  first evaluation at least 10x faster than muparser (lowest {:.1f}x): {}".format(
+        min(speedups), "holds" if min(speedups) >= 10 else "does not hold"))
+
+
+def main():
+    table = load(sys.argv[1])
+    formulas = []
+    for name in table:
+        parts = name.split("/")
+        if parts[0] == "evaluation" and parts[1] not in formulas:
+            formulas.append(parts[1])
+    ratios, geo = evaluation_table(table, formulas)
+    speedups = first_table(table, formulas)
+    methods_table(table)
+    goals(ratios, geo, speedups)
+
+
+if __name__ == "__main__":
+    main()
