@@ -170,25 +170,34 @@ constexpr bool progress_stays_below_4() {
     }
     return true; // runs and any_char reach 1, numbers 3
 }
-static_assert(progress_stays_below_4(), "alike() looks at the progress values 0 to 3");
+static_assert(progress_stays_below_4(), "behaviour_of() looks at the progress values 0 to 3");
 
-// Bytes c and d are alike when every rule at every progress advances over them alike.
-constexpr bool alike(char c, char d) {
-    for (const ScanRule& r : rules) {
-        for (std::uint8_t at = 0; at < 4; ++at) {
-            if (advance(r, at, c) != advance(r, at, d)) return false;
-        }
+// What every rule at every progress does with a byte; bytes with the same behaviour share a class.
+struct Behaviour {
+    std::uint8_t after[rule_count][4] = {};
+    constexpr bool operator==(const Behaviour&) const = default;
+};
+
+constexpr Behaviour behaviour_of(char c) {
+    Behaviour b;
+    for (int r = 0; r < rule_count; ++r) {
+        for (std::uint8_t at = 0; at < 4; ++at) b.after[r][at] = advance(rules[r], at, c);
     }
-    return true;
+    return b;
 }
 
 constexpr void sort_chars_into_classes(ScanAutomaton& a, char* representative) {
-    for (int b = 0; b < 256; ++b) {
-        const char c = static_cast<char>(b);
+    Behaviour known[max_char_classes] = {};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const Behaviour b = behaviour_of(c);
         int k = 0;
-        while (k < a.class_count && !alike(representative[k], c)) ++k;
-        if (k == a.class_count) representative[a.class_count++] = c;
-        a.char_class[b] = static_cast<std::uint8_t>(k);
+        while (k < a.class_count && !(known[k] == b)) ++k;
+        if (k == a.class_count) {
+            known[k] = b;
+            representative[a.class_count++] = c;
+        }
+        a.char_class[byte] = static_cast<std::uint8_t>(k);
     }
 }
 
