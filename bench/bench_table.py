@@ -36,19 +36,22 @@ def checksums_agree(runs):
 
 
 def evaluation_table(table, formulas):
-    print("Evaluation: ns per evaluation (256 points an iteration); ratios are ours / other")
-    head = "{:<14}" + "{:>10}" * 5 + "{:>12}{:>11}{:>10}  {}"
-    print(head.format("formula", *CONTENDERS, "/muparser", "/fparser", "/native", "checksums"))
+    print("Evaluation: ns per evaluation (256 points an iteration); ratios are ours / other;")
+    print("the last column counts the points where a library's value is not ours bit for bit")
+    head = "{:<14}" + "{:>10}" * 5 + "{:>12}{:>11}{:>10}  {:<11}{}"
+    print(head.format("formula", *CONTENDERS, "/muparser", "/fparser", "/native", "checksums",
+                      "values not ours (mu, fp)"))
     ratios = {"muparser": [], "fparser": [], "native": []}
     for name in formulas:
         runs = {c: table[f"evaluation/{name}/{c}"] for c in CONTENDERS}
         ns = {c: ns_per_item(runs[c]) for c in CONTENDERS}
         for other in ratios:
             ratios[other].append(ns["ours"] / ns[other])
-        row = "{:<14}" + "{:>10.1f}" * 5 + "{:>12.2f}{:>11.2f}{:>10.2f}  {}"
+        row = "{:<14}" + "{:>10.1f}" * 5 + "{:>12.2f}{:>11.2f}{:>10.2f}  {:<11}{:.0f}, {:.0f}"
         print(row.format(name, *(ns[c] for c in CONTENDERS),
                          *(ratios[o][-1] for o in ratios),
-                         "agree" if checksums_agree(runs) else "DIFFER"))
+                         "agree" if checksums_agree(runs) else "DIFFER",
+                         runs["muparser"]["differing"], runs["fparser"]["differing"]))
     geo = {o: math.exp(sum(map(math.log, r)) / len(r)) for o, r in ratios.items()}
     print("{:<14}{:>50}{:>12.2f}{:>11.2f}{:>10.2f}".format("geometric mean", "", *geo.values()))
     return ratios, geo

@@ -14,9 +14,27 @@
 #include <fparser.hh>
 #include <muParser.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
+
+// How many of the points a library gives a value for that differs in its bits from ours: a
+// library that computes a power by multiplications, or shares one logarithm between ln and log,
+// is faster by not making the calls that the formula makes.
+template <class Value>
+void count_differing_values(benchmark::State& state, const BenchmarkFormula& f, Value value) {
+    copy_text(function_slots[0], f.text);
+    int differing = 0;
+    for (int i = 0; i < bench_point_count; ++i) {
+        eval_x = bench_points.x[i];
+        eval_y = bench_points.y[i];
+        evaluate_function(0);
+        const double theirs = value(i);
+        differing += EvalError != 0 || std::memcmp(&theirs, &eval_result, sizeof theirs) != 0;
+    }
+    state.counters["differing"] = differing;
+}
 
 template <void (*evaluate)(std::int16_t)>
 void ours(benchmark::State& state, const BenchmarkFormula& f) {
@@ -43,6 +61,11 @@ void muparser(benchmark::State& state, const BenchmarkFormula& f) {
     parser.DefineVar("x", &x);
     parser.DefineVar("y", &y);
     parser.SetExpr(f.muparser);
+    count_differing_values(state, f, [&](int i) {
+        x = bench_points.x[i];
+        y = bench_points.y[i];
+        return parser.Eval();
+    });
     double sum = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench_points);
@@ -63,6 +86,10 @@ void fparser(benchmark::State& state, const BenchmarkFormula& f) {
     parser.AddConstant("pi", 3.141592653589793);
     if (parser.Parse(f.fparser, "x,y") >= 0) state.SkipWithError(parser.ErrorMsg());
     parser.Optimize();
+    count_differing_values(state, f, [&](int i) {
+        const double vars[2] = {bench_points.x[i], bench_points.y[i]};
+        return parser.Eval(vars);
+    });
     double sum = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench_points);
