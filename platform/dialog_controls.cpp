@@ -29,8 +29,20 @@ void send_command(window_handle dialog, int id) {
     send_message(dialog, msg_command, std::uint16_t(id), 0);
 }
 
-// The OK and Cancel pictures: a green tick and a red cross.
+// The OK and Cancel pictures: the program's bitmaps 1 and 2 when it has them, else a green
+// tick and a red cross drawn here.
 QIcon toolkit_picture(bool ok) {
+    if (const QImage* picture = resource_bitmap(ok ? 1 : 2)) {
+        // The button face shows through where the picture has the face's light grey.
+        QImage see_through = picture->convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < see_through.height(); ++y) {
+            for (int x = 0; x < see_through.width(); ++x) {
+                if ((see_through.pixel(x, y) & 0xFFFFFFu) == 0xC0C0C0u)
+                    see_through.setPixel(x, y, 0u);
+            }
+        }
+        return QIcon(QPixmap::fromImage(see_through));
+    }
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -265,7 +265,13 @@ void stretch_copy(context_handle target, int x, int y, int width, int height, co
 
 void block_copy(context_handle target, int x, int y, int width, int height, context_handle source,
                 int sx, int sy) {
-    stretch_copy(target, x, y, width, height, source, sx, sy, width, height);
+    const QImage* from = target_of(source);
+    if (!from) return;
+    // Only the part of the block that the source holds is copied.
+    const QRect block = QRect(sx, sy, width, height).intersected(from->rect());
+    if (block.isEmpty()) return;
+    stretch_copy(target, x + block.x() - sx, y + block.y() - sy, block.width(), block.height(),
+                 source, block.x(), block.y(), block.width(), block.height());
 }
 
 cursor_handle load_cursor(cursor_shape shape) {

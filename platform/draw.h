@@ -67,7 +67,8 @@ void text_out(context_handle context, int x, int y, const char* text, int length
 void draw_text_centred(context_handle context, const char* text, const rect& area);
 // Fills a rectangle with a brush.
 void fill_rect(context_handle context, const rect& area, brush_handle brush);
-// Copies a width x height block from (sx, sy) of source to (x, y) of target.
+// Copies a width x height block from (sx, sy) of source to (x, y) of target. Where the block
+// reaches past the source's edges the target keeps its pixels.
 void block_copy(context_handle target, int x, int y, int width, int height, context_handle source,
                 int sx, int sy);
 // Copies a block of source, stretched or shrunk to width x height at (x, y) of target.

@@ -7,7 +7,35 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool is_set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Qt would stop with a long complaint about its platform plugin when there is no screen to
+// open; say plainly what is missing instead. A platform chosen on purpose (QT_QPA_PLATFORM,
+// such as offscreen or vnc) is left to Qt.
+bool display_available() {
+    if (is_set("DISPLAY") || is_set("WAYLAND_DISPLAY")) return true;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return platform && *platform && std::strncmp(platform, "xcb", 3) != 0 &&
+           std::strncmp(platform, "wayland", 7) != 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (!display_available()) {
+        std::fprintf(stderr, "quadrivex: no display to show the program on (neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set); start it from a desktop session.\n");
+        return 1;
+    }
     QApplication application(argc, argv);
     platform_qt::ensure_started();
     QStringList words = QApplication::arguments().mid(1);

@@ -6,7 +6,10 @@
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTimer>
 
 using namespace platform_qt;
@@ -17,6 +20,16 @@ QMessageBox::Icon icon_for(unsigned style) {
     if (style & box_icon_exclamation) return QMessageBox::Warning;
     if (style & box_icon_information) return QMessageBox::Information;
     return QMessageBox::NoIcon;
+}
+
+// A message box sizes itself by its text; make room for the caption as well, so that the
+// window manager does not cut it short.
+void fit_caption(QMessageBox& box, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int width = QFontMetrics(box.font()).horizontalAdvance(caption) + 120;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -31,6 +44,7 @@ int message_box(window_handle owner, const char* text, const char* caption, unsi
     box.setIcon(icon_for(style));
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    fit_caption(box, box.windowTitle());
     message_box_info info{owner, caption ? caption : "", text ? text : "", style};
     QTimer::singleShot(0, &box, [&] {
         if (observer()) observer()->message_box_opened(info, &box);

@@ -5,11 +5,13 @@
 #include "app/fixed_text.h"
 #include "platform/qt/observer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,14 @@ find_result find_program_on_path(const char* name, char* buffer, std::size_t siz
     if (!name || !*name) return find_result::no_program;
     QString path = QStandardPaths::findExecutable(QString::fromLocal8Bit(name));
     return path.isEmpty() ? find_result::no_program : give(path, buffer, size);
+}
+
+std::size_t program_directory(char* buffer, std::size_t size) {
+    copy_text(buffer, size, "");
+    if (!QCoreApplication::instance()) return 0;
+    return give(QCoreApplication::applicationDirPath(), buffer, size) == find_result::found
+               ? std::strlen(buffer)
+               : 0;
 }
 
 bool start_program(const char* program, std::span<const char* const> arguments) {

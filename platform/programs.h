@@ -15,6 +15,9 @@ enum class find_result {
 find_result find_program_for_document(const char* document, char* buffer, std::size_t size);
 // Writes into buffer the full path of the program of this name on the search path.
 find_result find_program_on_path(const char* name, char* buffer, std::size_t size);
+// Writes into buffer the folder that holds the running program; returns its length, 0 when it
+// is unknown or does not fit.
+std::size_t program_directory(char* buffer, std::size_t size);
 // Starts program with these arguments, each passed as it stands, and does not wait for it.
 // False when it could not be started (or the path does not fit the layer's limits).
 bool start_program(const char* program, std::span<const char* const> arguments);

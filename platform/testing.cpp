@@ -292,7 +292,11 @@ dialog_step& dialog_step::type(int id, const char* text, where at) {
             FAIL_AT(at) << "dialog " << dialog_template_id(d) << " has no input field " << id;
             return;
         }
-        QTest::keyClicks(widget, QString::fromLatin1(value.c_str()));
+        // Typing over the selection replaces it; typing nothing deletes it.
+        if (value.empty())
+            QTest::keyClick(widget, Qt::Key_Delete);
+        else
+            QTest::keyClicks(widget, QString::fromLatin1(value.c_str()));
     }));
     return *this;
 }

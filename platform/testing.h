@@ -49,7 +49,7 @@ struct recorded_help {
 class dialog_step {
 public:
     using where = std::source_location;
-    // Replaces the text of an input field by typing text into it.
+    // Replaces the text of an input field by typing text into it; an empty text clears it.
     dialog_step& type(int id, const char* text, where at = where::current());
     // Clicks a button, check box or radio button.
     dialog_step& press(int id, where at = where::current());

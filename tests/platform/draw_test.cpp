@@ -95,6 +95,8 @@ TEST_F(DrawTest, MemoryContextsCopyPlainAndStretched) {
     set_pixel(memory, 0, 0, red);
     set_pixel(memory, 1, 1, rgb(0, 0, 255));
     block_copy(dc, 20, 20, 2, 2, memory, 0, 0);
+    fill_rect(dc, {60, 60, 63, 63}, get_stock_brush(stock_brush::light_grey));
+    block_copy(dc, 60, 60, 3, 3, memory, 0, 0); // one row and column more than the source
     stretch_copy(dc, 40, 40, 4, 4, memory, 0, 0, 2, 2);
     select_bitmap(memory, first);
     delete_context(memory);
@@ -105,6 +107,9 @@ TEST_F(DrawTest, MemoryContextsCopyPlainAndStretched) {
     EXPECT_EQ(client_pixel(w, 21, 20), white);
     EXPECT_EQ(client_pixel(w, 41, 41), red) << "each source pixel becomes 2 x 2";
     EXPECT_EQ(client_pixel(w, 43, 43), rgb(0, 0, 255));
+    EXPECT_EQ(client_pixel(w, 61, 61), rgb(0, 0, 255));
+    EXPECT_EQ(client_pixel(w, 62, 61), rgb(192, 192, 192)) << "past the source: left alone";
+    EXPECT_EQ(client_pixel(w, 61, 62), rgb(192, 192, 192));
 }
 
 } // namespace
