@@ -1,0 +1,31 @@
+// The one place where the shared settings get their start values.
+#include "app/start_values.h"
+
+#include "app/function_store.h"
+#include "graphs/graph_settings.h"
+#include "methods/data_points.h"
+
+namespace {
+
+void set_setting_start_values() {
+    graph_scale[0] = graph_scale[1] = 16.0;
+    graph_quality[0] = graph_quality[1] = 5.0;
+    view_entry_points = 0;
+    current_function = 0;
+    for (std::int16_t& background : graph_background) background = background_gray;
+    for (std::int16_t& decimals : readout_decimals) decimals = 0;
+    points_from_keyboard = 1;
+    rederive_quietly = 0;
+    scale_dialog_target = 0;
+    graph_open[0] = graph_open[1] = 0;
+    mouse_window_open = 0;
+}
+
+} // namespace
+
+void set_start_values() {
+    set_setting_start_values();
+    load_definitions();
+    entry_points[0].last = -1.0;
+    entry_points[1].last = -1.0;
+}
