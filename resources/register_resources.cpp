@@ -1,0 +1,19 @@
+// Registration of all resources, once per run.
+#include "resources/register_resources.h"
+
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
+
+void register_resources() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    register_menu(main_menu_id, main_menu);
+    register_accelerators(accelerator_table_id, accelerator_table);
+    for (const dialog_template* t : {&define_function_template, &evaluate_template, &about_template,
+                                     &function_select_template})
+        register_dialog(*t);
+    register_pictures();
+    register_help_book(program_help_book);
+    register_help_book(using_help_book);
+}

@@ -1,0 +1,100 @@
+// The numbers by which the program names its menu commands, picture buttons, dialogs, dialog
+// controls and pictures. The menu, the templates and the procedures all use these names.
+#pragma once
+
+inline constexpr int main_menu_id = 200;
+inline constexpr int accelerator_table_id = 150;
+
+// Commands of menu 200 and of the picture buttons on its bar.
+enum command_id : int {
+    cmd_define_function = 500,
+    cmd_evaluate = 501,
+    cmd_about = 502,
+    cmd_exit = 503,
+    cmd_save_functions = 504,
+    cmd_function_graph = 505,
+    cmd_differential_equation = 506,
+    cmd_interpolate_entry_function = 508,
+    cmd_interpolate_keyboard = 509,
+    cmd_parabola = 510,
+    cmd_straight_line = 511,
+    cmd_integration = 512,
+    cmd_power = 513,
+    cmd_exponential = 514,
+    cmd_rational = 515,
+    cmd_best_fit = 516,
+    cmd_help_index = 517,
+    cmd_using_help = 518,
+    cmd_interpolate_mouse = 519,
+    cmd_right_part = 522, // the blank item that starts the right-aligned part of the bar
+    cmd_not_on_bar = 531, // no item has it: pictures inserted before it go to the bar's end
+    cmd_function_select = 549,
+    cmd_hints = 552,
+
+    button_define_function = 533,
+    button_evaluate = 534,
+    button_function_graph = 535,
+    button_interpolate_mouse = 536,
+    button_best_fit = 537,
+    button_integration = 538,
+    button_differential_equation = 539,
+    button_about = 540,
+    button_help_index = 541,
+    button_save_functions = 542,
+    button_exit = 543,
+};
+
+// Dialog templates.
+enum dialog_id : int {
+    dlg_define_function = 301,
+    dlg_evaluate = 302,
+    dlg_about = 303,
+    dlg_scale = 304,
+    dlg_differential_equation = 305,
+    dlg_tolerance = 306,
+    dlg_interpolation = 307,
+    dlg_interpolation_result = 308,
+    dlg_point_count = 309,
+    dlg_point = 310,
+    dlg_approximation = 311,
+    dlg_approximation_result = 312,
+    dlg_integration = 313,
+    dlg_function_select = 314,
+};
+
+// The buttons every dialog's procedure answers.
+inline constexpr int id_ok = 1;
+inline constexpr int id_cancel = 2;
+
+// Define Function (301): the formula field, CLEAR, and the keypad's first and last ids.
+inline constexpr int define_formula_field = 600;
+inline constexpr int define_clear_button = 604;
+inline constexpr int define_first_key = 400;
+inline constexpr int define_last_key = 426;
+
+// Evaluate f(x,y) (302).
+inline constexpr int evaluate_x_field = 601;
+inline constexpr int evaluate_y_field = 602;
+inline constexpr int evaluate_result_text = 603;
+
+// About (303): the two address buttons and the two pictures (bitmaps id + 1000).
+inline constexpr int about_home_page_button = 609;
+inline constexpr int about_email_button = 610;
+inline constexpr int about_banner_picture = 260;
+inline constexpr int about_logo_picture = 271;
+
+// Function select (314).
+inline constexpr int select_f1_radio = 601;
+inline constexpr int select_f2_radio = 602;
+
+// Pictures.
+inline constexpr int icon_program = 100;
+inline constexpr int icon_arrow = 101;
+inline constexpr int bitmap_banner_bright = 1260;
+inline constexpr int bitmap_banner_dark = 1261;
+inline constexpr int bitmap_logo = 1271;
+
+// The help books and the context number of the hints topic.
+inline constexpr char program_help_book_name[] = "QUADVX.HLP";
+inline constexpr char using_help_book_name[] = "WINHELP.HLP";
+inline constexpr int hints_context = 552;

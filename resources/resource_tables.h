@@ -1,0 +1,31 @@
+// The program's resources as tables: what register_resources() hands to the windowing layer.
+// Each table lives in a file of its own; tests reach the templates here to break one on purpose.
+#pragma once
+
+#include "platform/accelerators.h"
+#include "platform/dialog.h"
+#include "platform/help.h"
+#include "platform/menu.h"
+
+#include <span>
+
+// Menu 200, the main window's menu bar.
+extern const std::span<const menu_entry> main_menu;
+// Accelerator table 150.
+extern const std::span<const accelerator> accelerator_table;
+
+// The frame of every dialog: caption, system menu, fixed size.
+inline constexpr unsigned framed_dialog = dialog_caption | dialog_system_menu | dialog_modal_frame;
+
+// Dialog templates 301, 302, 303 and 314.
+extern const dialog_template define_function_template;
+extern const dialog_template evaluate_template;
+extern const dialog_template about_template;
+extern const dialog_template function_select_template;
+
+// The help books QUADVX.HLP and WINHELP.HLP, compiled from resources/help.
+extern const help_book program_help_book;
+extern const help_book using_help_book;
+
+// Registers every icon and bitmap by its id.
+void register_pictures();
