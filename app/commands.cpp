@@ -1,0 +1,144 @@
+// The command table of the main window. A command whose dialog the program does not have yet
+// names its template with no procedure; it says so instead of pretending to work.
+#include "app/commands.h"
+
+#include "app/about_box.h"
+#include "app/dialog_toolkit.h"
+#include "app/function_select_dialog.h"
+#include "app/function_store.h"
+#include "app/graph_command.h"
+#include "app/help_commands.h"
+#include "app/program_messages.h"
+#include "app/save_functions.h"
+#include "expr/define_function_dialog.h"
+#include "expr/evaluate_dialog.h"
+#include "graphs/graph_settings.h"
+#include "methods/approximation.h"
+#include "methods/data_points.h"
+#include "platform/messages.h"
+#include "resources/resource_ids.h"
+
+#include <cstdint>
+
+namespace {
+
+enum class Guard : std::uint8_t {
+    none,
+    defined,             // the current function must be defined, else the not-defined message
+    mouse_window_closed, // while the mouse entry window is open the command does nothing
+};
+
+// A dialog to run, or an action to call.
+struct Step {
+    int dialog = 0;
+    dialog_procedure procedure = nullptr; // null: the dialog is not in this version yet
+    void (*action)(window_handle main) = nullptr;
+};
+
+constexpr Step dialog(int id, dialog_procedure procedure) {
+    return {id, procedure, nullptr};
+}
+constexpr Step not_yet(int id) {
+    return {id, nullptr, nullptr};
+}
+constexpr Step act(void (*action)(window_handle)) {
+    return {0, nullptr, action};
+}
+
+// ApproxKind and points_from_keyboard are left alone where a row says so.
+constexpr std::int16_t keep = -1;
+
+struct Command {
+    int ids[2]; // menu command and picture button (0: none)
+    Guard guard;
+    std::int16_t approx_kind;
+    std::int16_t from_keyboard;
+    Step first;
+    Step confirmed; // after first, when it left ApproxKind non-zero
+};
+
+void exit_program(window_handle) {
+    post_quit(0);
+}
+
+// clang-format off
+constexpr Command commands[] = {
+    {{cmd_define_function, button_define_function}, Guard::none, keep, keep,
+     dialog(dlg_define_function, PROCDLGENTRADA), {}},
+    {{cmd_evaluate, button_evaluate}, Guard::defined, keep, keep,
+     dialog(dlg_evaluate, PROCDLGAVALIA), {}},
+    {{cmd_about, button_about}, Guard::none, keep, keep, dialog(dlg_about, PROCDLGSOBRE), {}},
+    {{cmd_exit, button_exit}, Guard::none, keep, keep, act(exit_program), {}},
+    {{cmd_save_functions, button_save_functions}, Guard::none, keep, keep,
+     act(save_functions), {}},
+    {{cmd_function_graph, button_function_graph}, Guard::defined, 0, 1,
+     not_yet(dlg_scale), act(open_graph_window)},
+    {{cmd_differential_equation, button_differential_equation}, Guard::defined, 0, keep,
+     not_yet(dlg_tolerance), not_yet(dlg_differential_equation)},
+    {{cmd_interpolate_entry_function, 0}, Guard::defined, keep, keep,
+     not_yet(dlg_interpolation), {}},
+    {{cmd_interpolate_keyboard, 0}, Guard::none, keep, 1, not_yet(dlg_point_count), {}},
+    {{cmd_parabola, 0}, Guard::none, 2, keep, not_yet(dlg_approximation), {}},
+    {{cmd_straight_line, 0}, Guard::none, 1, keep, not_yet(dlg_approximation), {}},
+    {{cmd_integration, button_integration}, Guard::defined, 0, keep,
+     not_yet(dlg_tolerance), not_yet(dlg_integration)},
+    {{cmd_power, 0}, Guard::none, 4, keep, not_yet(dlg_approximation), {}},
+    {{cmd_exponential, 0}, Guard::none, 3, keep, not_yet(dlg_approximation), {}},
+    {{cmd_rational, 0}, Guard::none, 5, keep, not_yet(dlg_approximation), {}},
+    {{cmd_best_fit, button_best_fit}, Guard::none, 0, keep, not_yet(dlg_approximation), {}},
+    {{cmd_help_index, button_help_index}, Guard::none, keep, keep, act(show_help_index), {}},
+    {{cmd_using_help, 0}, Guard::none, keep, keep, act(show_using_help), {}},
+    {{cmd_interpolate_mouse, button_interpolate_mouse}, Guard::mouse_window_closed, keep, 0,
+     not_yet(dlg_point_count), {}},
+    {{cmd_function_select, 0}, Guard::none, keep, keep,
+     dialog(dlg_function_select, PROCDLGFUNCAO), {}},
+    {{cmd_hints, 0}, Guard::none, keep, keep, act(show_hints), {}},
+};
+// clang-format on
+
+const Command* find_command(int id) {
+    if (id == 0) return nullptr;
+    for (const Command& c : commands) {
+        if (c.ids[0] == id || c.ids[1] == id) return &c;
+    }
+    return nullptr;
+}
+
+bool guard_passes(Guard guard, window_handle main) {
+    if (guard == Guard::mouse_window_closed) return mouse_window_open == 0;
+    if (guard == Guard::defined && !function_defined()) {
+        show_not_defined_message(main);
+        return false;
+    }
+    return true;
+}
+
+bool is_empty(const Step& step) {
+    return step.dialog == 0 && step.action == nullptr;
+}
+
+// False when the step could not be carried out; the command then ends.
+bool run_step(const Step& step, window_handle main) {
+    if (step.action) {
+        step.action(main);
+        return true;
+    }
+    if (!step.procedure) {
+        show_not_available(main);
+        return false;
+    }
+    return open_dialog(step.dialog, main, step.procedure);
+}
+
+} // namespace
+
+bool run_command(window_handle main, int id) {
+    const Command* command = find_command(id);
+    if (!command) return false;
+    if (!guard_passes(command->guard, main)) return true;
+    if (command->approx_kind != keep) ApproxKind = command->approx_kind;
+    if (command->from_keyboard != keep) points_from_keyboard = command->from_keyboard;
+    if (!run_step(command->first, main)) return true;
+    if (!is_empty(command->confirmed) && ApproxKind != 0) run_step(command->confirmed, main);
+    return true;
+}

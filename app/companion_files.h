@@ -1,0 +1,12 @@
+// Files the program ships beside itself, such as brightf.htm.
+#pragma once
+
+#include <cstddef>
+
+// Room of a file path.
+inline constexpr std::size_t path_capacity = 4096;
+
+// Writes into path where the companion file name is found: in the current directory first,
+// then in the folder that holds the program. False when neither holds it (or the path would
+// not fit).
+bool find_companion_file(const char* name, char* path, std::size_t size);

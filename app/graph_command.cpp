@@ -1,0 +1,19 @@
+// Creating a graph window: class and caption by the current function, at a fixed place.
+#include "app/graph_command.h"
+
+#include "app/function_store.h"
+#include "app/main_window.h"
+#include "app/window_classes.h"
+#include "graphs/graph_settings.h"
+#include "platform/window.h"
+
+void open_graph_window(window_handle main) {
+    const int k = current_function == 0 ? 0 : 1;
+    const char* name = k == 0 ? graph_f1_class : graph_f2_class;
+    const int width = screen_width();
+    const int height = screen_height();
+    const unsigned style = style_caption | style_system_menu | style_sizing_border |
+                           style_maximise_box | style_visible;
+    graph_window[k] = create_window(name, name, style, width / 10, height / 4, width / 2,
+                                    height / 2, main, quadrivex_instance);
+}

@@ -1,0 +1,44 @@
+// The main window's procedure. Its client area stays white: all work happens in dialogs and in
+// the graph windows.
+#include "app/main_window.h"
+
+#include "app/about_box.h"
+#include "app/browser.h"
+#include "app/commands.h"
+#include "app/dialog_toolkit.h"
+#include "app/function_store.h"
+#include "app/start_values.h"
+#include "platform/messages.h"
+#include "resources/resource_ids.h"
+
+window_handle main_window;
+instance_handle quadrivex_instance;
+
+namespace {
+
+// The About box is the start-up screen: the window is shown only after the user closed it.
+// Without it the start values and the definitions are skipped, as after any failed dialog.
+std::int32_t on_create(window_handle window, std::int32_t instance_id) {
+    main_window = window;
+    function_slots[0][0] = '\0';
+    function_slots[1][0] = '\0';
+    quadrivex_instance = instance_handle{std::uint32_t(instance_id)};
+    if (open_dialog(dlg_about, window, PROCDLGSOBRE)) set_start_values();
+    return 0;
+}
+
+} // namespace
+
+std::int32_t PROCJAN(window_handle window, std::uint32_t message, std::uint16_t word,
+                     std::int32_t long_param) {
+    switch (message) {
+    case msg_create: return on_create(window, long_param);
+    case msg_activate_app: minimise_after_browser_start(window); return 0;
+    case msg_destroy: post_quit(0); return 0;
+    case msg_command:
+        if (run_command(window, word)) return 0;
+        break;
+    default: break;
+    }
+    return default_window_procedure(window, message, word, long_param);
+}

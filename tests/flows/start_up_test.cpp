@@ -1,0 +1,162 @@
+// Start-up: the About box comes first, then the start values and quadvx.def; WinMain's menu
+// bar with its picture buttons; a start-up screen that cannot be opened.
+#include "flow_fixture.h"
+
+#include "app/function_store.h"
+#include "app/main_window.h"
+#include "app/program_messages.h"
+#include "app/window_classes.h"
+#include "graphs/graph_settings.h"
+#include "methods/data_points.h"
+#include "platform/dialog.h"
+#include "platform/entry.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class StartUpTest : public FlowTest {
+protected:
+    // Values that no start leaves, so that a test sees which were set.
+    void set_stale_values() {
+        define(0, "stale f1");
+        define(1, "stale f2");
+        graph_scale[0] = graph_scale[1] = 3.0;
+        graph_quality[0] = graph_quality[1] = 3.0;
+        view_entry_points = 3;
+        current_function = 1;
+        for (auto& b : graph_background) b = 3;
+        for (auto& d : readout_decimals) d = 3;
+        points_from_keyboard = 3;
+        rederive_quietly = 3;
+        scale_dialog_target = 3;
+        graph_open[0] = graph_open[1] = 3;
+        mouse_window_open = 3;
+        entry_points[0].last = entry_points[1].last = 3.0;
+    }
+    void expect_stale_settings() {
+        EXPECT_EQ(graph_scale[0], 3.0);
+        EXPECT_EQ(points_from_keyboard, 3);
+        EXPECT_EQ(mouse_window_open, 3);
+        EXPECT_EQ(entry_points[1].last, 3.0);
+    }
+};
+
+std::string definitions(const char* f1, const char* f2) {
+    std::string bytes(definitions_file_size, '\0');
+    std::memcpy(bytes.data(), f1, std::strlen(f1));
+    std::memcpy(bytes.data() + text_capacity, f2, std::strlen(f2));
+    return bytes;
+}
+
+TEST_F(StartUpTest, AboutBoxFirstThenStartValuesThenDefinitions) {
+    write_file("quadvx.def", definitions("x+1", "2*y"));
+    set_stale_values();
+    ui_script script;
+    script.dialog(dlg_about)
+        .then([this](window_handle) {
+            EXPECT_STREQ(function_slots[0], "") << "slots are cleared before the start-up screen";
+            EXPECT_STREQ(function_slots[1], "");
+            expect_stale_settings();
+            EXPECT_FALSE(is_window_visible(main_window)) << "the main window shows only after it";
+        })
+        .press(id_ok);
+    main = create_window(main_window_class, "Quadrivex 1.1", style_overlapped, 0, 0, screen_width(),
+                         screen_height(), {}, program_instance());
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main_window, main);
+    EXPECT_STREQ(function_slots[0], "x+1");
+    EXPECT_STREQ(function_slots[1], "2*y");
+    EXPECT_EQ(graph_scale[0], 16.0);
+    EXPECT_EQ(graph_scale[1], 16.0);
+    EXPECT_EQ(graph_quality[0], 5.0);
+    EXPECT_EQ(graph_quality[1], 5.0);
+    EXPECT_EQ(view_entry_points, 0);
+    EXPECT_EQ(current_function, 0);
+    for (auto b : graph_background) EXPECT_EQ(b, background_gray);
+    for (auto d : readout_decimals) EXPECT_EQ(d, 0);
+    EXPECT_EQ(points_from_keyboard, 1);
+    EXPECT_EQ(rederive_quietly, 0);
+    EXPECT_EQ(scale_dialog_target, 0);
+    EXPECT_EQ(graph_open[0], 0);
+    EXPECT_EQ(graph_open[1], 0);
+    EXPECT_EQ(mouse_window_open, 0);
+    EXPECT_EQ(entry_points[0].last, -1.0);
+    EXPECT_EQ(entry_points[1].last, -1.0);
+}
+
+TEST_F(StartUpTest, WithoutTheStartUpScreenNothingIsSetOrLoaded) {
+    constexpr dialog_control no_size[] = {{control_kind::static_text, -1, "x", 0, 0, 0, 0}};
+    const dialog_template broken{dlg_about, "About", "BorDlg", 0, 0, 10, 10, 0, no_size};
+    register_dialog(broken);
+    write_file("quadvx.def", definitions("x+1", "2*y"));
+    set_stale_values();
+    ui_script script;
+    script.message_box("Quadrivex", dialog_failure_text);
+    main = create_window(main_window_class, "Quadrivex 1.1", style_overlapped, 0, 0, screen_width(),
+                         screen_height(), {}, program_instance());
+    register_dialog(about_template);
+    ASSERT_TRUE(main) << "the creation still succeeds";
+    EXPECT_STREQ(function_slots[0], "");
+    EXPECT_STREQ(function_slots[1], "");
+    expect_stale_settings();
+    ASSERT_EQ(script.message_boxes().size(), 1u);
+    EXPECT_EQ(script.message_boxes()[0].owner, main);
+}
+
+struct BarItem {
+    int command; // 0 for a pop-up
+    std::string text;
+    bool right;
+};
+
+std::vector<BarItem> bar_of(window_handle window) {
+    std::vector<BarItem> items;
+    const menu_handle bar = get_menu(window);
+    for (int i = 0; i < menu_item_count(bar); ++i) {
+        char text[64];
+        menu_item_text(bar, i, text, sizeof text);
+        items.push_back({menu_item_command(bar, i), text, menu_item_right_aligned(bar, i)});
+    }
+    return items;
+}
+
+TEST_F(StartUpTest, WinMainShowsTheBarWithItsButtonsAndEndsOnExit) {
+    ui_script script;
+    script.dialog(dlg_about).press(id_ok);
+    std::vector<BarItem> bar;
+    bool shown = false;
+    const int code = run_win_main([&] {
+        bar = bar_of(main_window);
+        shown = is_window_visible(main_window) && !is_minimised(main_window);
+        choose_menu_item(main_window, button_exit);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(is_window(main)) << "Exit ends the loop without destroying the window first";
+    const BarItem expected[] = {
+        {0, "&Function", false}, {0, "&Numerical Methods", false},
+        {533, "", false},        {534, "", false},
+        {535, "", false},        {536, "", false},
+        {537, "", false},        {538, "", false},
+        {539, "", false},        {542, "", false},
+        {543, "", false},        {522, " ", true},
+        {0, "&Help", true},      {540, "", true},
+        {541, "", true},
+    };
+    ASSERT_EQ(bar.size(), std::size(expected));
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bar[i].command, expected[i].command);
+        EXPECT_EQ(bar[i].text, expected[i].text);
+        EXPECT_EQ(bar[i].right, expected[i].right);
+    }
+}
+
+} // namespace
