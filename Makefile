@@ -23,5 +23,16 @@ bench:
 		--benchmark_out_format=json >build-bench/bench.log 2>&1 || { cat build-bench/bench.log; exit 1; }
 	@python3 bench/bench_table.py build-bench/bench.json
 
+# Starts the program in the current directory, where it keeps quadvx.def. Without a display
+# there is nothing to show it on: say so before building.
+run:
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	    echo "make run: no display to show Quadrivex on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2; \
+	    echo "make run: start it from a desktop session, or use 'make test', which needs none." >&2; \
+	    exit 1; \
+	fi
+	@$(MAKE) --no-print-directory build
+	@$(CURDIR)/build/app/quadrivex
+
 clean:
 	rm -rf build build-*
