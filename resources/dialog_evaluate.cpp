@@ -15,7 +15,8 @@ constexpr dialog_control controls[] = {
     {shade, -1, nullptr, 0, 85, 158, 1, shade_line},
     {static_text, -1, " x", 5, 6, 8, 8},
     {static_text, -1, " y", 5, 33, 8, 8},
-    {static_text, -1, "f(x,y) = ", 8, 64, 22, 8},
+    // Wider than 22 units so that the whole text fits the dialog font on one line.
+    {static_text, -1, "f(x,y) = ", 8, 64, 25, 8},
     {shade, -1, nullptr, 5, 59, 148, 20, shade_frame},
     {static_text, evaluate_result_text, "", 33, 64, 118, 8},
 };
