@@ -1,0 +1,61 @@
+// Approximation's dispatch, the walk through the best-fit choice, and the result dialog.
+#include "methods/approximation_result.h"
+
+#include "app/dialog_toolkit.h"
+#include "graphs/graph_settings.h"
+#include "methods/approximation.h"
+#include "methods/best_fit.h"
+#include "methods/dialog_support.h"
+#include "methods/result_acceptance.h"
+#include "methods/result_texts.h"
+#include "resources/method_dialogs.h"
+
+namespace {
+
+// The choice's messages in order, then every chosen model with its own dialog.
+void approximate_best_looking(int n) {
+    BestFitChoice choice = choose_best_fit(n);
+    for (int i = 0; i < choice.message_count; ++i)
+        show_method_message(active_window(), *choice.messages[i]);
+    for (const BestFitStep& step : choice.steps) {
+        ApproxKind = step.approx_kind;
+        if (step.fit) fit_and_show(n);
+    }
+}
+
+} // namespace
+
+void approximate_points(int n) {
+    if (ApproxKind == 0)
+        approximate_best_looking(n);
+    else
+        fit_and_show(n);
+}
+
+void fit_and_show(int n) {
+    const ApproximationModel* model = approximation_model(ApproxKind);
+    if (model == nullptr) return;
+    MethodOutcome outcome = model->fit(n);
+    window_handle owner = active_window();
+    if (!outcome.done) {
+        show_method_message(owner, *outcome.message);
+        return;
+    }
+    if (rederive_quietly) return;
+    open_dialog(dlg_approximation_result, owner, PROCDLGAJUSTERESP);
+}
+
+std::int32_t PROCDLGAJUSTERESP(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                               std::int32_t) {
+    const ApproximationModel* model = approximation_model(ApproxKind);
+    if (message == msg_init_dialog) {
+        place_dialog(dialog);
+        set_dialog_item_text(dialog, model_name_output, model ? model->name : "");
+        set_dialog_item_text(dialog, formula_output, result_text);
+        return 1;
+    }
+    if (message != msg_command || (word != id_ok && word != id_cancel)) return 0;
+    end_dialog(dialog, 0);
+    if (word == id_ok && model != nullptr) accept_result_text(model->derivation);
+    return 1;
+}

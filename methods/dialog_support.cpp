@@ -1,0 +1,44 @@
+// Field reading and messages of the methods' dialogs.
+#include "methods/dialog_support.h"
+
+#include "app/fixed_text.h"
+#include "app/main_window.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+
+FieldReading read_field(window_handle dialog, int id) {
+    char text[text_capacity];
+    get_dialog_item_text(dialog, id, text, sizeof text);
+    return read_number_field(text);
+}
+
+bool field_fails(const FieldReading& field) {
+    return field.kind == FieldKind::blanks || field.kind == FieldKind::invalid;
+}
+
+bool field_empty(const FieldReading& field) {
+    return field.kind == FieldKind::empty;
+}
+
+unsigned failing_fields(std::initializer_list<FieldReading> fields) {
+    unsigned bits = 0;
+    for (const FieldReading& field : fields) bits = (bits << 1) | (field_fails(field) ? 1u : 0u);
+    return bits;
+}
+
+window_handle active_window() {
+    window_handle active = get_active_window();
+    return active ? active : main_window;
+}
+
+void show_message(window_handle owner, const char* text, const char* caption) {
+    message_box(owner, text, caption, box_ok | box_icon_exclamation);
+}
+
+void show_input_error(window_handle dialog, const char* text) {
+    show_message(dialog, text, error_caption);
+}
+
+void show_method_message(window_handle owner, const MethodMessage& message) {
+    show_message(owner, message.text, message.caption);
+}

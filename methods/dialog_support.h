@@ -1,0 +1,31 @@
+// What the methods' dialog procedures share: reading their number fields, choosing the
+// message for the fields that fail, finding the owner of a message, and showing messages.
+#pragma once
+
+#include "app/number_field.h"
+#include "methods/method_message.h"
+#include "platform/dialog.h"
+
+#include <initializer_list>
+
+// Reads a dialog's number field.
+FieldReading read_field(window_handle dialog, int id);
+// True when the field holds text with no number at its start (an empty field does not fail).
+bool field_fails(const FieldReading& field);
+// True when the field holds no text at all.
+bool field_empty(const FieldReading& field);
+
+// The fields that fail, as bits: the first field is the highest bit, the last one bit 0. A
+// message table indexed by this value names every combination; entry 0 is for none.
+unsigned failing_fields(std::initializer_list<FieldReading> fields);
+
+// The window that owns what a method shows next: the active window, or the main window when
+// the dialog that was active has just closed and left none active.
+window_handle active_window();
+
+// Shows text under caption with the exclamation icon.
+void show_message(window_handle owner, const char* text, const char* caption);
+// Shows an input error of a dialog: caption "Error!", owned by the dialog.
+void show_input_error(window_handle dialog, const char* text);
+// Shows a method's message.
+void show_method_message(window_handle owner, const MethodMessage& message);

@@ -1,0 +1,91 @@
+// The integration dialog: the bounds and their messages, the outputs, and the Show Area button.
+#include "methods/integration_dialog.h"
+
+#include "app/dialog_toolkit.h"
+#include "app/function_store.h"
+#include "expr/show_eval_error.h"
+#include "methods/dialog_support.h"
+#include "methods/method_bounds.h"
+#include "methods/simpson.h"
+#include "platform/window.h"
+#include "resources/method_dialogs.h"
+
+window_handle integration_dialog;
+
+namespace {
+
+// By failing_fields(xo, xn).
+const char* const invalid_bound_messages[] = {
+    nullptr,
+    "Ivalid xn value",
+    "Ivalid xo value",
+    "Ivalid xo and xn values",
+};
+
+// Integrates from xo to xn and shows what was computed; an evaluation error leaves the
+// outputs that it did not reach as they were.
+void integrate(window_handle dialog) {
+    SimpsonOutcome outcome = integrate_simpson(current_function, xo, xn, tolerance);
+    switch (outcome.status) {
+    case SimpsonStatus::integrated:
+        set_dialog_item_text(dialog, steps_output, outcome.steps_text);
+        set_dialog_item_text(dialog, integral_output, outcome.integral_text);
+        break;
+    case SimpsonStatus::sum_failed:
+        set_dialog_item_text(dialog, steps_output, outcome.steps_text);
+        show_eval_error(dialog);
+        break;
+    case SimpsonStatus::estimate_failed: show_eval_error(dialog); break;
+    case SimpsonStatus::refused: show_method_message(dialog, *outcome.message); break;
+    }
+}
+
+void accept(window_handle dialog) {
+    FieldReading from = read_field(dialog, xo_field);
+    FieldReading to = read_field(dialog, xn_field);
+    if (unsigned bad = failing_fields({from, to})) {
+        show_input_error(dialog, invalid_bound_messages[bad]);
+        return;
+    }
+    if (field_empty(from) || field_empty(to)) return;
+    if (from.value == to.value) {
+        show_input_error(dialog, "Initial x = final x");
+        return;
+    }
+    xo = from.value;
+    xn = to.value;
+    enable_window(get_dialog_item(dialog, show_area_button), true);
+    integrate(dialog);
+}
+
+void open(window_handle dialog) {
+    place_dialog(dialog);
+    enable_window(get_dialog_item(dialog, show_area_button), false);
+    integration_dialog = dialog;
+}
+
+void close(window_handle dialog) {
+    integration_dialog = {};
+    end_dialog(dialog, 0);
+}
+
+} // namespace
+
+std::int32_t PROCDLGINTEGRACAO(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                               std::int32_t) {
+    if (message == msg_init_dialog) {
+        open(dialog);
+        return 1;
+    }
+    if (message != msg_command) return 0;
+    switch (word) {
+    case id_ok: accept(dialog); break;
+    case id_cancel: close(dialog); break;
+    case show_area_button:
+        // The area window of xo .. xn opens here, owned by this dialog, once the graph
+        // windows exist; until then the button does nothing.
+        break;
+    default: return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,14 @@
+// Dialogs 309 (Interpolation > Entry data points) and 311 (Approximation): how many points to
+// type, or which function's saved points to use again.
+#pragma once
+
+#include "platform/messages.h"
+
+// The procedure of dialog 309. With points_from_keyboard 0, new points are clicked in the
+// mouse window instead of typed.
+std::int32_t PROCDLGPONTOS(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                           std::int32_t long_param);
+
+// The procedure of dialog 311, for the approximation that ApproxKind names.
+std::int32_t PROCDLGAJUSTE(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                           std::int32_t long_param);

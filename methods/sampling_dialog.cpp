@@ -1,0 +1,76 @@
+// The sampling dialog: its seven invalid-value messages, its checks, and the sampling.
+#include "methods/sampling_dialog.h"
+
+#include "app/dialog_toolkit.h"
+#include "app/function_store.h"
+#include "expr/show_eval_error.h"
+#include "methods/dialog_support.h"
+#include "methods/function_sampling.h"
+#include "methods/interpolation_result.h"
+#include "methods/method_bounds.h"
+#include "resources/method_dialogs.h"
+
+namespace {
+
+// By failing_fields(n, xo, xn).
+const char* const invalid_field_messages[] = {
+    nullptr,
+    "Ivalid xn value",
+    "Ivalid xo value",
+    "Ivalid xo and xn values",
+    "Invalid n value",
+    "Invalid n and xn values",
+    "Invalid n and xo values",
+    "Invalid values",
+};
+
+// Closes the dialog, samples the current function at n + 1 points and interpolates them.
+void sample_and_interpolate(window_handle dialog, int n) {
+    end_dialog(dialog, 0);
+    SampleOutcome samples = sample_function_points(current_function, n, xo, xn);
+    if (samples.message != nullptr) {
+        show_method_message(active_window(), *samples.message);
+        return;
+    }
+    if (!samples.sampled) {
+        show_eval_error(active_window());
+        return;
+    }
+    interpolate_and_show(samples.y0);
+}
+
+void accept(window_handle dialog) {
+    FieldReading n = read_field(dialog, n_field);
+    FieldReading from = read_field(dialog, xo_field);
+    FieldReading to = read_field(dialog, xn_field);
+    if (unsigned bad = failing_fields({n, from, to})) {
+        show_input_error(dialog, invalid_field_messages[bad]);
+        return;
+    }
+    if (field_empty(n) || field_empty(from) || field_empty(to)) return;
+    if (from.value == to.value) {
+        show_input_error(dialog, "Initial x = final x");
+        return;
+    }
+    if (n.value < 1 || n.value > 10) {
+        show_method_message(dialog, sample_count_message());
+        return;
+    }
+    xo = from.value;
+    xn = to.value;
+    sample_and_interpolate(dialog, static_cast<int>(n.value));
+}
+
+} // namespace
+
+std::int32_t PROCDLGINTERPOLACAO(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                                 std::int32_t) {
+    if (message == msg_init_dialog) {
+        place_dialog(dialog);
+        return 1;
+    }
+    if (message != msg_command) return 0;
+    if (word == id_ok) accept(dialog);
+    if (word == id_cancel) end_dialog(dialog, 0);
+    return 1;
+}

@@ -1,0 +1,10 @@
+// Opening a text file in the system's text editor.
+#pragma once
+
+#include "platform/handles.h"
+
+// Starts the editor on file, without waiting for it: notepad when a program of that name is on
+// the search path, else the desktop's default program for the file's type. The editor gets the
+// file name as its one argument; no shell reads it. When no editor is found or it cannot be
+// started, a message owned by owner says so and names the file.
+void open_in_text_editor(const char* file, window_handle owner);
