@@ -15,6 +15,11 @@
 #include "graphs/graph_settings.h"
 #include "methods/approximation.h"
 #include "methods/data_points.h"
+#include "methods/integration_dialog.h"
+#include "methods/point_count_dialogs.h"
+#include "methods/rk4_dialog.h"
+#include "methods/sampling_dialog.h"
+#include "methods/tolerance_dialog.h"
 #include "platform/messages.h"
 #include "resources/resource_ids.h"
 
@@ -61,6 +66,11 @@ void exit_program(window_handle) {
     post_quit(0);
 }
 
+// The dialogs that several commands open.
+constexpr Step tolerance = dialog(dlg_tolerance, PROCDLGERRO);
+constexpr Step point_count = dialog(dlg_point_count, PROCDLGPONTOS);
+constexpr Step approximation = dialog(dlg_approximation, PROCDLGAJUSTE);
+
 // clang-format off
 constexpr Command commands[] = {
     {{cmd_define_function, button_define_function}, Guard::none, keep, keep,
@@ -74,22 +84,22 @@ constexpr Command commands[] = {
     {{cmd_function_graph, button_function_graph}, Guard::defined, 0, 1,
      not_yet(dlg_scale), act(open_graph_window)},
     {{cmd_differential_equation, button_differential_equation}, Guard::defined, 0, keep,
-     not_yet(dlg_tolerance), not_yet(dlg_differential_equation)},
+     tolerance, dialog(dlg_differential_equation, PROCDLGEQDIF)},
     {{cmd_interpolate_entry_function, 0}, Guard::defined, keep, keep,
-     not_yet(dlg_interpolation), {}},
-    {{cmd_interpolate_keyboard, 0}, Guard::none, keep, 1, not_yet(dlg_point_count), {}},
-    {{cmd_parabola, 0}, Guard::none, 2, keep, not_yet(dlg_approximation), {}},
-    {{cmd_straight_line, 0}, Guard::none, 1, keep, not_yet(dlg_approximation), {}},
+     dialog(dlg_interpolation, PROCDLGINTERPOLACAO), {}},
+    {{cmd_interpolate_keyboard, 0}, Guard::none, keep, 1, point_count, {}},
+    {{cmd_parabola, 0}, Guard::none, 2, keep, approximation, {}},
+    {{cmd_straight_line, 0}, Guard::none, 1, keep, approximation, {}},
     {{cmd_integration, button_integration}, Guard::defined, 0, keep,
-     not_yet(dlg_tolerance), not_yet(dlg_integration)},
-    {{cmd_power, 0}, Guard::none, 4, keep, not_yet(dlg_approximation), {}},
-    {{cmd_exponential, 0}, Guard::none, 3, keep, not_yet(dlg_approximation), {}},
-    {{cmd_rational, 0}, Guard::none, 5, keep, not_yet(dlg_approximation), {}},
-    {{cmd_best_fit, button_best_fit}, Guard::none, 0, keep, not_yet(dlg_approximation), {}},
+     tolerance, dialog(dlg_integration, PROCDLGINTEGRACAO)},
+    {{cmd_power, 0}, Guard::none, 4, keep, approximation, {}},
+    {{cmd_exponential, 0}, Guard::none, 3, keep, approximation, {}},
+    {{cmd_rational, 0}, Guard::none, 5, keep, approximation, {}},
+    {{cmd_best_fit, button_best_fit}, Guard::none, 0, keep, approximation, {}},
     {{cmd_help_index, button_help_index}, Guard::none, keep, keep, act(show_help_index), {}},
     {{cmd_using_help, 0}, Guard::none, keep, keep, act(show_using_help), {}},
     {{cmd_interpolate_mouse, button_interpolate_mouse}, Guard::mouse_window_closed, keep, 0,
-     not_yet(dlg_point_count), {}},
+     point_count, {}},
     {{cmd_function_select, 0}, Guard::none, keep, keep,
      dialog(dlg_function_select, PROCDLGFUNCAO), {}},
     {{cmd_hints, 0}, Guard::none, keep, keep, act(show_hints), {}},

@@ -8,7 +8,7 @@
 #include "methods/dialog_support.h"
 #include "methods/result_acceptance.h"
 #include "methods/result_texts.h"
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

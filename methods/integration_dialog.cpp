@@ -8,7 +8,7 @@
 #include "methods/method_bounds.h"
 #include "methods/simpson.h"
 #include "platform/window.h"
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
 
 window_handle integration_dialog;
 

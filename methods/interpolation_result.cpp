@@ -8,7 +8,7 @@
 #include "methods/interpolation.h"
 #include "methods/result_acceptance.h"
 #include "methods/result_texts.h"
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
 
 void interpolate_and_show(double y0) {
     MethodOutcome outcome = interpolate_points(y0);

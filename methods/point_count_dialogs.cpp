@@ -8,7 +8,7 @@
 #include "methods/dialog_support.h"
 #include "methods/point_entry.h"
 #include "platform/window.h"
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

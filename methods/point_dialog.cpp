@@ -5,7 +5,7 @@
 #include "app/fixed_text.h"
 #include "methods/data_points.h"
 #include "methods/dialog_support.h"
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
 
 EnteredPoint entered_point;
 

@@ -10,7 +10,7 @@
 #include "methods/interpolation_result.h"
 #include "methods/point_dialog.h"
 #include "platform/dialog.h"
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

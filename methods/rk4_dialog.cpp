@@ -9,7 +9,7 @@
 #include "methods/method_bounds.h"
 #include "methods/runge_kutta.h"
 #include "methods/text_editor.h"
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "methods/function_sampling.h"
 #include "methods/interpolation_result.h"
 #include "methods/method_bounds.h"
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -15,21 +15,21 @@ bool find_editor(const char* file, char* path, std::size_t size) {
     return find_program_for_document(file, path, size) == find_result::found;
 }
 
-void report(window_handle owner, const char* format, const char* file) {
-    char text[2 * text_capacity];
-    format_text(text, sizeof text, format, file);
-    show_program_message(owner, text);
-}
-
 } // namespace
 
 void open_in_text_editor(const char* file, window_handle owner) {
     char editor[1024];
+    char text[3 * text_capacity];
     if (!find_editor(file, editor, sizeof editor)) {
-        report(owner, "No text editor was found to open %s.\nThe table is in that file.", file);
+        format_text(text, sizeof text,
+                    "No text editor was found to open %s.\nThe table is in that file.", file);
+        show_program_message(owner, text);
         return;
     }
     const std::array<const char*, 1> arguments{file};
-    if (!start_program(editor, arguments))
-        report(owner, "The text editor could not be started.\nThe table is in the file %s.", file);
+    if (start_program(editor, arguments)) return;
+    format_text(text, sizeof text,
+                "The text editor %s could not be started.\nThe table is in the file %s.", editor,
+                file);
+    show_program_message(owner, text);
 }

@@ -5,7 +5,7 @@
 #include "methods/approximation.h"
 #include "methods/dialog_support.h"
 #include "methods/method_bounds.h"
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Dialog template 312, Approximation: the fitted model's name and its formula, OK and Cancel.
 // 316 x 160 pixels; positions and sizes are dialog units.
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Dialog template 305, Differential Equation (RK-4): y(xo), xo and xn from top to bottom, a
 // dividing line, OK and Cancel. 316 x 234 pixels; positions and sizes are dialog units.
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Dialog template 313, Integration (Simpson): the bounds, the Show Area picture button, the
 // step count and the integral in a frame, OK and Cancel. 316 x 254 pixels; positions and sizes
 // are dialog units.
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 namespace {
 
@@ -24,12 +25,5 @@ constexpr dialog_control controls[] = {
 
 } // namespace
 
-const dialog_template integration_template{dlg_integration,
-                                           "Integration (Simpson)",
-                                           "BorDlg",
-                                           0,
-                                           0,
-                                           158,
-                                           127,
-                                           dialog_caption | dialog_system_menu | dialog_modal_frame,
-                                           controls};
+const dialog_template integration_template{
+    dlg_integration, "Integration (Simpson)", "BorDlg", 0, 0, 158, 127, framed_dialog, controls};

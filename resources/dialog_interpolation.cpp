@@ -1,6 +1,7 @@
 // Dialog template 307, Interpolation > Entry function: n, xo and xn of the samples, OK and
 // DONE. 316 x 220 pixels; positions and sizes are dialog units.
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 namespace {
 

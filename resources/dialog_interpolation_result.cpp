@@ -1,6 +1,7 @@
 // Dialog template 308, Interpolation: the degree, the Newton form and the simplified
 // polynomial, OK and Cancel. 316 x 244 pixels; positions and sizes are dialog units.
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Dialog template 310, Entering the data points: the point's number, its x and its y, OK and
 // Cancel. 316 x 212 pixels; positions and sizes are dialog units.
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 namespace {
 
@@ -20,8 +21,4 @@ constexpr dialog_control controls[] = {
 } // namespace
 
 const dialog_template point_template{
-    dlg_point, "Entering the data points",
-    "BorDlg",  0,
-    0,         158,
-    106,       dialog_caption | dialog_system_menu | dialog_modal_frame,
-    controls};
+    dlg_point, "Entering the data points", "BorDlg", 0, 0, 158, 106, framed_dialog, controls};

@@ -1,7 +1,8 @@
 // Dialog templates 309, Interpolation > Entry data points, and 311, Approximation: the number
 // of points to type, or the saved points of f1 or f2 to use again. They hold the same controls.
 // 256 x 192 pixels; positions and sizes are dialog units.
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 namespace {
 
@@ -17,12 +18,11 @@ constexpr dialog_control controls[] = {
     {toolkit_button, id_cancel, nullptr, 74, 70, 33, 20},
 };
 
-constexpr unsigned style = dialog_caption | dialog_system_menu | dialog_modal_frame;
-
 } // namespace
 
 const dialog_template point_count_template{
-    dlg_point_count, "Interpolation > Entry data points", "BorDlg", 0, 0, 128, 96, style, controls};
+    dlg_point_count, "Interpolation > Entry data points", "BorDlg", 0, 0, 128, 96, framed_dialog,
+    controls};
 
 const dialog_template approximation_template{
-    dlg_approximation, "Approximation", "BorDlg", 0, 0, 128, 96, style, controls};
+    dlg_approximation, "Approximation", "BorDlg", 0, 0, 128, 96, framed_dialog, controls};

@@ -1,6 +1,7 @@
 // Dialog template 306, Error: the bound on the absolute error beside "| E | <=", and OK.
 // 158 x 114 pixels; positions and sizes are dialog units. Escape and the close box cancel.
-#include "resources/method_dialogs.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 namespace {
 
@@ -15,12 +16,5 @@ constexpr dialog_control controls[] = {
 
 } // namespace
 
-const dialog_template tolerance_template{dlg_tolerance,
-                                         "Error",
-                                         "BorDlg",
-                                         0,
-                                         0,
-                                         79,
-                                         57,
-                                         dialog_caption | dialog_system_menu | dialog_modal_frame,
-                                         controls};
+const dialog_template tolerance_template{dlg_tolerance, "Error", "BorDlg", 0, 0, 79, 57,
+                                         framed_dialog, controls};

@@ -83,6 +83,39 @@ inline constexpr int about_email_button = 610;
 inline constexpr int about_banner_picture = 260;
 inline constexpr int about_logo_picture = 271;
 
+// Point count (309) and Approximation (311): the count, or a function's saved points to reuse.
+inline constexpr int count_field = 605;
+inline constexpr int reuse_f1_box = 606;
+inline constexpr int reuse_f2_box = 601;
+
+// One data point (310): its number, its x and its y.
+inline constexpr int point_number_text = 605;
+inline constexpr int point_x_field = 601;
+inline constexpr int point_y_field = 602;
+
+// The bounds of Differential Equation (305), Interpolation (307) and Integration (313); 305's
+// initial value y(xo) and 307's n.
+inline constexpr int xo_field = 601;
+inline constexpr int xn_field = 602;
+inline constexpr int y0_field = 605;
+inline constexpr int n_field = 605;
+inline constexpr int rk4_dividing_line = 126;
+inline constexpr int rk4_other_cancel = 604; // answered as Cancel; no control has it
+
+// The error bound (306).
+inline constexpr int tolerance_field = 605;
+
+// The results of interpolation (308) and approximation (312).
+inline constexpr int degree_output = 603;
+inline constexpr int newton_output = 600;
+inline constexpr int formula_output = 606;
+inline constexpr int model_name_output = 603;
+
+// Integration (313): the outputs and the Show Area picture button (bitmaps 1258, 3258, 5258).
+inline constexpr int steps_output = 605;
+inline constexpr int integral_output = 606;
+inline constexpr int show_area_button = 258;
+
 // Function select (314).
 inline constexpr int select_f1_radio = 601;
 inline constexpr int select_f2_radio = 602;

@@ -23,6 +23,17 @@ extern const dialog_template evaluate_template;
 extern const dialog_template about_template;
 extern const dialog_template function_select_template;
 
+// Dialog templates 305 to 313, of the numerical methods.
+extern const dialog_template differential_equation_template;
+extern const dialog_template tolerance_template;
+extern const dialog_template interpolation_template;
+extern const dialog_template interpolation_result_template;
+extern const dialog_template point_count_template;
+extern const dialog_template point_template;
+extern const dialog_template approximation_template;
+extern const dialog_template approximation_result_template;
+extern const dialog_template integration_template;
+
 // The help books QUADVX.HLP and WINHELP.HLP, compiled from resources/help.
 extern const help_book program_help_book;
 extern const help_book using_help_book;

@@ -28,11 +28,11 @@ TEST_F(AcceleratorTest, KeysStartTheirCommandsFromEveryWindow) {
     };
     constexpr std::int16_t untouched = 9;
     const Case cases[] = {
-        {"Ctrl+T", false, 0, not_available_text, false, 1}, // keyboard interpolation
-        {"Ctrl+K", false, 0, nullptr, false, untouched},    // the menu's text, not a key
-        {"Return", false, 0, not_available_text, false, 0}, // mouse interpolation
-        {"Ctrl+M", false, 0, not_available_text, false, 0},
-        {"Return", true, 0, not_available_text, false, 0},
+        {"Ctrl+T", false, dlg_point_count, nullptr, false, 1}, // keyboard interpolation
+        {"Ctrl+K", false, 0, nullptr, false, untouched},       // the menu's text, not a key
+        {"Return", false, dlg_point_count, nullptr, false, 0}, // mouse interpolation
+        {"Ctrl+M", false, dlg_point_count, nullptr, false, 0},
+        {"Return", true, dlg_point_count, nullptr, false, 0},
         {"Ctrl+G", false, 0, not_defined_text, false, untouched},
         {"Ctrl+F", false, dlg_function_select, nullptr, false, untouched},
         {"Ctrl+F", true, dlg_function_select, nullptr, false, untouched},

@@ -71,39 +71,51 @@ TEST_F(CommandTest, DialogCommandsOpenTheirDialogOverTheMainWindow) {
     EXPECT_STREQ(function_slots[0], "x");
 }
 
-// Commands whose dialogs the program does not have yet preset what they preset, then say so.
-TEST_F(CommandTest, CommandsStillToComePresetTheirSettingsAndSaySo) {
+// The methods' commands preset what they preset, then open their first dialog over the main
+// window; Function Graph, whose dialog the program does not have yet, presets and says so.
+TEST_F(CommandTest, CommandsPresetTheirSettingsAndOpenTheirFirstDialog) {
     define(0, "x");
     struct Case {
         int command;
         std::int16_t approx_kind;
         std::int16_t from_keyboard;
+        int dialog; // 0: the command is not available yet
     };
     const Case cases[] = {
-        {cmd_function_graph, 0, 1},
-        {button_function_graph, 0, 1},
-        {cmd_differential_equation, 0, untouched},
-        {button_differential_equation, 0, untouched},
-        {cmd_interpolate_entry_function, untouched, untouched},
-        {cmd_interpolate_keyboard, untouched, 1},
-        {cmd_interpolate_mouse, untouched, 0},
-        {button_interpolate_mouse, untouched, 0},
-        {cmd_best_fit, 0, untouched},
-        {button_best_fit, 0, untouched},
-        {cmd_straight_line, 1, untouched},
-        {cmd_parabola, 2, untouched},
-        {cmd_exponential, 3, untouched},
-        {cmd_power, 4, untouched},
-        {cmd_rational, 5, untouched},
-        {cmd_integration, 0, untouched},
-        {button_integration, 0, untouched},
+        {cmd_function_graph, 0, 1, 0},
+        {button_function_graph, 0, 1, 0},
+        {cmd_differential_equation, 0, untouched, dlg_tolerance},
+        {button_differential_equation, 0, untouched, dlg_tolerance},
+        {cmd_interpolate_entry_function, untouched, untouched, dlg_interpolation},
+        {cmd_interpolate_keyboard, untouched, 1, dlg_point_count},
+        {cmd_interpolate_mouse, untouched, 0, dlg_point_count},
+        {button_interpolate_mouse, untouched, 0, dlg_point_count},
+        {cmd_best_fit, 0, untouched, dlg_approximation},
+        {button_best_fit, 0, untouched, dlg_approximation},
+        {cmd_straight_line, 1, untouched, dlg_approximation},
+        {cmd_parabola, 2, untouched, dlg_approximation},
+        {cmd_exponential, 3, untouched, dlg_approximation},
+        {cmd_power, 4, untouched, dlg_approximation},
+        {cmd_rational, 5, untouched, dlg_approximation},
+        {cmd_integration, 0, untouched, dlg_tolerance},
+        {button_integration, 0, untouched, dlg_tolerance},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         ApproxKind = untouched;
         points_from_keyboard = untouched;
         ui_script script;
-        script.message_box("Quadrivex", not_available_text);
+        if (c.dialog) {
+            script.dialog(c.dialog)
+                .then([&](window_handle d) {
+                    EXPECT_EQ(window_owner(d), main);
+                    EXPECT_EQ(ApproxKind, c.approx_kind);
+                    EXPECT_EQ(points_from_keyboard, c.from_keyboard);
+                })
+                .keys("Escape");
+        } else {
+            script.message_box("Quadrivex", not_available_text);
+        }
         send_command(main, c.command);
         EXPECT_EQ(ApproxKind, c.approx_kind);
         EXPECT_EQ(points_from_keyboard, c.from_keyboard);

@@ -1,0 +1,159 @@
+// Integration through the menu: 512 with the tolerance dialog 306 and the integration dialog
+// 313, the messages of both, evaluation errors and the bound on the step count.
+#include "methods_flow.h"
+
+#include "expr/eval_error.h"
+#include "methods/method_bounds.h"
+#include "methods/simpson.h"
+#include "platform/dialog.h"
+
+namespace {
+
+class IntegrationFlow : public MethodsFlow {
+protected:
+    // Expects dialog 306 with its offered bound, and accepts it.
+    static void accept_tolerance(ui_script& script) {
+        script.dialog(dlg_tolerance).expect_text(tolerance_field, "0.000001").press(id_ok);
+    }
+    // Types the bounds into dialog 313 and computes.
+    static dialog_step& integrate(dialog_step& step, const char* from, const char* to) {
+        return step.type(xo_field, from).type(xn_field, to).press(id_ok);
+    }
+};
+
+TEST_F(IntegrationFlow, IntegratesAsOftenAsAskedAndEnablesShowArea) {
+    define(0, "x**4");
+    ui_script script;
+    accept_tolerance(script);
+    dialog_step& step = script.dialog(dlg_integration)
+                            .expect_enabled(show_area_button, false)
+                            .expect_text(steps_output, "")
+                            .expect_text(integral_output, "");
+    integrate(step, "0", "1")
+        .expect_text(steps_output, "20")
+        .expect_text(integral_output, "0.2000008333")
+        .expect_enabled(show_area_button, true)
+        .then([](window_handle) { define(0, "x**2"); });
+    integrate(step, "3", "0").expect_text(steps_output, "2").expect_text(integral_output, "9");
+    integrate(step, "0", "3").expect_text(steps_output, "2").expect_text(integral_output, "9");
+    // The area window belongs to the graph windows; until they exist the button does nothing.
+    step.press(show_area_button).expect_open().press(id_cancel);
+    send_command(main, cmd_integration);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(tolerance, 1e-6);
+    EXPECT_EQ(xo, 0);
+    EXPECT_EQ(xn, 3);
+}
+
+TEST_F(IntegrationFlow, ToleranceDialogRefusesBoundsThatAreNotPositive) {
+    define(0, "x");
+    const struct {
+        const char* text;
+        const char* message; // null: OK does nothing
+    } cases[] = {
+        {"", nullptr},
+        {"-1", "Invalid error value"},
+        {"abc", "Invalid error value"},
+        {" ", "Invalid error value"},
+        {"0", "The error value can't be 0"},
+        {"0e5x", "The error value can't be 0"},
+    };
+    tolerance = 0.25;
+    window_handle dialog{};
+    ui_script script;
+    dialog_step& step = script.dialog(dlg_tolerance).then(keep_handle(dialog));
+    for (const auto& c : cases) step.type(tolerance_field, c.text).press(id_ok).expect_open();
+    step.keys("Escape");
+    for (const auto& c : cases)
+        if (c.message) script.message_box("Error!", c.message);
+    send_command(main, cmd_integration); // a cancelled tolerance opens no 313
+    EXPECT_TRUE(script.finished());
+    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, dialog);
+    EXPECT_EQ(tolerance, 0.25);
+    EXPECT_EQ(ApproxKind, 0);
+}
+
+TEST_F(IntegrationFlow, ToleranceIsOfferedAnewAtEveryOpening) {
+    define(0, "x");
+    ui_script script;
+    script.dialog(dlg_tolerance).type(tolerance_field, "0.5").press(id_ok);
+    script.dialog(dlg_integration).press(id_cancel);
+    accept_tolerance(script);
+    script.dialog(dlg_integration).press(id_cancel);
+    send_command(main, button_integration);
+    EXPECT_EQ(tolerance, 0.5);
+    send_command(main, cmd_integration);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(tolerance, 1e-6);
+}
+
+TEST_F(IntegrationFlow, IntegrationDialogNamesTheBoundsThatAreNotNumbers) {
+    define(0, "x");
+    const struct {
+        const char* xo;
+        const char* xn;
+        const char* message; // null: OK does nothing
+    } cases[] = {
+        {"abc", "1", "Ivalid xo value"},
+        {"1", "x", "Ivalid xn value"},
+        {"a", "b", "Ivalid xo and xn values"},
+        {"", " ", "Ivalid xn value"},
+        {"2abc", "2", "Initial x = final x"},
+        {"", "1", nullptr},
+        {"1", "", nullptr},
+    };
+    window_handle dialog{};
+    ui_script script;
+    accept_tolerance(script);
+    dialog_step& step = script.dialog(dlg_integration).then(keep_handle(dialog));
+    for (const auto& c : cases) integrate(step, c.xo, c.xn).expect_open();
+    step.expect_enabled(show_area_button, false).expect_text(steps_output, "").press(id_cancel);
+    for (const auto& c : cases)
+        if (c.message) script.message_box("Error!", c.message);
+    send_command(main, cmd_integration);
+    EXPECT_TRUE(script.finished());
+    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, dialog);
+}
+
+TEST_F(IntegrationFlow, EvaluationErrorsLeaveTheOutputsTheyDidNotReach) {
+    define(0, "1/x");
+    window_handle dialog{};
+    ui_script script;
+    accept_tolerance(script);
+    dialog_step& step = script.dialog(dlg_integration).then(keep_handle(dialog));
+    integrate(step, "-1", "1") // the estimate meets x = 0
+        .expect_text(steps_output, "")
+        .expect_text(integral_output, "")
+        .expect_enabled(show_area_button, true);
+    integrate(step, "1", "2")
+        .expect_text(steps_output, "12")
+        .expect_text(integral_output, "0.6931486622")
+        .then([](window_handle) {
+            define(0, "sqr((x-0.1)*(x-0.2))"); // defined at the estimate's points only
+        });
+    integrate(step, "0", "1") // the sum meets x = 0.15
+        .expect_text(steps_output, "28")
+        .expect_text(integral_output, "0.6931486622")
+        .press(id_cancel);
+    script.message_box("Error while evaluating f(x,y)", eval_error_text(division_by_zero_code));
+    script.message_box("Error while evaluating f(x,y)", eval_error_text(sqr_domain_code));
+    send_command(main, cmd_integration);
+    EXPECT_TRUE(script.finished());
+    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, dialog);
+}
+
+TEST_F(IntegrationFlow, StepCountBeyondTheBoundIsRefusedWithItsReason) {
+    define(0, "x**4");
+    window_handle dialog{};
+    ui_script script;
+    script.dialog(dlg_tolerance).type(tolerance_field, "1e-30").press(id_ok);
+    integrate(script.dialog(dlg_integration).then(keep_handle(dialog)), "0", "1")
+        .expect_text(integral_output, "")
+        .press(id_cancel);
+    script.message_box("Error!", simpson_message(SimpsonMessage::too_many_steps).text);
+    send_command(main, cmd_integration);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.message_boxes()[0].owner, dialog);
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// What the flow tests of the numerical methods share: the main window started, the methods'
+// state cleared, and the steps a student takes in the point dialogs.
+#pragma once
+
+#include "flow_fixture.h"
+
+#include "methods/approximation.h"
+#include "methods/data_points.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+
+#include <vector>
+
+class MethodsFlow : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        start_main_window();
+        derivation_kind[0] = derivation_kind[1] = derived_none;
+        ApproxKind = 0;
+    }
+
+    // Expects dialog 310 for one point, showing its number when one is given, and types it.
+    static void type_point(ui_script& script, const char* x, const char* y,
+                           const char* number = nullptr) {
+        dialog_step& step = script.dialog(dlg_point);
+        if (number) step.expect_text(point_number_text, number);
+        step.type(point_x_field, x).type(point_y_field, y).press(id_ok);
+    }
+
+    // Gives function k a saved set of points.
+    static void save_points(int k, const std::vector<double>& x, const std::vector<double>& y) {
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            entry_points[k].x[i] = x[i];
+            entry_points[k].y[i] = y[i];
+        }
+        entry_points[k].last = double(x.size()) - 1;
+    }
+
+    static std::vector<double> saved_x(int k) {
+        return {entry_points[k].x, entry_points[k].x + int(entry_points[k].last) + 1};
+    }
+};
+
+// The window a step's check saw, for the owners of the messages that followed.
+inline std::function<void(window_handle)> keep_handle(window_handle& kept) {
+    return [&kept](window_handle dialog) { kept = dialog; };
+}
+
+// Checks the owner of an open dialog.
+inline std::function<void(window_handle)> owned_by(const window_handle& owner) {
+    return [&owner](window_handle dialog) { EXPECT_EQ(window_owner(dialog), owner); };
+}
