@@ -31,8 +31,10 @@ std::unordered_map<int, const dialog_template*>& templates() {
     return registered;
 }
 
-// The toolkit's grey dialog frame.
+// The toolkit's grey dialog frame, and the darker grey of disabled texts on it: the desktop's
+// own disabled grey is nearly the frame's and would hide them.
 constexpr colour toolkit_grey = rgb(192, 192, 192);
+constexpr colour toolkit_disabled_text = rgb(128, 128, 128);
 
 bool buildable(const dialog_template& t) {
     if (t.width <= 0 || t.height <= 0) return false;
@@ -107,6 +109,9 @@ dialog_box* build_dialog(window_handle d, const dialog_template& t, window_handl
         QPalette palette = box->palette();
         palette.setColor(QPalette::Window, qt_colour(toolkit_grey));
         palette.setColor(QPalette::Button, qt_colour(toolkit_grey));
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(QPalette::Disabled, role, qt_colour(toolkit_disabled_text));
         box->setPalette(palette);
     }
     QFont font = box->font();

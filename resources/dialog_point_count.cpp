@@ -11,9 +11,9 @@ using enum control_kind;
 constexpr dialog_control controls[] = {
     {static_text, -1, "Number of points", 8, 13, 62, 8},
     {input_field, count_field, "", 72, 10, 48, 13},
-    {shade, -1, nullptr, 4, 29, 120, 34, shade_frame},
-    {check_box, reuse_f1_box, "Use the last entry points - f1(x)", 8, 33, 114, 12},
-    {check_box, reuse_f2_box, "Use the last entry points - f2(x)", 8, 48, 114, 12},
+    {shade, -1, nullptr, 2, 29, 124, 34, shade_frame},
+    {check_box, reuse_f1_box, "Use the last entry points - f1(x)", 4, 33, 121, 12},
+    {check_box, reuse_f2_box, "Use the last entry points - f2(x)", 4, 48, 121, 12},
     {toolkit_button, id_ok, nullptr, 22, 70, 32, 20, button_default},
     {toolkit_button, id_cancel, nullptr, 74, 70, 33, 20},
 };

@@ -8,9 +8,9 @@ namespace {
 using enum control_kind;
 
 constexpr dialog_control controls[] = {
-    {shade, -1, nullptr, 4, 4, 71, 25, shade_frame},
-    {static_text, -1, "| E | <=", 8, 13, 22, 8},
-    {input_field, tolerance_field, "", 31, 10, 40, 13},
+    {shade, -1, nullptr, 2, 4, 75, 25, shade_frame},
+    {static_text, -1, "| E | <=", 5, 13, 27, 8},
+    {input_field, tolerance_field, "", 33, 10, 41, 13},
     {toolkit_button, id_ok, nullptr, 23, 34, 33, 20, button_default},
 };
 
