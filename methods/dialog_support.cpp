@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
 
 FieldReading read_field(window_handle dialog, int id) {
     char text[text_capacity];
@@ -24,6 +25,24 @@ unsigned failing_fields(std::initializer_list<FieldReading> fields) {
     unsigned bits = 0;
     for (const FieldReading& field : fields) bits = (bits << 1) | (field_fails(field) ? 1u : 0u);
     return bits;
+}
+
+bool read_bound_fields(window_handle dialog, int first_id, const char* const* invalid_messages,
+                       BoundFields& fields) {
+    fields.first = first_id ? read_field(dialog, first_id) : FieldReading{FieldKind::number, 0};
+    fields.from = read_field(dialog, xo_field);
+    fields.to = read_field(dialog, xn_field);
+    if (unsigned bad = failing_fields({fields.first, fields.from, fields.to})) {
+        show_input_error(dialog, invalid_messages[bad]);
+        return false;
+    }
+    if (field_empty(fields.first) || field_empty(fields.from) || field_empty(fields.to))
+        return false;
+    if (fields.from.value == fields.to.value) {
+        show_input_error(dialog, "Initial x = final x");
+        return false;
+    }
+    return true;
 }
 
 window_handle active_window() {

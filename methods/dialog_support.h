@@ -23,6 +23,20 @@ unsigned failing_fields(std::initializer_list<FieldReading> fields);
 // the dialog that was active has just closed and left none active.
 window_handle active_window();
 
+// What a dialog with the bounds xo and xn holds, with the field before them (n, y(xo)).
+struct BoundFields {
+    FieldReading first; // a number when the dialog has no field before the bounds
+    FieldReading from;  // xo
+    FieldReading to;    // xn
+};
+
+// Reads the field first_id (none when 0) and the bounds xo and xn. When some fail, shows the
+// message of invalid_messages (indexed by failing_fields of the three) owned by the dialog; an
+// empty field does nothing; equal bounds give "Initial x = final x". True when every field
+// holds a number and the bounds differ.
+bool read_bound_fields(window_handle dialog, int first_id, const char* const* invalid_messages,
+                       BoundFields& fields);
+
 // Shows text under caption with the exclamation icon.
 void show_message(window_handle owner, const char* text, const char* caption);
 // Shows an input error of a dialog: caption "Error!", owned by the dialog.

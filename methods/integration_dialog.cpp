@@ -41,19 +41,10 @@ void integrate(window_handle dialog) {
 }
 
 void accept(window_handle dialog) {
-    FieldReading from = read_field(dialog, xo_field);
-    FieldReading to = read_field(dialog, xn_field);
-    if (unsigned bad = failing_fields({from, to})) {
-        show_input_error(dialog, invalid_bound_messages[bad]);
-        return;
-    }
-    if (field_empty(from) || field_empty(to)) return;
-    if (from.value == to.value) {
-        show_input_error(dialog, "Initial x = final x");
-        return;
-    }
-    xo = from.value;
-    xn = to.value;
+    BoundFields fields;
+    if (!read_bound_fields(dialog, 0, invalid_bound_messages, fields)) return;
+    xo = fields.from.value;
+    xn = fields.to.value;
     enable_window(get_dialog_item(dialog, show_area_button), true);
     integrate(dialog);
 }

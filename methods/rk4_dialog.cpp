@@ -46,21 +46,11 @@ void solve(window_handle dialog, double y0) {
 }
 
 void accept(window_handle dialog) {
-    FieldReading y0 = read_field(dialog, y0_field);
-    FieldReading from = read_field(dialog, xo_field);
-    FieldReading to = read_field(dialog, xn_field);
-    if (unsigned bad = failing_fields({y0, from, to})) {
-        show_input_error(dialog, invalid_field_messages[bad]);
-        return;
-    }
-    if (field_empty(y0) || field_empty(from) || field_empty(to)) return;
-    if (from.value == to.value) {
-        show_input_error(dialog, "Initial x = final x");
-        return;
-    }
-    xo = from.value;
-    xn = to.value;
-    solve(dialog, y0.value);
+    BoundFields fields;
+    if (!read_bound_fields(dialog, y0_field, invalid_field_messages, fields)) return;
+    xo = fields.from.value;
+    xn = fields.to.value;
+    solve(dialog, fields.first.value);
 }
 
 } // namespace

@@ -40,25 +40,16 @@ void sample_and_interpolate(window_handle dialog, int n) {
 }
 
 void accept(window_handle dialog) {
-    FieldReading n = read_field(dialog, n_field);
-    FieldReading from = read_field(dialog, xo_field);
-    FieldReading to = read_field(dialog, xn_field);
-    if (unsigned bad = failing_fields({n, from, to})) {
-        show_input_error(dialog, invalid_field_messages[bad]);
-        return;
-    }
-    if (field_empty(n) || field_empty(from) || field_empty(to)) return;
-    if (from.value == to.value) {
-        show_input_error(dialog, "Initial x = final x");
-        return;
-    }
-    if (n.value < 1 || n.value > 10) {
+    BoundFields fields;
+    if (!read_bound_fields(dialog, n_field, invalid_field_messages, fields)) return;
+    const double n = fields.first.value;
+    if (n < 1 || n > 10) {
         show_method_message(dialog, sample_count_message());
         return;
     }
-    xo = from.value;
-    xn = to.value;
-    sample_and_interpolate(dialog, static_cast<int>(n.value));
+    xo = fields.from.value;
+    xn = fields.to.value;
+    sample_and_interpolate(dialog, static_cast<int>(n));
 }
 
 } // namespace

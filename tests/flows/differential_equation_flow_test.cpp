@@ -150,39 +150,26 @@ TEST_F(DifferentialEquationFlow, StepCountBeyondTheBoundIsRefusedAndNothingWritt
 
 TEST_F(DifferentialEquationFlow, RkDialogNamesTheFieldsThatAreNotNumbers) {
     define(0, "y");
-    const struct {
-        const char* y0;
-        const char* xo;
-        const char* xn;
-        const char* message; // null: OK does nothing
-    } cases[] = {
-        {"1", "0", "b", "Ivalid xn value"},
-        {"1", "a", "1", "Ivalid xo value"},
-        {"1", "a", "b", "Ivalid xo and xn values"},
-        {"y", "0", "1", "Ivalid y(xo) value"},
-        {"y", "0", "b", "Ivalid y(xo) and xn values"},
-        {"y", "a", "1", "Ivalid y(xo) and xo values"},
-        {"y", "a", "b", "Invalid values"},
-        {"", " ", "", "Ivalid xo value"},
-        {"", "0", "1", nullptr},
-        {"1", "2", "2.0", "Initial x = final x"},
-    };
     window_handle dialog{};
     ui_script script;
     script.dialog(dlg_tolerance).press(id_ok);
-    dialog_step& step = script.dialog(dlg_differential_equation).then(keep_handle(dialog));
-    for (const auto& c : cases)
-        step.type(y0_field, c.y0)
-            .type(xo_field, c.xo)
-            .type(xn_field, c.xn)
-            .press(id_ok)
-            .expect_open();
-    step.press(id_cancel);
-    for (const auto& c : cases)
-        if (c.message) script.message_box("Error!", c.message);
+    try_fields(script, script.dialog(dlg_differential_equation), {y0_field, xo_field, xn_field},
+               {
+                   {{"1", "0", "b"}, "Ivalid xn value"},
+                   {{"1", "a", "1"}, "Ivalid xo value"},
+                   {{"1", "a", "b"}, "Ivalid xo and xn values"},
+                   {{"y", "0", "1"}, "Ivalid y(xo) value"},
+                   {{"y", "0", "b"}, "Ivalid y(xo) and xn values"},
+                   {{"y", "a", "1"}, "Ivalid y(xo) and xo values"},
+                   {{"y", "a", "b"}, "Invalid values"},
+                   {{"", " ", ""}, "Ivalid xo value"},
+                   {{"", "0", "1"}, nullptr},
+                   {{"1", "2", "2.0"}, "Initial x = final x"},
+               },
+               dialog);
     send_command(main, cmd_differential_equation);
     EXPECT_TRUE(script.finished());
-    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, dialog);
+    expect_owned_by(script, dialog);
     EXPECT_FALSE(std::filesystem::exists(directory / "eqdif.txt"));
 }
 

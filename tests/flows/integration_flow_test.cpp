@@ -47,28 +47,22 @@ TEST_F(IntegrationFlow, IntegratesAsOftenAsAskedAndEnablesShowArea) {
 
 TEST_F(IntegrationFlow, ToleranceDialogRefusesBoundsThatAreNotPositive) {
     define(0, "x");
-    const struct {
-        const char* text;
-        const char* message; // null: OK does nothing
-    } cases[] = {
-        {"", nullptr},
-        {"-1", "Invalid error value"},
-        {"abc", "Invalid error value"},
-        {" ", "Invalid error value"},
-        {"0", "The error value can't be 0"},
-        {"0e5x", "The error value can't be 0"},
-    };
     tolerance = 0.25;
     window_handle dialog{};
     ui_script script;
-    dialog_step& step = script.dialog(dlg_tolerance).then(keep_handle(dialog));
-    for (const auto& c : cases) step.type(tolerance_field, c.text).press(id_ok).expect_open();
-    step.keys("Escape");
-    for (const auto& c : cases)
-        if (c.message) script.message_box("Error!", c.message);
+    try_fields(script, script.dialog(dlg_tolerance), {tolerance_field},
+               {
+                   {{""}, nullptr},
+                   {{"-1"}, "Invalid error value"},
+                   {{"abc"}, "Invalid error value"},
+                   {{" "}, "Invalid error value"},
+                   {{"0"}, "The error value can't be 0"},
+                   {{"0e5x"}, "The error value can't be 0"},
+               },
+               dialog);
     send_command(main, cmd_integration); // a cancelled tolerance opens no 313
     EXPECT_TRUE(script.finished());
-    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, dialog);
+    expect_owned_by(script, dialog);
     EXPECT_EQ(tolerance, 0.25);
     EXPECT_EQ(ApproxKind, 0);
 }
@@ -89,30 +83,27 @@ TEST_F(IntegrationFlow, ToleranceIsOfferedAnewAtEveryOpening) {
 
 TEST_F(IntegrationFlow, IntegrationDialogNamesTheBoundsThatAreNotNumbers) {
     define(0, "x");
-    const struct {
-        const char* xo;
-        const char* xn;
-        const char* message; // null: OK does nothing
-    } cases[] = {
-        {"abc", "1", "Ivalid xo value"},
-        {"1", "x", "Ivalid xn value"},
-        {"a", "b", "Ivalid xo and xn values"},
-        {"", " ", "Ivalid xn value"},
-        {"2abc", "2", "Initial x = final x"},
-        {"", "1", nullptr},
-        {"1", "", nullptr},
-    };
     window_handle dialog{};
     ui_script script;
     accept_tolerance(script);
-    dialog_step& step = script.dialog(dlg_integration).then(keep_handle(dialog));
-    for (const auto& c : cases) integrate(step, c.xo, c.xn).expect_open();
-    step.expect_enabled(show_area_button, false).expect_text(steps_output, "").press(id_cancel);
-    for (const auto& c : cases)
-        if (c.message) script.message_box("Error!", c.message);
+    dialog_step& step = script.dialog(dlg_integration);
+    step.then([](window_handle d) {
+        EXPECT_FALSE(is_window_enabled(get_dialog_item(d, show_area_button)));
+    });
+    try_fields(script, step, {xo_field, xn_field},
+               {
+                   {{"abc", "1"}, "Ivalid xo value"},
+                   {{"1", "x"}, "Ivalid xn value"},
+                   {{"a", "b"}, "Ivalid xo and xn values"},
+                   {{"", " "}, "Ivalid xn value"},
+                   {{"2abc", "2"}, "Initial x = final x"},
+                   {{"", "1"}, nullptr},
+                   {{"1", ""}, nullptr},
+               },
+               dialog);
     send_command(main, cmd_integration);
     EXPECT_TRUE(script.finished());
-    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, dialog);
+    expect_owned_by(script, dialog);
 }
 
 TEST_F(IntegrationFlow, EvaluationErrorsLeaveTheOutputsTheyDidNotReach) {

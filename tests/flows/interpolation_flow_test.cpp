@@ -58,43 +58,30 @@ TEST_F(InterpolationFlow, CancelOrDoneChangesNothing) {
 
 TEST_F(InterpolationFlow, SamplingDialogNamesWhatIsWrongAndStaysOpen) {
     define(0, "x");
-    const struct {
-        const char* n;
-        const char* xo;
-        const char* xn;
-        const char* message; // null: OK does nothing
-    } cases[] = {
-        {"2", "0", "b", "Ivalid xn value"},
-        {"2", "a", "1", "Ivalid xo value"},
-        {"2", " ", "b", "Ivalid xo and xn values"},
-        {"n", "0", "1", "Invalid n value"},
-        {"n", "0", "b", "Invalid n and xn values"},
-        {"n", "a", "1", "Invalid n and xo values"},
-        {"n", "a", "b", "Invalid values"},
-        {"q", "", "", "Invalid n value"}, // an empty field is not invalid
-        {"", "0", "1", nullptr},
-        {"2", "0", "", nullptr},
-        {"2", "1", "1abc", "Initial x = final x"},
-        {"0.5", "0", "1", "The n value must be between 1 and 10"},
-        {"11", "0", "1", "The n value must be between 1 and 10"},
-        {"10.5", "1", "1", "Initial x = final x"}, // the bounds are checked first
-    };
     window_handle dialog{};
     ui_script script;
-    dialog_step& step = script.dialog(dlg_interpolation).then(keep_handle(dialog));
-    for (const auto& c : cases)
-        step.type(n_field, c.n)
-            .type(xo_field, c.xo)
-            .type(xn_field, c.xn)
-            .press(id_ok)
-            .expect_open();
-    step.press(id_cancel);
-    for (const auto& c : cases)
-        if (c.message) script.message_box("Error!", c.message);
+    try_fields(script, script.dialog(dlg_interpolation), {n_field, xo_field, xn_field},
+               {
+                   {{"2", "0", "b"}, "Ivalid xn value"},
+                   {{"2", "a", "1"}, "Ivalid xo value"},
+                   {{"2", " ", "b"}, "Ivalid xo and xn values"},
+                   {{"n", "0", "1"}, "Invalid n value"},
+                   {{"n", "0", "b"}, "Invalid n and xn values"},
+                   {{"n", "a", "1"}, "Invalid n and xo values"},
+                   {{"n", "a", "b"}, "Invalid values"},
+                   {{"q", "", ""}, "Invalid n value"}, // an empty field is not invalid
+                   {{"", "0", "1"}, nullptr},
+                   {{"2", "0", ""}, nullptr},
+                   {{"2", "1", "1abc"}, "Initial x = final x"},
+                   {{"0.5", "0", "1"}, "The n value must be between 1 and 10"},
+                   {{"11", "0", "1"}, "The n value must be between 1 and 10"},
+                   {{"10.5", "1", "1"}, "Initial x = final x"}, // the bounds come first
+               },
+               dialog);
     xo = 7;
     send_command(main, cmd_interpolate_entry_function);
     EXPECT_TRUE(script.finished());
-    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, dialog);
+    expect_owned_by(script, dialog);
     EXPECT_EQ(xo, 7) << "refused bounds are not kept";
 }
 
@@ -178,53 +165,40 @@ TEST_F(InterpolationFlow, CancelKeepsThePointsSoFarAndInterpolatesNothing) {
 }
 
 TEST_F(InterpolationFlow, PointDialogNamesTheFieldsThatAreNotNumbers) {
-    const struct {
-        const char* x;
-        const char* y;
-        const char* message; // null: OK does nothing
-    } cases[] = {
-        {"a", "1", "Invalid x value"},
-        {"1", "b", "Invalid y value"},
-        {"a", "b", "Invalid x and y values"},
-        {" ", "", "Invalid x value"},
-        {"", "1", nullptr},
-        {"1", "", nullptr},
-    };
     window_handle dialog{};
     ui_script script;
     script.dialog(dlg_point_count).type(count_field, "2").press(id_ok);
-    dialog_step& step = script.dialog(dlg_point).then(keep_handle(dialog));
-    for (const auto& c : cases)
-        step.type(point_x_field, c.x).type(point_y_field, c.y).press(id_ok).expect_open();
-    step.press(id_cancel);
-    for (const auto& c : cases)
-        if (c.message) script.message_box("Error!", c.message);
+    try_fields(script, script.dialog(dlg_point), {point_x_field, point_y_field},
+               {
+                   {{"a", "1"}, "Invalid x value"},
+                   {{"1", "b"}, "Invalid y value"},
+                   {{"a", "b"}, "Invalid x and y values"},
+                   {{" ", ""}, "Invalid x value"},
+                   {{"", "1"}, nullptr},
+                   {{"1", ""}, nullptr},
+               },
+               dialog);
     send_command(main, cmd_interpolate_keyboard);
     EXPECT_TRUE(script.finished());
-    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, dialog);
+    expect_owned_by(script, dialog);
+    EXPECT_EQ(entry_points[0].last, -1) << "nothing was entered";
 }
 
 TEST_F(InterpolationFlow, CountDialogTakesTwoToElevenPoints) {
-    const struct {
-        const char* count;
-        const char* message; // null: OK does nothing
-    } cases[] = {
-        {"1.5", "The number of points must be between 2 and 11"},
-        {"11.5", "The number of points must be between 2 and 11"},
-        {"abc", "Invalid number of points value"},
-        {"  ", "Invalid number of points value"},
-        {"", nullptr},
-    };
     window_handle dialog{};
     ui_script script;
-    dialog_step& step = script.dialog(dlg_point_count).then(keep_handle(dialog));
-    for (const auto& c : cases) step.type(count_field, c.count).press(id_ok).expect_open();
-    step.press(id_cancel);
-    for (const auto& c : cases)
-        if (c.message) script.message_box("Error!", c.message);
+    try_fields(script, script.dialog(dlg_point_count), {count_field},
+               {
+                   {{"1.5"}, "The number of points must be between 2 and 11"},
+                   {{"11.5"}, "The number of points must be between 2 and 11"},
+                   {{"abc"}, "Invalid number of points value"},
+                   {{"  "}, "Invalid number of points value"},
+                   {{""}, nullptr},
+               },
+               dialog);
     send_command(main, cmd_interpolate_keyboard);
     EXPECT_TRUE(script.finished());
-    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, dialog);
+    expect_owned_by(script, dialog);
 }
 
 TEST_F(InterpolationFlow, TheOtherFunctionsSavedPointsAreCopiedAndUsed) {

@@ -43,6 +43,32 @@ protected:
     }
 };
 
+// One try in a dialog's fields: a text for each field, and the message it gives.
+struct FieldCase {
+    std::vector<const char*> texts;
+    const char* message; // shown with the caption "Error!"; null: OK does nothing
+};
+
+// In the dialog of step, types each case into the fields and presses OK; expects the case's
+// message and the dialog still open. Escape closes the dialog at the end. The dialog's handle
+// goes to dialog, for the owners of the messages.
+inline void try_fields(ui_script& script, dialog_step& step, const std::vector<int>& fields,
+                       const std::vector<FieldCase>& cases, window_handle& dialog) {
+    step.then([&dialog](window_handle d) { dialog = d; });
+    for (const FieldCase& c : cases) {
+        for (std::size_t i = 0; i < fields.size(); ++i) step.type(fields[i], c.texts[i]);
+        step.press(id_ok).expect_open();
+    }
+    step.keys("Escape");
+    for (const FieldCase& c : cases)
+        if (c.message) script.message_box("Error!", c.message);
+}
+
+// Checks that every message the script answered was owned by owner.
+inline void expect_owned_by(const ui_script& script, window_handle owner) {
+    for (const recorded_message_box& box : script.message_boxes()) EXPECT_EQ(box.owner, owner);
+}
+
 // The window a step's check saw, for the owners of the messages that followed.
 inline std::function<void(window_handle)> keep_handle(window_handle& kept) {
     return [&kept](window_handle dialog) { kept = dialog; };
