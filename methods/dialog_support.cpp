@@ -47,7 +47,7 @@ bool read_bound_fields(window_handle dialog, int first_id, const char* const* in
 
 window_handle active_window() {
     window_handle active = get_active_window();
-    return active ? active : main_window;
+    return active && is_window_visible(active) ? active : main_window;
 }
 
 void show_message(window_handle owner, const char* text, const char* caption) {

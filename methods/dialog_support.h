@@ -20,7 +20,7 @@ bool field_empty(const FieldReading& field);
 unsigned failing_fields(std::initializer_list<FieldReading> fields);
 
 // The window that owns what a method shows next: the active window, or the main window when
-// the dialog that was active has just closed and left none active.
+// the dialog that was active has just closed (hidden, or gone) and left no other active.
 window_handle active_window();
 
 // What a dialog with the bounds xo and xn holds, with the field before them (n, y(xo)).
