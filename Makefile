@@ -1,5 +1,8 @@
 # The README's commands. Each one installs what it needs first.
-.PHONY: all deps build test bench run clean
+.PHONY: all deps build test bench fuzz run clean
+
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 
 all: build
 
@@ -10,8 +13,15 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
+# The normal build's tests, then the whole suite again with the sanitizers (scripts/run-tests).
 test: build
-	@ctest --preset default
+	@scripts/run-tests
+
+fuzz:
+	@scripts/install-deps build fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzzers
 
 # Benchmarks in their own build (QUADRIVEX_BENCH=ON), then their table.
 bench:

@@ -1,4 +1,5 @@
 #include "app/function_store.h"
+#include "tests/unit/definitions_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,52 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_bytes(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_file(const char* name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
-// A 520-byte definitions file holding two texts.
-std::string definitions(const std::string& f1, const std::string& f2) {
-    std::string block(definitions_file_size, '\0');
-    block.replace(0, f1.size(), f1);
-    block.replace(text_capacity, f2.size(), f2);
-    return block;
-}
-
-std::vector<std::string> directory_listing() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Runs each test in a fresh temporary directory and comes back to the one it started in.
-class FunctionStore : public ::testing::Test {
-protected:
-    void SetUp() override {
-        original_ = open(".", O_RDONLY | O_DIRECTORY);
-        ASSERT_GE(original_, 0);
-        std::string pattern = fs::temp_directory_path() / "quadrivex-store-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        ASSERT_EQ(chdir(directory_.c_str()), 0);
-        std::memset(function_slots, 0, sizeof function_slots);
-        current_function = 0;
-    }
-    void TearDown() override {
-        EXPECT_EQ(fchdir(original_), 0);
-        close(original_);
-        fs::remove_all(directory_);
-    }
-
-    int original_ = -1;
-    fs::path directory_;
-};
+using FunctionStore = ScratchDirectory;
 
 struct LoadCase {
     const char* what;
@@ -158,15 +114,6 @@ struct FailureCase {
     std::function<void()> arrange, undo; // around the save alone
     bool earlier_file;                   // a quadvx.def that must survive byte for byte
 };
-
-rlimit lowered(int resource, rlim_t soft) {
-    rlimit before{};
-    getrlimit(resource, &before);
-    rlimit now = before;
-    now.rlim_cur = soft;
-    setrlimit(resource, &now);
-    return before;
-}
 
 TEST_F(FunctionStore, FailedSavesReportAndKeepTheEarlierFile) {
     rlimit saved_limit{};

@@ -1,0 +1,109 @@
+// The checks behind check_function_slot.
+#include "fuzz/evaluation_oracle.h"
+
+#include "app/function_store.h"
+#include "expr/evaluator.h"
+#include "expr/grammar.h"
+#include "fuzz/fuzz_check.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+const Point awkward_points[] = {
+    {0, 0},
+    {1, -1},
+    {-2.5, 0.5},
+    {1e308, -1e308},
+    {5e-324, -0.0},
+    {infinity, -infinity},
+    {not_a_number, 1},
+    {1.5707963267948966, 1e-320}, // pi/2: where tan is at its largest
+};
+
+// What one evaluation left behind.
+struct Evaluation {
+    std::int16_t code;
+    double result; // eval_result afterwards, whatever the code
+};
+
+// A value no evaluation produces by chance; a failed evaluation must leave it in eval_result.
+constexpr double untouched = -1234.5678e-77;
+
+bool same_bits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+Evaluation evaluate_reference(std::int16_t k, Point p) {
+    eval_x = p.x;
+    eval_y = p.y;
+    eval_result = untouched;
+    evaluate_function(k);
+    return {EvalError, eval_result};
+}
+
+// The evaluators held against the reference, bit for bit. A faster evaluator joins as one more
+// row. Running the reference again catches state left over from one evaluation to the next.
+struct OtherEvaluator {
+    const char* name;
+    Evaluation (*evaluate)(std::int16_t k, Point p);
+};
+constexpr OtherEvaluator other_evaluators[] = {
+    {"evaluate_function run again", evaluate_reference},
+};
+
+[[noreturn]] void report(std::int16_t k, Point p, const char* what, int code) {
+    print_text("text", function_slots[k], strnlen(function_slots[k], text_capacity));
+    fuzz_require(false, "slot %d at (%a, %a): %s (code %d)", k, p.x, p.y, what, code);
+    std::abort();
+}
+
+bool evaluation_code_allowed(std::int16_t check_code, std::int16_t code) {
+    bool arithmetic = code >= 1 && code <= 6;
+    if (check_code == 0) return code == 0 || arithmetic;
+    if (check_code == syntax_error_code) return arithmetic || code == invalid_formula_code;
+    return arithmetic || code == invalid_character_code;
+}
+
+void compare_with_others(std::int16_t k, Point p, Evaluation reference) {
+    for (const OtherEvaluator& other : other_evaluators) {
+        Evaluation e = other.evaluate(k, p);
+        if (e.code != reference.code) report(k, p, other.name, e.code);
+        if (!same_bits(e.result, reference.result)) report(k, p, other.name, e.code);
+    }
+}
+
+void check_point(std::int16_t k, std::int16_t check_code, Point p) {
+    Evaluation e = evaluate_reference(k, p);
+    if (!evaluation_code_allowed(check_code, e.code)) {
+        report(k, p, check_code == 0 ? "accepted text, code outside 0 to 6" : "rejected text",
+               e.code);
+    }
+    if (e.code != 0 && !same_bits(e.result, untouched)) report(k, p, "eval_result written", e.code);
+    compare_with_others(k, p, e);
+}
+
+std::int16_t checked_syntax(std::int16_t k) {
+    eval_result = untouched;
+    check_syntax(function_slots[k]);
+    std::int16_t code = EvalError;
+    if (code < 0 || code > 2) report(k, {0, 0}, "check_syntax code", code);
+    if (!same_bits(eval_result, untouched)) report(k, {0, 0}, "check_syntax wrote eval_result", 0);
+    return code;
+}
+
+} // namespace
+
+void check_function_slot(std::int16_t k, const Point* points, std::size_t count) {
+    fuzz_require(strnlen(function_slots[k], text_capacity) < text_capacity,
+                 "slot %d is not terminated", k);
+    std::int16_t check_code = checked_syntax(k);
+    for (Point p : awkward_points) check_point(k, check_code, p);
+    for (std::size_t i = 0; i < count; ++i) check_point(k, check_code, points[i]);
+}

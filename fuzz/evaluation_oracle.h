@@ -1,0 +1,19 @@
+// The rules every fuzz target checks about a function slot, whatever put the text there.
+//
+// - check_syntax leaves 0, 1 or 2 and does not touch eval_result;
+// - a text it accepts evaluates to a code from 0 to 6 only, a text it rejects never to 0;
+// - a failed evaluation leaves eval_result as it was, bit for bit;
+// - every other evaluator of the program gives the reference's code and result, bit for bit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct Point {
+    double x, y;
+};
+
+// Checks slot k (0 or 1) of function_slots at the given points and at a fixed set of awkward
+// ones (zero, signed zeros, huge, subnormal, infinite, NaN, pi/2); aborts with a report at the
+// first broken rule.
+void check_function_slot(std::int16_t k, const Point* points, std::size_t count);
