@@ -5,11 +5,14 @@
 #include "expr/evaluator.h"
 #include "expr/grammar.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/reference_formula.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -48,14 +51,29 @@ Evaluation evaluate_reference(std::int16_t k, Point p) {
     return {EvalError, eval_result};
 }
 
-// The evaluators held against the reference, bit for bit. A faster evaluator joins as one more
-// row. Running the reference again catches state left over from one evaluation to the next.
+// The reading of the language written apart from the program's, for the texts it can judge.
+std::optional<Evaluation> evaluate_independently(std::int16_t k, Point p) {
+    std::optional<ReferenceEvaluation> e = reference_evaluate(function_slots[k], p.x, p.y);
+    if (!e) return std::nullopt;
+    return Evaluation{e->code, e->code == 0 ? e->value : untouched};
+}
+
+std::optional<Evaluation> evaluate_again(std::int16_t k, Point p) {
+    return evaluate_reference(k, p);
+}
+
+// The evaluators held against evaluate_function, code for code and bit for bit (any NaN equal
+// to any other where the row says so). A faster evaluator joins as one more row. Running the
+// reference again catches state left over from one evaluation to the next; a row answers
+// nothing for a text it cannot judge.
 struct OtherEvaluator {
     const char* name;
-    Evaluation (*evaluate)(std::int16_t k, Point p);
+    std::optional<Evaluation> (*evaluate)(std::int16_t k, Point p);
+    bool any_nan; // NaN payloads may differ
 };
 constexpr OtherEvaluator other_evaluators[] = {
-    {"evaluate_function run again", evaluate_reference},
+    {"evaluate_function run again", evaluate_again, false},
+    {"the independent reading of the language", evaluate_independently, true},
 };
 
 [[noreturn]] void report(std::int16_t k, Point p, const char* what, int code) {
@@ -71,11 +89,19 @@ bool evaluation_code_allowed(std::int16_t check_code, std::int16_t code) {
     return arithmetic || code == invalid_character_code;
 }
 
+bool same_result(double a, double b, bool any_nan) {
+    return same_bits(a, b) || (any_nan && std::isnan(a) && std::isnan(b));
+}
+
 void compare_with_others(std::int16_t k, Point p, Evaluation reference) {
     for (const OtherEvaluator& other : other_evaluators) {
-        Evaluation e = other.evaluate(k, p);
-        if (e.code != reference.code) report(k, p, other.name, e.code);
-        if (!same_bits(e.result, reference.result)) report(k, p, other.name, e.code);
+        std::optional<Evaluation> e = other.evaluate(k, p);
+        if (!e) continue;
+        if (e->code != reference.code || !same_result(e->result, reference.result, other.any_nan)) {
+            std::fprintf(stderr, "evaluate_function: code %d result %a; %s: code %d result %a\n",
+                         reference.code, reference.result, other.name, e->code, e->result);
+            report(k, p, other.name, e->code);
+        }
     }
 }
 
@@ -94,6 +120,11 @@ std::int16_t checked_syntax(std::int16_t k) {
     check_syntax(function_slots[k]);
     std::int16_t code = EvalError;
     if (code < 0 || code > 2) report(k, {0, 0}, "check_syntax code", code);
+    std::optional<std::int16_t> expected = reference_check(function_slots[k]);
+    if (expected && *expected != code) {
+        std::fprintf(stderr, "the independent reading of the language gives %d\n", *expected);
+        report(k, {0, 0}, "check_syntax code", code);
+    }
     if (!same_bits(eval_result, untouched)) report(k, {0, 0}, "check_syntax wrote eval_result", 0);
     return code;
 }
