@@ -43,12 +43,17 @@ bool same_bits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-Evaluation evaluate_reference(std::int16_t k, Point p) {
+Evaluation evaluate_at(void (*evaluator)(std::int16_t), std::int16_t k, Point p) {
     eval_x = p.x;
     eval_y = p.y;
     eval_result = untouched;
-    evaluate_function(k);
+    evaluator(k);
     return {EvalError, eval_result};
+}
+
+// What evaluate_function, the evaluation every part of the program uses, leaves at p.
+Evaluation evaluate_slot(std::int16_t k, Point p) {
+    return evaluate_at(evaluate_function, k, p);
 }
 
 // The reading of the language written apart from the program's, for the texts it can judge.
@@ -59,13 +64,18 @@ std::optional<Evaluation> evaluate_independently(std::int16_t k, Point p) {
 }
 
 std::optional<Evaluation> evaluate_again(std::int16_t k, Point p) {
-    return evaluate_reference(k, p);
+    return evaluate_slot(k, p);
+}
+
+std::optional<Evaluation> evaluate_by_parsing(std::int16_t k, Point p) {
+    return evaluate_at(evaluate_function_reference, k, p);
 }
 
 // The evaluators held against evaluate_function, code for code and bit for bit (any NaN equal
-// to any other where the row says so). A faster evaluator joins as one more row. Running the
-// reference again catches state left over from one evaluation to the next; a row answers
-// nothing for a text it cannot judge.
+// to any other where the row says so); another evaluator joins as one more row. Running
+// evaluate_function again takes its kept program instead of compiling one and catches state
+// left over from one evaluation to the next; evaluate_function_reference parses the text anew;
+// a row answers nothing for a text it cannot judge.
 struct OtherEvaluator {
     const char* name;
     std::optional<Evaluation> (*evaluate)(std::int16_t k, Point p);
@@ -73,6 +83,7 @@ struct OtherEvaluator {
 };
 constexpr OtherEvaluator other_evaluators[] = {
     {"evaluate_function run again", evaluate_again, false},
+    {"evaluate_function_reference", evaluate_by_parsing, false},
     {"the independent reading of the language", evaluate_independently, true},
 };
 
@@ -106,7 +117,7 @@ void compare_with_others(std::int16_t k, Point p, Evaluation reference) {
 }
 
 void check_point(std::int16_t k, std::int16_t check_code, Point p) {
-    Evaluation e = evaluate_reference(k, p);
+    Evaluation e = evaluate_slot(k, p);
     if (!evaluation_code_allowed(check_code, e.code)) {
         report(k, p, check_code == 0 ? "accepted text, code outside 0 to 6" : "rejected text",
                e.code);

@@ -3,7 +3,7 @@
 // - check_syntax leaves 0, 1 or 2 and does not touch eval_result;
 // - a text it accepts evaluates to a code from 0 to 6 only, a text it rejects never to 0;
 // - a failed evaluation leaves eval_result as it was, bit for bit;
-// - every other evaluator of the program gives the reference's code and result, bit for bit;
+// - evaluate_function_reference gives evaluate_function's code and result, bit for bit;
 // - a second reading of the language written apart (reference_formula.h) agrees with the check
 //   and, for formulas, with the evaluation, wherever it can judge.
 #pragma once
