@@ -11,7 +11,7 @@ namespace {
 
 const MethodMessage messages[] = {
     // SimpsonMessage order
-    {"This integral would need more than 200000 steps.\n"
+    {"This integral would need more than 1000000 steps.\n"
      "Use a larger error value or a shorter interval.",
      error_caption},
     {"The number of steps cannot be estimated: the function's values are too large here.\n"

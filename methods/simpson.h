@@ -10,9 +10,10 @@
 
 #include <cstdint>
 
-// The most steps one integration takes, so that it ends within about a second:
-// 200000 evaluations of a formula such as sin(x)*x**2+3*x-1/(x+2) take about one second.
-inline constexpr double simpson_step_limit = 200000;
+// The most steps one integration takes, so that it ends within about a second: with the
+// compiled evaluator a million evaluations of an 11-term polynomial of 200 characters take
+// about 0.4 s, of a short formula such as sin(x)*x**2+3*x-1/(x+2) about 0.07 s.
+inline constexpr double simpson_step_limit = 1000000;
 
 enum class SimpsonStatus {
     integrated,      // steps_text and integral_text hold the results

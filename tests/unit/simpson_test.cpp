@@ -76,7 +76,7 @@ TEST(Simpson, RefusesStepCountsBeyondTheLimitOrUndefined) {
     SimpsonOutcome o = integrate_simpson(0, 0, 1, 1e-30);
     ASSERT_EQ(o.status, SimpsonStatus::refused);
     EXPECT_EQ(o.message, &simpson_message(SimpsonMessage::too_many_steps));
-    EXPECT_NE(std::string(o.message->text).find("200000 steps"), std::string::npos)
+    EXPECT_NE(std::string(o.message->text).find("1000000 steps"), std::string::npos)
         << "the message names another limit than simpson_step_limit";
 
     define_f1("x");
