@@ -136,6 +136,7 @@ void destroy_window(window_handle window) {
     window_record* r = find_window(window);
     if (!r || r->destroying || r->kind == window_kind::control) return;
     r->destroying = true;
+    if (mouse_capture() == window) release_capture();
     destroy_owned(window);
     stop_timers(*find_window(window));
     send_message(window, msg_destroy, 0, 0);
@@ -295,6 +296,21 @@ window_handle set_active_window(window_handle window) {
 
 window_handle get_active_window() {
     return handle_of_widget(QApplication::activeWindow());
+}
+
+window_handle set_capture(window_handle window) {
+    const window_handle before = get_capture();
+    if (!frame_of(window)) return before;
+    mouse_capture() = window;
+    return before;
+}
+
+void release_capture() {
+    mouse_capture() = {};
+}
+
+window_handle get_capture() {
+    return find_window(mouse_capture()) ? mouse_capture() : window_handle{};
 }
 
 void invalidate_window(window_handle window, bool erase) {

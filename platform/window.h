@@ -97,6 +97,17 @@ window_handle set_active_window(window_handle window);
 // The active top-level window of the program (a dialog while one is open).
 window_handle get_active_window();
 
+// Captures the mouse for a top-level window: until release_capture, every mouse message that
+// reaches any of the program's windows goes to it instead, with the position in its client
+// coordinates (outside the client it can be negative or lie past its size). Beyond the
+// program's windows the pointer reaches it while a button pressed in one of them is held.
+// Destroying the window releases the capture. Returns the window that had it.
+window_handle set_capture(window_handle window);
+// Ends the capture; mouse messages go to the window under the pointer again.
+void release_capture();
+// The window that has captured the mouse, none when no window has.
+window_handle get_capture();
+
 // Marks the whole client for repainting; erase fills it with the class background first.
 void invalidate_window(window_handle window, bool erase);
 // Delivers a pending paint now.

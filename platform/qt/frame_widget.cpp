@@ -39,9 +39,17 @@ void client_view::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, *image);
 }
 
+// A captured mouse speaks to the capturing window, in its client's coordinates.
 void client_view::send_mouse(std::uint32_t message, QMouseEvent* event) {
+    window_handle to = handle_;
     QPoint at = event->position().toPoint();
-    send_message(handle_, message, button_flags(event), make_long(at.x(), at.y()));
+    window_record* captor = find_window(mouse_capture());
+    if (captor && captor->kind == window_kind::top_level && mouse_capture() != handle_) {
+        to = mouse_capture();
+        QWidget* client = static_cast<frame_widget*>(captor->widget.data())->client();
+        at = client->mapFromGlobal(event->globalPosition()).toPoint();
+    }
+    send_message(to, message, button_flags(event), make_long(at.x(), at.y()));
 }
 
 void client_view::mouseMoveEvent(QMouseEvent* event) {

@@ -87,6 +87,11 @@ QWidget* top_widget(window_handle w) {
     return r->widget->window();
 }
 
+window_handle& mouse_capture() {
+    static window_handle captured;
+    return captured;
+}
+
 int& modal_depth() {
     static int depth = 0;
     return depth;

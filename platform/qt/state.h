@@ -127,6 +127,9 @@ window_handle handle_of_widget(const QWidget* w);
 // The top-level widget of a window, dialog or control (for owners of new windows).
 QWidget* top_widget(window_handle w);
 
+// The window that captured the mouse (set_capture), none when none has.
+window_handle& mouse_capture();
+
 // Number of modal loops (dialogs and message boxes) running now.
 int& modal_depth();
 

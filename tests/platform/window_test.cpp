@@ -116,6 +116,47 @@ TEST_F(WindowTest, QuitEndsTheLoopWithItsCode) {
     EXPECT_EQ(run_message_loop({}, w), 3);
 }
 
+// The last mouse message a window received, as (message, x, y).
+struct MouseSeen {
+    std::uint32_t message = 0;
+    int x = 0, y = 0;
+};
+MouseSeen last_mouse_of(window_handle w) {
+    for (auto m = received().rbegin(); m != received().rend(); ++m) {
+        if (m->window == w && m->message >= msg_mouse_move && m->message <= msg_left_up)
+            return {m->message, low_word(m->long_param), high_word(m->long_param)};
+    }
+    return {};
+}
+
+TEST_F(WindowTest, ACapturedMouseSpeaksToTheCaptorInItsClientCoordinates) {
+    window_handle captor = open(200, 100), other = open(200, 100);
+    set_window_pos(captor, z_order::keep, 10, 10, 0, 0, pos_keep_size);
+    set_window_pos(other, z_order::keep, 310, 60, 0, 0, pos_keep_size);
+    process_events();
+    EXPECT_FALSE(set_capture(captor)) << "no window had the capture";
+    EXPECT_EQ(get_capture(), captor);
+    received().clear();
+    mouse_up(other, 5, 7);
+    EXPECT_EQ(count_of(msg_left_up, other), 0);
+    MouseSeen seen = last_mouse_of(captor);
+    EXPECT_EQ(seen.message, msg_left_up);
+    EXPECT_EQ(seen.x, 305) << "outside the captor's client, to its right";
+    EXPECT_EQ(seen.y, 57);
+
+    release_capture();
+    EXPECT_FALSE(get_capture());
+    mouse_up(other, 5, 7);
+    EXPECT_EQ(last_mouse_of(other).message, msg_left_up);
+    EXPECT_EQ(last_mouse_of(other).x, 5);
+
+    set_capture(other);
+    destroy_window(other);
+    EXPECT_FALSE(get_capture()) << "a destroyed window gives the capture up";
+    mouse_move(captor, 3, 4);
+    EXPECT_EQ(last_mouse_of(captor).message, msg_mouse_move);
+}
+
 TEST_F(WindowTest, ActivationChangeReachesEveryWindow) {
     window_handle a = open(), b = open();
     process_events();
