@@ -43,8 +43,7 @@ void take_back_entry_point(int i, std::int16_t k) {
     if (i <= saved_points_size) entry_points[k].last = i - 1;
 }
 
-// Index of a saved set's last point, kept inside the set's room.
-static int saved_last(const EntryPoints& set) {
+int saved_last(const EntryPoints& set) {
     if (!(set.last >= 0.0)) return -1;
     if (set.last >= saved_points_size - 1) return saved_points_size - 1;
     return static_cast<int>(set.last);

@@ -66,6 +66,9 @@ bool repeats_an_x(int i);
 // Takes point i back after it was refused: function k's saved set ends at point i - 1.
 void take_back_entry_point(int i, std::int16_t k);
 
+// Index of a saved set's last point as a whole number kept inside the set's room; -1 for none.
+int saved_last(const EntryPoints& set);
+
 // Copies function from's saved set into function to's, which is independent of it afterwards.
 void copy_saved_points(std::int16_t from, std::int16_t to);
 

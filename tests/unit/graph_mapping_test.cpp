@@ -1,0 +1,144 @@
+// The arithmetic of the graph windows: the mapping between graph points and pixels, the bounds
+// of the curve's sample loop, and the read-out texts.
+#include "graphs/graph_mapping.h"
+#include "graphs/readout_format.h"
+#include "graphs/sample_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+TEST(GraphMapping, GraphToPixelTruncatesAndUsesIntegerHalves) {
+    struct Case {
+        double x, y;
+        int w, h;
+        double s;
+        int px, py;
+    };
+    const Case cases[] = {
+        {0, 0, 400, 300, 16, 200, 150},
+        {0, 0, 401, 301, 16, 200, 150}, // integer halves of odd sizes
+        {1.25, -3, 400, 300, 16, 220, 198},
+        {0.99, 0.99, 400, 300, 1, 200, 150}, // toward zero, not rounded
+        {-0.99, -0.99, 400, 300, 1, 200, 150},
+        {-12.5, 9.375, 400, 300, 16, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const PixelPoint p = graph_to_pixel(c.x, c.y, c.w, c.h, c.s);
+        EXPECT_EQ(p.x, c.px) << c.x << "," << c.y;
+        EXPECT_EQ(p.y, c.py) << c.x << "," << c.y;
+    }
+}
+
+TEST(GraphMapping, FarValuesAreHeldOutsideEveryClient) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {1e300, inf, -1e300, -inf, nan}) {
+        const PixelPoint p = graph_to_pixel(v, v, 400, 300, 16);
+        EXPECT_GE(std::abs(p.x - 200), pixel_limit) << v;
+        EXPECT_GE(std::abs(150 - p.y), pixel_limit) << v;
+        EXPECT_FALSE(row_in_reach(p.y, 300)) << v;
+    }
+}
+
+TEST(GraphMapping, PixelToGraphUsesExactHalves) {
+    EXPECT_EQ(pixel_to_graph(200, 150, 400, 300, 16).x, 0.0);
+    EXPECT_EQ(pixel_to_graph(200, 150, 401, 301, 16).x, -0.5 / 16);
+    EXPECT_EQ(pixel_to_graph(200, 150, 401, 301, 16).y, 0.5 / 16);
+    const GraphPoint p = pixel_to_graph(220, 198, 400, 300, 16);
+    EXPECT_EQ(p.x, 1.25);
+    EXPECT_EQ(p.y, -3.0);
+}
+
+TEST(GraphMapping, RowTestIsStrict) {
+    EXPECT_TRUE(row_in_reach(299, 300));
+    EXPECT_TRUE(row_in_reach(-299, 300));
+    EXPECT_FALSE(row_in_reach(300, 300));
+    EXPECT_FALSE(row_in_reach(-300, 300));
+}
+
+long long samples_of(const SampleLoop& loop, double* first = nullptr, double* last = nullptr) {
+    long long n = 0;
+    for_each_sample(loop, [&](double x) {
+        if (n == 0 && first) *first = x;
+        if (last) *last = x;
+        ++n;
+    });
+    return n;
+}
+
+TEST(SampleLoop, StartSettingsSpanTheClientInRunningSteps) {
+    const SampleLoop loop = sample_loop(400, 16, 5);
+    EXPECT_EQ(loop.first, -12.5);
+    EXPECT_EQ(loop.last, 12.5);
+    EXPECT_EQ(loop.step, (1.0 / 5) / 16);
+    double first = 0, last = 0;
+    const long long n = samples_of(loop, &first, &last);
+    EXPECT_EQ(first, -12.5);
+    EXPECT_NEAR(n, 2001, 1);
+    EXPECT_LE(last, 12.5);
+    EXPECT_GT(last + loop.step, 12.5);
+    EXPECT_LT(n, loop.bound + 1) << "the bound does not cut an ordinary loop";
+}
+
+TEST(SampleLoop, NoSettingKeepsTheLoopFromEnding) {
+    struct Case {
+        const char* name;
+        int w;
+        double s, q;
+        long long at_most;
+    };
+    const Case cases[] = {
+        {"astronomic quality", 1920, 16, 1e300, 1920 * 1000 + 2},
+        {"quality just past the cap", 400, 16, 1000.5, 400 * 1000 + 2},
+        {"scale too small for the range", 400, 1e-310, 5, 0},
+        {"astronomic scale", 400, 1e308, 5, 2002},
+        {"tiny quality", 400, 16, 1e-300, 1},
+        {"no width", 0, 16, 5, 0},
+        {"no scale", 400, 0, 5, 0},
+        {"quality not a number", 400, 16, std::nan(""), 0},
+    };
+    for (const Case& c : cases) {
+        const long long n = samples_of(sample_loop(c.w, c.s, c.q));
+        EXPECT_LE(n, c.at_most) << c.name;
+    }
+    const SampleLoop capped = sample_loop(400, 16, 1e300);
+    EXPECT_EQ(capped.step, (1.0 / max_samples_per_column) / 16) << "still spans the client";
+}
+
+TEST(ReadoutFormat, DecimalsChooseTheFormat) {
+    struct Case {
+        double x, y;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.25, -3, 0, "(1,-3)"},       {1.25, -3, 1, "(1.2,-3.0)"}, {1.25, -3, 2, "(1.25,-3.00)"},
+        {1.25, -3, 7, "(1.25,-3.00)"}, {-0.25, 0, 0, "(-0,0)"},     {12.5, 9.375, 1, "(12.5,9.4)"},
+    };
+    char text[readout_text_capacity];
+    for (const Case& c : cases) {
+        format_readout(text, c.x, c.y, c.decimals);
+        EXPECT_STREQ(text, c.text) << c.x << "," << c.y << " with " << c.decimals;
+    }
+}
+
+TEST(ReadoutFormat, CoordinatesTooLongForTheTextAreWrittenShorter) {
+    char text[readout_text_capacity];
+    format_readout(text, 123456789012.0, -987654321.5, 2);
+    EXPECT_STREQ(text, "(1.23457e+11,-9.87654e+08)");
+    format_readout(text, -1.7e308, -1.7e308, 0);
+    EXPECT_STREQ(text, "(-1.7e+308,-1.7e+308)");
+    format_readout(text, -1.234567e308, -1.234567e-307, 1);
+    EXPECT_EQ(std::strlen(text), 29u);
+    format_readout(text, 1e13, 1e13, 0); // 14 digits each just fit: 31 characters do not
+    EXPECT_STREQ(text, "(1e+13,1e+13)");
+    format_readout(text, 1e12, 1e12, 0);
+    EXPECT_STREQ(text, "(1000000000000,1000000000000)") << "29 characters stay as they are";
+}
+
+} // namespace
