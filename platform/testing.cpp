@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -488,6 +489,18 @@ colour client_pixel(window_handle window, int x, int y) {
     return x >= 0 && y >= 0 && x < shown.width() && y < shown.height()
                ? shown.pixel(x, y) & 0xFFFFFFu
                : 0;
+}
+
+clipboard_picture clipboard_image() {
+    const QImage image = QGuiApplication::clipboard()->image();
+    clipboard_picture picture;
+    if (image.isNull()) return picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+    return picture;
 }
 
 void send_activation_change(bool active) {

@@ -128,6 +128,14 @@ void click_close_box(window_handle window);
 void resize_client(window_handle window, int width, int height);
 // The colour of a client pixel after any pending paint; dialogs are read as shown on screen.
 colour client_pixel(window_handle window, int x, int y);
+// The image on the system clipboard, empty (0 x 0) when it holds none.
+struct clipboard_picture {
+    int width = 0;
+    int height = 0;
+    std::vector<colour> pixels; // row by row
+    colour at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + x]; }
+};
+clipboard_picture clipboard_image();
 // Sends the application's activation change to every window.
 void send_activation_change(bool active);
 // Delivers queued messages, paints and timer ticks that are due.
