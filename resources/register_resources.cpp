@@ -11,10 +11,11 @@ void register_resources() {
     register_menu(main_menu_id, main_menu);
     register_accelerators(accelerator_table_id, accelerator_table);
     for (const dialog_template* t :
-         {&define_function_template, &evaluate_template, &about_template, &function_select_template,
-          &differential_equation_template, &tolerance_template, &interpolation_template,
-          &interpolation_result_template, &point_count_template, &point_template,
-          &approximation_template, &approximation_result_template, &integration_template})
+         {&define_function_template, &evaluate_template, &about_template, &scale_template,
+          &function_select_template, &differential_equation_template, &tolerance_template,
+          &interpolation_template, &interpolation_result_template, &point_count_template,
+          &point_template, &approximation_template, &approximation_result_template,
+          &integration_template})
         register_dialog(*t);
     register_pictures();
     register_help_book(program_help_book);

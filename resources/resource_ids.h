@@ -131,3 +131,20 @@ inline constexpr int bitmap_logo = 1271;
 inline constexpr char program_help_book_name[] = "QUADVX.HLP";
 inline constexpr char using_help_book_name[] = "WINHELP.HLP";
 inline constexpr int hints_context = 552;
+
+// System-menu commands of the graph and area windows; graph_background holds one of the two
+// background commands.
+inline constexpr int cmd_white_background = 545;
+inline constexpr int cmd_gray_background = 546;
+inline constexpr int cmd_copy_to_clipboard = 548;
+
+// System-menu commands of the coordinate read-out windows.
+inline constexpr int cmd_one_decimal = 544;
+inline constexpr int cmd_no_decimals = 546;
+inline constexpr int cmd_two_decimals = 547;
+inline constexpr int cmd_scale_quality = 550;
+
+// Graph f(x) (304): the scale, the quality and whether the entry points are shown.
+inline constexpr int scale_field = 606;
+inline constexpr int quality_field = 605;
+inline constexpr int view_points_box = 601;

@@ -17,10 +17,11 @@ extern const std::span<const accelerator> accelerator_table;
 // The frame of every dialog: caption, system menu, fixed size.
 inline constexpr unsigned framed_dialog = dialog_caption | dialog_system_menu | dialog_modal_frame;
 
-// Dialog templates 301, 302, 303 and 314.
+// Dialog templates 301, 302, 303, 304 and 314.
 extern const dialog_template define_function_template;
 extern const dialog_template evaluate_template;
 extern const dialog_template about_template;
+extern const dialog_template scale_template;
 extern const dialog_template function_select_template;
 
 // Dialog templates 305 to 313, of the numerical methods.
