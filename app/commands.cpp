@@ -1,5 +1,5 @@
-// The command table of the main window. A command whose dialog the program does not have yet
-// names its template with no procedure; it says so instead of pretending to work.
+// The command table of the main window: each command's guard, the settings it presets, and its
+// dialog or action, with the second dialog of the commands that take two steps.
 #include "app/commands.h"
 
 #include "app/about_box.h"
@@ -13,6 +13,7 @@
 #include "expr/define_function_dialog.h"
 #include "expr/evaluate_dialog.h"
 #include "graphs/graph_settings.h"
+#include "graphs/scale_dialog.h"
 #include "methods/approximation.h"
 #include "methods/data_points.h"
 #include "methods/integration_dialog.h"
@@ -36,15 +37,12 @@ enum class Guard : std::uint8_t {
 // A dialog to run, or an action to call.
 struct Step {
     int dialog = 0;
-    dialog_procedure procedure = nullptr; // null: the dialog is not in this version yet
+    dialog_procedure procedure = nullptr;
     void (*action)(window_handle main) = nullptr;
 };
 
 constexpr Step dialog(int id, dialog_procedure procedure) {
     return {id, procedure, nullptr};
-}
-constexpr Step not_yet(int id) {
-    return {id, nullptr, nullptr};
 }
 constexpr Step act(void (*action)(window_handle)) {
     return {0, nullptr, action};
@@ -82,7 +80,7 @@ constexpr Command commands[] = {
     {{cmd_save_functions, button_save_functions}, Guard::none, keep, keep,
      act(save_functions), {}},
     {{cmd_function_graph, button_function_graph}, Guard::defined, 0, 1,
-     not_yet(dlg_scale), act(open_graph_window)},
+     dialog(dlg_scale, PROCDLGESCALA), act(open_graph_window)},
     {{cmd_differential_equation, button_differential_equation}, Guard::defined, 0, keep,
      tolerance, dialog(dlg_differential_equation, PROCDLGEQDIF)},
     {{cmd_interpolate_entry_function, 0}, Guard::defined, keep, keep,
@@ -132,10 +130,6 @@ bool run_step(const Step& step, window_handle main) {
     if (step.action) {
         step.action(main);
         return true;
-    }
-    if (!step.procedure) {
-        show_not_available(main);
-        return false;
     }
     return open_dialog(step.dialog, main, step.procedure);
 }

@@ -12,9 +12,6 @@ const char not_defined_text[] = "Function not defined.\n"
 
 const char dialog_failure_text[] = "Can't open dialog box.\nProbably file BWCC.DLL not found.";
 
-const char not_available_text[] = "This command is not available in this version of "
-                                  "Quadrivex yet.";
-
 void show_program_message(window_handle owner, const char* text) {
     message_box(owner, text, program_caption, box_ok | box_icon_exclamation);
 }
@@ -25,8 +22,4 @@ void show_not_defined_message(window_handle owner) {
 
 void show_dialog_failure(window_handle owner) {
     show_program_message(owner, dialog_failure_text);
-}
-
-void show_not_available(window_handle owner) {
-    message_box(owner, not_available_text, program_caption, box_ok | box_icon_information);
 }

@@ -2,6 +2,9 @@
 #include "app/window_classes.h"
 
 #include "app/main_window.h"
+#include "graphs/area_window.h"
+#include "graphs/graph_window.h"
+#include "graphs/readout_window.h"
 #include "platform/draw.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -18,11 +21,18 @@ struct ClassRow {
     int menu;
 };
 
-// The graph windows' eight classes (graph f1 and f2, the area, the mouse entry and the four
-// read-outs) join this table with their procedures.
+using enum cursor_shape;
+using enum stock_brush;
+
 constexpr ClassRow classes[] = {
-    {main_window_class, PROCJAN, icon_program, cursor_shape::arrow, stock_brush::white,
-     main_menu_id},
+    {main_window_class, PROCJAN, icon_program, arrow, white, main_menu_id},
+    {graph_f1_class, PROCJANFILHA, icon_arrow, cross, light_grey, 0},
+    {graph_f2_class, PROCJANFILHA2, icon_arrow, cross, light_grey, 0},
+    {area_window_class, PROCJANFILHA3, icon_arrow, cross, light_grey, 0},
+    {readout_classes[0], PROCJANCURSOR, icon_arrow, arrow, white, 0},
+    {readout_classes[1], PROCJANCURSOR2, icon_arrow, arrow, white, 0},
+    {readout_classes[2], PROCJANCURSOR3, icon_arrow, arrow, white, 0},
+    {readout_classes[3], PROCJANCURSOR4, icon_arrow, arrow, white, 0},
 };
 
 } // namespace

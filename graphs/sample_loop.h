@@ -7,6 +7,10 @@
 // step too small to move x (or a range that overflows) ends the loop instead of hanging it.
 #pragma once
 
+#include "expr/evaluator.h"
+
+#include <cstdint>
+
 // The most samples per pixel column a paint takes; a higher quality draws like this one.
 inline constexpr double max_samples_per_column = 1000.0;
 
@@ -28,4 +32,16 @@ void for_each_sample(const SampleLoop& loop, Sample&& sample) {
         sample(x);
         x += loop.step;
     }
+}
+
+// Calls value(x, f) for every sample x at which function k evaluates, with f = f(x, 0); a
+// sample whose evaluation fails is skipped without a word.
+template <typename Value>
+void for_each_curve_value(std::int16_t k, const SampleLoop& loop, Value&& value) {
+    for_each_sample(loop, [&](double x) {
+        eval_x = x;
+        eval_y = 0.0;
+        evaluate_function(k);
+        if (EvalError == 0) value(x, eval_result);
+    });
 }

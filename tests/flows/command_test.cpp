@@ -71,19 +71,19 @@ TEST_F(CommandTest, DialogCommandsOpenTheirDialogOverTheMainWindow) {
     EXPECT_STREQ(function_slots[0], "x");
 }
 
-// The methods' commands preset what they preset, then open their first dialog over the main
-// window; Function Graph, whose dialog the program does not have yet, presets and says so.
+// The graph's and the methods' commands preset what they preset, then open their first dialog
+// over the main window.
 TEST_F(CommandTest, CommandsPresetTheirSettingsAndOpenTheirFirstDialog) {
     define(0, "x");
     struct Case {
         int command;
         std::int16_t approx_kind;
         std::int16_t from_keyboard;
-        int dialog; // 0: the command is not available yet
+        int dialog;
     };
     const Case cases[] = {
-        {cmd_function_graph, 0, 1, 0},
-        {button_function_graph, 0, 1, 0},
+        {cmd_function_graph, 0, 1, dlg_scale},
+        {button_function_graph, 0, 1, dlg_scale},
         {cmd_differential_equation, 0, untouched, dlg_tolerance},
         {button_differential_equation, 0, untouched, dlg_tolerance},
         {cmd_interpolate_entry_function, untouched, untouched, dlg_interpolation},
@@ -105,17 +105,13 @@ TEST_F(CommandTest, CommandsPresetTheirSettingsAndOpenTheirFirstDialog) {
         ApproxKind = untouched;
         points_from_keyboard = untouched;
         ui_script script;
-        if (c.dialog) {
-            script.dialog(c.dialog)
-                .then([&](window_handle d) {
-                    EXPECT_EQ(window_owner(d), main);
-                    EXPECT_EQ(ApproxKind, c.approx_kind);
-                    EXPECT_EQ(points_from_keyboard, c.from_keyboard);
-                })
-                .keys("Escape");
-        } else {
-            script.message_box("Quadrivex", not_available_text);
-        }
+        script.dialog(c.dialog)
+            .then([&](window_handle d) {
+                EXPECT_EQ(window_owner(d), main);
+                EXPECT_EQ(ApproxKind, c.approx_kind);
+                EXPECT_EQ(points_from_keyboard, c.from_keyboard);
+            })
+            .keys("Escape");
         send_command(main, c.command);
         EXPECT_EQ(ApproxKind, c.approx_kind);
         EXPECT_EQ(points_from_keyboard, c.from_keyboard);

@@ -1,0 +1,25 @@
+// The system menus of the windows that show a graph: the standard items they give up, and the
+// background choice and the copy to the clipboard that the graph and area windows add.
+#pragma once
+
+#include "platform/handles.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+// Deletes the standard items of these commands and the separator before the task-switch item.
+void remove_system_items(window_handle window, std::initializer_list<int> commands);
+
+// The standard items a graph, area or mouse window gives up: Minimize and the task switch.
+void remove_graph_system_items(window_handle window);
+
+// Appends "Gray background", "White background" and "Copy to clipboard", checks the item of
+// the window's background (graph_background[index]) and makes its class brush match it.
+void append_graph_menu_items(window_handle window, int index);
+
+// Carries out a background or copy command of a window of graph_background's index; false for
+// any other command. A background change repaints every open window of the index.
+bool graph_menu_command(window_handle window, int index, int command);
+
+// Places the client area's pixels on the clipboard as an image of the client's size.
+void copy_client_to_clipboard(window_handle window);

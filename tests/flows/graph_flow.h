@@ -1,0 +1,69 @@
+// The fixture of the graph windows' flow tests: the main window started, graph windows opened
+// through the Function Graph command, and the pixels of their clients read back.
+#pragma once
+
+#include "flow_fixture.h"
+
+#include "app/function_store.h"
+#include "graphs/graph_settings.h"
+#include "methods/data_points.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+
+#include <initializer_list>
+
+inline constexpr colour gray = rgb(192, 192, 192);
+inline constexpr colour white = rgb(255, 255, 255);
+inline constexpr colour black = rgb(0, 0, 0);
+inline constexpr colour blue = rgb(0, 0, 255);
+inline constexpr colour red = rgb(255, 0, 0);
+
+class GraphFlowTest : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        start_main_window();
+    }
+
+    // Function Graph for function k with dialog 304 accepted as it opens, the client then sized
+    // w x h. Returns the new window.
+    window_handle open_graph(int k, int w = 400, int h = 300) {
+        current_function = std::int16_t(k);
+        {
+            ui_script script;
+            script.dialog(dlg_scale).press(id_ok);
+            send_command(main, cmd_function_graph);
+        }
+        resize_client(graph_window[k], w, h);
+        return graph_window[k];
+    }
+
+    // Saves points for function k, made by a method of the given kind.
+    static void save_points(int k, std::initializer_list<double> x, std::initializer_list<double> y,
+                            std::int16_t kind) {
+        int i = 0;
+        for (double v : x) entry_points[k].x[i++] = v;
+        entry_points[k].last = i - 1;
+        i = 0;
+        for (double v : y) entry_points[k].y[i++] = v;
+        derivation_kind[k] = kind;
+    }
+};
+
+// The rows of a client column that hold this colour.
+inline std::vector<int> rows_of(window_handle w, int column, colour c) {
+    std::vector<int> rows;
+    const rect client = client_rect(w);
+    for (int y = 0; y < client.bottom; ++y)
+        if (client_pixel(w, column, y) == c) rows.push_back(y);
+    return rows;
+}
+
+// The number of pixels of this colour in the whole client.
+inline int count_of(window_handle w, colour c) {
+    int n = 0;
+    const rect client = client_rect(w);
+    for (int x = 0; x < client.right; ++x)
+        for (int y = 0; y < client.bottom; ++y) n += client_pixel(w, x, y) == c;
+    return n;
+}
