@@ -5,6 +5,8 @@
 #include "graphs/sample_loop.h"
 #include "platform/draw.h"
 
+#include <iterator>
+
 colour mark_colour(std::int16_t background) {
     return background == background_gray ? rgb(255, 255, 255) : rgb(255, 0, 0);
 }
@@ -22,12 +24,21 @@ void draw_axes(context_handle dc, int w, int h) {
     text_out(dc, w - 15, h / 2 - 10, "x", 1);
 }
 
+// The curve's pixels go to the client a batch at a time.
 void draw_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q) {
     set_cursor(load_cursor(cursor_shape::hourglass));
+    pixel_position batch[512];
+    std::size_t n = 0;
     for_each_curve_value(k, sample_loop(w, s, q), [&](double x, double f) {
         const PixelPoint p = graph_to_pixel(x, f, w, h, s);
-        if (row_in_reach(p.y, h)) set_pixel(dc, p.x, p.y, curve_colour);
+        if (!row_in_reach(p.y, h)) return;
+        batch[n++] = {p.x, p.y};
+        if (n == std::size(batch)) {
+            set_pixels(dc, batch, n, curve_colour);
+            n = 0;
+        }
     });
+    set_pixels(dc, batch, n, curve_colour);
     set_cursor(load_cursor(cursor_shape::arrow));
 }
 

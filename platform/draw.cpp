@@ -11,6 +11,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace platform_qt;
 
 namespace {
@@ -55,6 +59,40 @@ void plot(QImage& image, int x, int y, colour c, int width) {
     }
 }
 
+// The pixels from..to - 1 of one row or column, clipped to [0, size).
+void clipped_span(std::int64_t from, std::int64_t to, int size, std::int64_t& first,
+                  std::int64_t& last) {
+    const std::int64_t step = to > from ? 1 : -1;
+    first = std::min(from, to - step);
+    last = std::max(from, to - step);
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, size - 1);
+}
+
+// A vertical or horizontal line of a one-pixel pen, written straight into a 32-bit image: the
+// same pixels as the general line, at a cost of one store each. False for other lines.
+bool straight_line(QImage& image, QPoint from, QPoint to, colour c) {
+    const bool vertical = from.x() == to.x(), horizontal = from.y() == to.y();
+    if (image.depth() != 32 || vertical == horizontal) return false;
+    const int across = vertical ? from.x() : from.y();
+    if (across < 0 || across >= (vertical ? image.width() : image.height())) return true;
+    std::int64_t first = 0, last = -1;
+    if (vertical)
+        clipped_span(from.y(), to.y(), image.height(), first, last);
+    else
+        clipped_span(from.x(), to.x(), image.width(), first, last);
+    const quint32 word = 0xFF000000u | c;
+    uchar* bits = image.bits();
+    const qsizetype line = image.bytesPerLine();
+    for (std::int64_t i = first; i <= last; ++i) {
+        if (vertical)
+            reinterpret_cast<quint32*>(bits + i * line)[across] = word;
+        else
+            reinterpret_cast<quint32*>(bits + across * line)[i] = word;
+    }
+    return true;
+}
+
 // Writes text with its cell's top left at (x, y) on an opaque white background.
 void paint_text(QImage& image, int x, int y, const QString& text, const QRect* clip) {
     QPainter painter(&image);
@@ -66,6 +104,27 @@ void paint_text(QImage& image, int x, int y, const QString& text, const QRect* c
     painter.drawText(x, y + metrics.ascent(), text);
 }
 
+// Fills a client image with its class background. A large client is written with streaming
+// stores, which do not read the image into the cache first: a maximised client is several
+// megabytes, and the erase would otherwise take most of a repaint.
+void erase_image(QImage& image, colour c) {
+#if defined(__SSE2__)
+    if (image.format() == QImage::Format_RGB32 && image.sizeInBytes() >= (1 << 20)) {
+        const quint32 word = 0xFF000000u | c;
+        auto* p = reinterpret_cast<quint32*>(image.bits());
+        const qsizetype n = image.sizeInBytes() / 4;
+        qsizetype i = 0;
+        for (; i < n && (reinterpret_cast<quintptr>(p + i) & 15); ++i) p[i] = word;
+        const __m128i four = _mm_set1_epi32(int(word));
+        for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p + i), four);
+        for (; i < n; ++i) p[i] = word;
+        _mm_sfence();
+        return;
+    }
+#endif
+    image.fill(qt_colour(c));
+}
+
 } // namespace
 
 context_handle begin_paint(window_handle window) {
@@ -75,7 +134,7 @@ context_handle begin_paint(window_handle window) {
     r->paint_pending = false;
     if (r->erase_pending) {
         const class_record* cls = class_of(*r);
-        r->image.fill(qt_colour(cls ? cls->background : rgb(255, 255, 255)));
+        erase_image(r->image, cls ? cls->background : rgb(255, 255, 255));
         r->erase_pending = false;
     }
     return new_context(context_target::window, window, true);
@@ -198,6 +257,10 @@ void line_to(context_handle context, int x, int y) {
     const QPoint from = c->position;
     c->position = QPoint(x, y);
     if (!image) return;
+    if (pen.width == 1 && straight_line(*image, from, QPoint(x, y), pen.c)) {
+        drawn(context);
+        return;
+    }
     const int slack = pen.width; // wide pens reach a little outside the target
     raster_line(from.x() + slack, from.y() + slack, x + slack, y + slack,
                 image->width() + 2 * slack, image->height() + 2 * slack,
@@ -206,9 +269,25 @@ void line_to(context_handle context, int x, int y) {
 }
 
 void set_pixel(context_handle context, int x, int y, colour c) {
+    const pixel_position one{x, y};
+    set_pixels(context, &one, 1, c);
+}
+
+void set_pixels(context_handle context, const pixel_position* pixels, std::size_t count, colour c) {
     QImage* image = target_of(context);
-    if (!image || x < 0 || y < 0 || x >= image->width() || y >= image->height()) return;
-    image->setPixel(x, y, 0xFF000000u | c);
+    if (!image || image->isNull()) return;
+    const int width = image->width(), height = image->height();
+    const bool direct = image->depth() == 32; // opaque colour: the same word in all 32-bit formats
+    uchar* bits = direct ? image->bits() : nullptr;
+    const qsizetype line = image->bytesPerLine();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int x = pixels[i].x, y = pixels[i].y;
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        if (direct)
+            reinterpret_cast<QRgb*>(bits + y * line)[x] = 0xFF000000u | c;
+        else
+            image->setPixel(x, y, 0xFF000000u | c);
+    }
     drawn(context);
 }
 

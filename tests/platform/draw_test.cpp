@@ -1,6 +1,7 @@
 // Drawing into a window's client and reading the pixels back: the classic drawing rules.
 #include "platform/draw.h"
 
+#include "platform/line_raster.h"
 #include "platform/testing.h"
 #include "test_window.h"
 
@@ -41,6 +42,47 @@ TEST_F(DrawTest, ColouredPenPixelsAndFarLinesAreClipped) {
     EXPECT_EQ(client_pixel(w, 50, 50), red);
     EXPECT_EQ(client_pixel(w, 50, 99), red);
     EXPECT_EQ(client_pixel(w, 5, 5), rgb(0, 0, 255));
+}
+
+// Vertical and horizontal lines of a one-pixel pen take a quicker road than other lines; their
+// pixels must be the ones every line draws.
+TEST_F(DrawTest, StraightLinesDrawThePixelsOfTheGeneralRule) {
+    struct Line {
+        int x0, y0, x1, y1;
+    };
+    const Line lines[] = {
+        {20, 10, 20, 60},  {40, 60, 40, 10},      {10, 30, 150, 30},     {150, 50, 10, 50},
+        {60, -500, 60, 5}, {70, 80, 70, 1 << 30}, {-9, 90, 1 << 30, 90}, {199, 0, 199, 99},
+        {5, 5, 5, 5},      {300, 10, 300, 40},
+    };
+    test_painter() = [&](window_handle, context_handle dc) {
+        for (const Line& l : lines) {
+            move_to(dc, l.x0, l.y0);
+            line_to(dc, l.x1, l.y1);
+        }
+    };
+    window_handle w = open(200, 100);
+    update_window(w);
+    std::vector<bool> expected(200 * 100, false);
+    for (const Line& l : lines)
+        raster_line(l.x0, l.y0, l.x1, l.y1, 200, 100,
+                    [&](int x, int y) { expected[std::size_t(y) * 200 + x] = true; });
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(client_pixel(w, x, y), expected[std::size_t(y) * 200 + x] ? black : white)
+                << x << "," << y;
+}
+
+TEST_F(DrawTest, ManyPixelsAtOnceSkipThoseOutside) {
+    const pixel_position pixels[] = {{3, 4}, {-1, 4}, {199, 99}, {200, 5}, {7, 100}};
+    test_painter() = [&](window_handle, context_handle dc) {
+        set_pixels(dc, pixels, std::size(pixels), red);
+    };
+    window_handle w = open(200, 100);
+    EXPECT_EQ(client_pixel(w, 3, 4), red);
+    EXPECT_EQ(client_pixel(w, 199, 99), red);
+    EXPECT_EQ(client_pixel(w, 0, 4), white);
+    EXPECT_EQ(client_pixel(w, 199, 5), white);
 }
 
 TEST_F(DrawTest, TextIsBlackOnAnOpaqueWhiteCell) {
