@@ -10,6 +10,8 @@ import math
 import sys
 
 CONTENDERS = ["ours", "reference", "muparser", "fparser", "native"]
+# The most a full repaint of a 1920x1080 graph client may take, in ms, by graph quality.
+REPAINT_GOALS_MS = {5: 2.0, 100: 16.0}
 
 
 def load(path):
@@ -78,10 +80,25 @@ def methods_table(table):
             run = table[key]
             print("{:<14}{:>10.1f} ms   {:.0f} {}".format(
                 key.split("/")[1], run["real_time"], run[what], what))
-    print("graph repaint  (arrives with the graph windows)")
+    for quality in REPAINT_GOALS_MS:
+        key = f"repaint/quality_{quality}/ours"
+        if key in table:
+            run = table[key]
+            print("{:<14}{:>10.2f} ms   1920x1080, quality {}, {:.0f} samples".format(
+                "graph repaint", run["real_time"], quality, run["samples"]))
 
 
-def goals(ratios, geo, speedups):
+def repaint_goals(table):
+    for quality, goal in REPAINT_GOALS_MS.items():
+        key = f"repaint/quality_{quality}/ours"
+        if key not in table:
+            continue
+        ms = table[key]["real_time"]
+        print("  1920x1080 repaint at quality {} within {:g} ms ({:.2f} ms): {}".format(
+            quality, goal, ms, "holds" if ms <= goal else "does not hold"))
+
+
+def goals(ratios, geo, speedups, table):
     print()
     print("Goals")
     not_slower = all(r <= 1.0 for o in ("muparser", "fparser") for r in ratios[o])
@@ -90,6 +107,7 @@ def goals(ratios, geo, speedups):
         geo["native"], "holds" if geo["native"] <= 1.5 else "does not hold"))
     print("  first evaluation at least 10x faster than muparser (lowest {:.1f}x): {}".format(
         min(speedups), "holds" if min(speedups) >= 10 else "does not hold"))
+    repaint_goals(table)
 
 
 def main():
@@ -102,7 +120,7 @@ def main():
     ratios, geo = evaluation_table(table, formulas)
     speedups = first_table(table, formulas)
     methods_table(table)
-    goals(ratios, geo, speedups)
+    goals(ratios, geo, speedups, table)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,72 @@
+// A full repaint of a 1920 x 1080 graph client, as a maximised graph window of f1 repaints
+// after a change: the erase, the axes and letters, and the curve sampled graph_quality times
+// per pixel column through evaluate_function, every sample drawn as a pixel. The window is a
+// real graph window on Qt's offscreen platform; the counter shows the samples per repaint.
+#include "app/fixed_text.h"
+#include "app/function_store.h"
+#include "app/window_classes.h"
+#include "graphs/graph_settings.h"
+#include "graphs/sample_loop.h"
+#include "methods/data_points.h"
+#include "platform/window.h"
+#include "resources/register_resources.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every sample lies inside a 1080-pixel-high client at 16 pixels per unit (|f| < 34).
+constexpr char repaint_formula[] = "10*sin(x)+x/4";
+constexpr int client_width = 1920;
+constexpr int client_height = 1080;
+
+// The offscreen application, the program's classes and one graph window, made once.
+window_handle graph_of_f1() {
+    static window_handle graph = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "quadrivex_bench";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv); // lives until the program ends
+        register_resources();
+        register_window_classes();
+        graph_scale[0] = 16;
+        graph_background[0] = background_gray;
+        view_entry_points = 0;
+        const window_handle w =
+            create_window(graph_f1_class, graph_f1_class, style_caption | style_sizing_border, 0, 0,
+                          client_width, client_height, {}, {});
+        QApplication::processEvents();
+        return w;
+    }();
+    return graph;
+}
+
+void graph_repaint(benchmark::State& state, double quality) {
+    const window_handle graph = graph_of_f1();
+    copy_text(function_slots[0], repaint_formula);
+    graph_quality[0] = quality;
+    const rect client = client_rect(graph);
+    if (client.right != client_width || client.bottom != client_height)
+        state.SkipWithError("the client is not 1920 x 1080");
+    for (auto _ : state) {
+        invalidate_window(graph, true);
+        update_window(graph);
+        benchmark::ClobberMemory();
+    }
+    const SampleLoop loop = sample_loop(client.right, graph_scale[0], graph_quality[0]);
+    long long samples = 0;
+    for_each_sample(loop, [&](double) { ++samples; });
+    state.counters["samples"] = double(samples);
+}
+
+BENCHMARK_CAPTURE(graph_repaint, quality_5, 5.0)
+    ->Name("repaint/quality_5/ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(graph_repaint, quality_100, 100.0)
+    ->Name("repaint/quality_100/ours")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
