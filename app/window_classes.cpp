@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "graphs/area_window.h"
 #include "graphs/graph_window.h"
+#include "graphs/mouse_window.h"
 #include "graphs/readout_window.h"
 #include "platform/draw.h"
 #include "platform/resources.h"
@@ -29,6 +30,7 @@ constexpr ClassRow classes[] = {
     {graph_f1_class, PROCJANFILHA, icon_arrow, cross, light_grey, 0},
     {graph_f2_class, PROCJANFILHA2, icon_arrow, cross, light_grey, 0},
     {area_window_class, PROCJANFILHA3, icon_arrow, cross, light_grey, 0},
+    {mouse_window_class, PROCJANMOUSE, icon_arrow, cross, light_grey, 0},
     {readout_classes[0], PROCJANCURSOR, icon_arrow, arrow, white, 0},
     {readout_classes[1], PROCJANCURSOR2, icon_arrow, arrow, white, 0},
     {readout_classes[2], PROCJANCURSOR3, icon_arrow, arrow, white, 0},

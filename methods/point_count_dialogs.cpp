@@ -3,6 +3,7 @@
 
 #include "app/dialog_toolkit.h"
 #include "app/function_store.h"
+#include "graphs/mouse_window.h"
 #include "methods/approximation.h"
 #include "methods/data_points.h"
 #include "methods/dialog_support.h"
@@ -40,10 +41,10 @@ const CountRule& interpolation_count_rule() {
 }
 
 // New interpolation points are clicked in the mouse window, which interpolates them when it
-// closes. The mouse window opens here once the graph windows exist; until then the dialog
-// closes and nothing follows.
+// closes: the dialog closes and the window opens.
 void open_mouse_window(window_handle dialog) {
     end_dialog(dialog, 0);
+    create_mouse_window();
 }
 
 const PointCountDialog interpolation_dialog = {interpolation_count_rule,

@@ -5,6 +5,7 @@
 #include "app/function_store.h"
 #include "expr/eval_error.h"
 #include "graphs/graph_settings.h"
+#include "graphs/mouse_window.h"
 #include "methods/method_bounds.h"
 #include "methods/point_entry.h"
 #include "methods/result_texts.h"
@@ -241,14 +242,16 @@ TEST_F(InterpolationFlow, ReuseBoxesAreExclusiveAndNeedTwoSavedPoints) {
     EXPECT_TRUE(script.finished());
 }
 
-// The mouse window is not in this version: new points for it close the dialog and end there.
-TEST_F(InterpolationFlow, MouseEntryClosesTheCountDialog) {
+// New points for the mouse close the dialog and open the mouse window (mouse_window_test.cpp).
+TEST_F(InterpolationFlow, MouseEntryClosesTheCountDialogAndOpensTheMouseWindow) {
     ui_script script;
     script.dialog(dlg_point_count).type(count_field, "3").press(id_ok);
     send_command(main, cmd_interpolate_mouse);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(points_from_keyboard, 0);
     EXPECT_EQ(point_table.last, 2);
+    EXPECT_EQ(mouse_window_open, 1);
+    EXPECT_TRUE(is_window(mouse_window));
 }
 
 // The mouse window hands its points over in the current function's saved set, with no dialog.
