@@ -4,6 +4,7 @@
 #include "app/dialog_toolkit.h"
 #include "app/function_store.h"
 #include "expr/show_eval_error.h"
+#include "graphs/area_window.h"
 #include "methods/dialog_support.h"
 #include "methods/method_bounds.h"
 #include "methods/simpson.h"
@@ -72,10 +73,7 @@ std::int32_t PROCDLGINTEGRACAO(window_handle dialog, std::uint32_t message, std:
     switch (word) {
     case id_ok: accept(dialog); break;
     case id_cancel: close(dialog); break;
-    case show_area_button:
-        // The area window of xo .. xn opens here, owned by this dialog, once the graph
-        // windows exist; until then the button does nothing.
-        break;
+    case show_area_button: create_area_window(dialog); break;
     default: return 0;
     }
     return 1;

@@ -3,6 +3,7 @@
 #include "methods_flow.h"
 
 #include "expr/eval_error.h"
+#include "graphs/area_window.h"
 #include "methods/method_bounds.h"
 #include "methods/simpson.h"
 #include "platform/dialog.h"
@@ -36,10 +37,22 @@ TEST_F(IntegrationFlow, IntegratesAsOftenAsAskedAndEnablesShowArea) {
         .then([](window_handle) { define(0, "x**2"); });
     integrate(step, "3", "0").expect_text(steps_output, "2").expect_text(integral_output, "9");
     integrate(step, "0", "3").expect_text(steps_output, "2").expect_text(integral_output, "9");
-    // The area window belongs to the graph windows; until they exist the button does nothing.
-    step.press(show_area_button).expect_open().press(id_cancel);
+    // Each press opens one more area window over the dialog; they close with it.
+    window_handle areas[2];
+    step.press(show_area_button)
+        .then([&](window_handle d) {
+            areas[0] = area_window;
+            EXPECT_EQ(window_owner(areas[0]), d);
+        })
+        .press(show_area_button)
+        .then([&](window_handle) { areas[1] = area_window; })
+        .expect_open()
+        .press(id_cancel);
     send_command(main, cmd_integration);
     EXPECT_TRUE(script.finished());
+    EXPECT_NE(areas[0], areas[1]);
+    EXPECT_FALSE(is_window(areas[0]));
+    EXPECT_FALSE(is_window(areas[1]));
     EXPECT_EQ(tolerance, 1e-6);
     EXPECT_EQ(xo, 0);
     EXPECT_EQ(xn, 3);
