@@ -139,7 +139,8 @@ TEST_F(ScaleDialogTest, AReadOutThatCannotOpenTheDialogSaysSoAndChangesNothing) 
         {control_kind::toolkit_button, 1, nullptr, 0, 0, 10, 10},
         {control_kind::toolkit_button, 1, nullptr, 10, 0, 10, 10},
     };
-    register_dialog({dlg_scale, "Graph f(x)", "BorDlg", 0, 0, 94, 115, 0, duplicate});
+    const dialog_template broken{dlg_scale, "Graph f(x)", "BorDlg", 0, 0, 94, 115, 0, duplicate};
+    register_dialog(broken);
     ui_script script;
     script.message_box("Quadrivex", dialog_failure_text);
     choose_system_menu_item(readout_window[0], cmd_scale_quality);
