@@ -29,8 +29,10 @@ namespace {
 // The narrowest window the layer makes: room for a short caption and the frame's buttons.
 constexpr int narrowest_window = 120;
 
-Qt::WindowFlags flags_for(unsigned style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+// An owned window is of the desktop's dialog type, not modal: the window manager then keeps it
+// above its owner (a plain window of an owner gets no such hint on X11).
+Qt::WindowFlags flags_for(unsigned style, bool owned) {
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if (style & style_caption) flags |= Qt::WindowTitleHint;
     if (style & style_system_menu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style & style_minimise_box) flags |= Qt::WindowMinimizeButtonHint;
@@ -109,7 +111,7 @@ window_handle create_window(const char* class_name, const char* caption, unsigne
     r.class_name = cls.name;
     auto* frame = new frame_widget(w, top_widget(r.owner));
     r.widget = frame;
-    frame->setWindowFlags(flags_for(style));
+    frame->setWindowFlags(flags_for(style, bool(r.owner)));
     frame->setWindowTitle(from_program(caption));
     if (cls.icon) frame->setWindowIcon(icon_of(cls.icon));
     frame->client()->setCursor(qt_cursor(cls.cursor));
@@ -158,10 +160,26 @@ bool is_window(window_handle window) {
     return find_window(window) != nullptr;
 }
 
+// The owned windows that wait for their owner to show.
+static void show_waiting_owned(window_handle owner) {
+    std::vector<window_handle> waiting;
+    for (const auto& [id, record] : windows()) {
+        if (record.owner == owner && record.show_with_owner) waiting.push_back({id});
+    }
+    for (window_handle w : waiting) show_window(w, show_mode::normal);
+}
+
 void show_window(window_handle window, show_mode mode) {
     window_record* r = find_window(window);
     if (!r || !r->widget) return;
     QWidget* widget = r->widget;
+    r->show_with_owner = false;
+    window_record* owner = find_window(r->owner);
+    if (mode != show_mode::hide && r->kind == window_kind::top_level && owner && owner->widget &&
+        !owner->widget->isVisible()) {
+        r->show_with_owner = true;
+        return;
+    }
     switch (mode) {
     case show_mode::hide: widget->hide(); break;
     case show_mode::normal: widget->showNormal(); break;
@@ -169,6 +187,7 @@ void show_window(window_handle window, show_mode mode) {
     case show_mode::minimised: widget->showMinimized(); break;
     }
     if (r->kind == window_kind::top_level) sync_client_size(window);
+    if (mode != show_mode::hide) show_waiting_owned(window);
 }
 
 bool is_window_visible(window_handle window) {
@@ -236,7 +255,10 @@ void set_owner(window_handle window, window_handle owner) {
     r->owner = find_window(owner) ? owner : window_handle{};
     QWidget* widget = r->widget;
     const bool shown = widget->isVisible();
-    widget->setParent(top_widget(r->owner), widget->windowFlags());
+    Qt::WindowFlags flags = widget->windowFlags();
+    if (r->kind == window_kind::top_level)
+        flags = (flags & ~Qt::WindowType_Mask) | (r->owner ? Qt::Dialog : Qt::Window);
+    widget->setParent(top_widget(r->owner), flags);
     if (shown) widget->show();
 }
 

@@ -60,7 +60,9 @@ window_handle create_window(const char* class_name, const char* caption, unsigne
 void destroy_window(window_handle window);
 // True while the window exists.
 bool is_window(window_handle window);
-// Shows, hides, maximises or minimises a window.
+// Shows, hides, maximises or minimises a window. An owned window shown while its owner is still
+// hidden (one created visible during its owner's msg_create) shows when its owner shows, so
+// that the desktop keeps it above its owner.
 void show_window(window_handle window, show_mode mode);
 // True while the window is shown on the screen (minimised counts as shown).
 bool is_window_visible(window_handle window);

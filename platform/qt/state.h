@@ -45,7 +45,8 @@ struct window_record {
     window_handle owner;
     unsigned style = 0;
     bool destroying = false;
-    bool created = false; // msg_create has returned
+    bool created = false;         // msg_create has returned
+    bool show_with_owner = false; // shown while its owner was hidden: shows when the owner does
     // Top-level windows
     std::string class_name;
     QImage image; // the client area

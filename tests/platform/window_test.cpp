@@ -6,6 +6,10 @@
 #include "platform/testing.h"
 #include "test_window.h"
 
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
 namespace {
 
 using WindowTest = window_fixture;
@@ -65,6 +69,34 @@ TEST_F(WindowTest, OwnedWindowsAreDestroyedFirstAndStaleHandlesAreIgnored) {
     invalidate_window(owned, true); // stale: nothing happens
     set_window_pos(owned, z_order::topmost, 0, 0, 10, 10, 0);
     EXPECT_EQ(client_rect(owned).right, 0);
+}
+
+// A window created visible inside its owner's msg_create waits for the owner to show: the
+// desktop can keep an owned window above its owner only once it knows the owner.
+TEST_F(WindowTest, AnOwnedWindowShowsWithItsOwnerAndStaysAboveIt) {
+    window_handle owned;
+    bool visible_at_creation = true;
+    test_creator() = [&](window_handle w) {
+        if (owned) return 0;
+        test_creator() = nullptr;
+        owned = create_window(test_class(), "Owned", style_overlapped | style_visible, 0, 0, 80, 40,
+                              w, program_instance_for_tests());
+        visible_at_creation = is_window_visible(owned);
+        return 0;
+    };
+    window_handle owner = open();
+    ASSERT_TRUE(is_window(owned));
+    EXPECT_FALSE(visible_at_creation);
+    EXPECT_TRUE(is_window_visible(owner));
+    EXPECT_TRUE(is_window_visible(owned)) << "shown with its owner";
+    QWidget* widget = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowTitle() == "Owned") widget = top;
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->windowType(), Qt::Dialog) << "the type the desktop keeps above its owner";
+    ASSERT_TRUE(widget->windowHandle());
+    EXPECT_TRUE(widget->windowHandle()->transientParent());
+    destroy_window(owner);
 }
 
 TEST_F(WindowTest, ResizeSendsSizeAndRepaintsTheWholeClient) {
