@@ -19,6 +19,11 @@ window_handle area_window;
 
 namespace {
 
+// The function the window draws: the current one.
+std::int16_t area_function() {
+    return current_function == 0 ? 0 : 1;
+}
+
 bool between_bounds(double x) {
     return (xo <= x && x <= xn) || (xn <= x && x <= xo);
 }
@@ -58,7 +63,7 @@ void on_paint(window_handle window) {
     draw_axes(dc, client.right, client.bottom);
     const pen_handle red = create_pen(1, shading_colour);
     select_pen(dc, red);
-    const std::int16_t k = current_function == 0 ? 0 : 1;
+    const std::int16_t k = area_function();
     draw_area(dc, k, client.right, client.bottom, graph_scale[k]);
     end_paint(window, dc);
     delete_pen(red);
@@ -67,7 +72,7 @@ void on_paint(window_handle window) {
 void on_mouse_move(window_handle window, std::int32_t long_param) {
     const rect client = client_rect(window);
     const GraphPoint p = pixel_to_graph(low_word(long_param), high_word(long_param), client.right,
-                                        client.bottom, graph_scale[current_function]);
+                                        client.bottom, graph_scale[area_function()]);
     format_readout(readout_text[readout_of_area_window], p.x, p.y,
                    readout_decimals[readout_of_area_window]);
     invalidate_window(readout_of(window), true);

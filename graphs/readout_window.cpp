@@ -65,9 +65,10 @@ void repaint_after_scale(int i, window_handle window) {
         return;
     }
     invalidate_window(window_owner(window), true);
-    if (graph_open[current_function]) {
-        invalidate_window(graph_window[current_function], true);
-        repaint_graph_windows(current_function);
+    const int k = current_function == 0 ? 0 : 1;
+    if (graph_open[k]) {
+        invalidate_window(graph_window[k], true);
+        repaint_graph_windows(k);
     }
 }
 
