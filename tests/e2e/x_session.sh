@@ -1,0 +1,138 @@
+# A private X session for the end-to-end tests, sourced by them: Xvfb on a display number it
+# finds free, openbox as the window manager, and bounded waits for windows by their names.
+# Everything started here, the program under test included, is ended on every way out.
+# Needs: Xvfb, openbox, xdotool, ImageMagick (import, convert), xclip (scripts/install-deps test).
+
+E2E_WAIT=${E2E_WAIT:-20}          # seconds that any one wait may take before the test fails
+session_dir=""                    # the session's scratch folder, removed at the end
+session_pids=()                   # what to end at the end, newest last
+shot_dir=""                       # where the steps' screenshots go
+shot_number=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "$shot_dir" ] && [ -n "${DISPLAY:-}" ] && import -window root "$shot_dir/failure.png" 2>/dev/null
+    local log
+    for log in "$session_dir"/*.log; do
+        [ -s "$log" ] && { echo "--- ${log##*/}:"; tail -n 20 "$log"; } >&2
+    done
+    exit 1
+}
+
+step() { echo "-- $*"; }
+
+need_tools() {
+    local tool
+    for tool in Xvfb openbox xdotool import convert xclip xprop xwininfo "$@"; do
+        command -v "$tool" >/dev/null ||
+            fail "$tool is missing; scripts/install-deps test installs what these tests need"
+    done
+}
+
+end_session() {
+    local pid
+    for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+        pid=${session_pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [ -n "$session_dir" ] && rm -rf "$session_dir"
+}
+
+# Starts Xvfb and openbox; sets DISPLAY and a home of the session's own, so that nothing of
+# the user's desktop (default programs, settings) reaches the program under test.
+start_x_session() {
+    shot_dir=$1
+    need_tools
+    session_dir=$(mktemp -d "${TMPDIR:-/tmp}/quadrivex-e2e.XXXXXX")
+    trap end_session EXIT
+    trap 'exit 130' INT TERM
+    mkdir -p "$shot_dir" "$session_dir/home" "$session_dir/runtime"
+    rm -f "$shot_dir"/*.png
+    chmod 700 "$session_dir/runtime"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session_dir/display" \
+        >"$session_dir/xvfb.log" 2>&1 &
+    session_pids+=($!)
+    wait_until "Xvfb to give its display number" test -s "$session_dir/display"
+    export DISPLAY=":$(cat "$session_dir/display")"
+    export HOME="$session_dir/home" XDG_CONFIG_HOME="$session_dir/home/.config"
+    export XDG_DATA_HOME="$session_dir/home/.local/share" XDG_RUNTIME_DIR="$session_dir/runtime"
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP
+    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+    session_pids+=($!)
+    wait_until "openbox to manage the screen" root_has_property _NET_SUPPORTING_WM_CHECK
+}
+
+root_has_property() { xprop -root "$1" 2>/dev/null | grep -q 'window id'; }
+
+# Runs the command every tenth of a second until it succeeds; fails the test after E2E_WAIT.
+wait_until() {
+    local what=$1 tries=$((E2E_WAIT * 10))
+    shift
+    until "$@"; do
+        ((tries--)) || fail "waited ${E2E_WAIT}s for $what"
+        sleep 0.1
+    done
+}
+
+# The name as an anchored pattern for xdotool, whose --name takes a regular expression.
+name_pattern() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$()+?{}|]/\\&/g')"; }
+
+# Prints the id of the visible window of exactly this name, waiting for it to appear.
+wait_for_window() {
+    local id
+    id=$(timeout "$E2E_WAIT" xdotool search --sync --onlyvisible --name "$(name_pattern "$1")" |
+        head -n 1)
+    [ -n "$id" ] || fail "no window \"$1\" within ${E2E_WAIT}s"
+    echo "$id"
+}
+
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+window_gone() { ! window_shown "$1"; }
+wait_gone() { wait_until "window \"$2\" to close" window_gone "$1"; }
+
+# Gives the window the focus and types keys into it, as a person at the keyboard would.
+keys_to() {
+    local id=$1
+    shift
+    timeout "$E2E_WAIT" xdotool windowactivate --sync "$id" >/dev/null 2>&1 ||
+        fail "could not activate window $id"
+    wait_until "window $id to take the focus" focus_is "$id"
+    xdotool key --clearmodifiers --delay 40 "$@"
+}
+
+# A pop-up menu of the program is open (the menu bar's, or a window's system menu): of the
+# program's windows only pop-ups pass the window manager by (override-redirect).
+menu_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^quadrivex$' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+menu_closed() { ! menu_open; }
+
+# Opens a menu with the keys that open it in that window, then picks an item with more keys.
+menu_keys() {
+    local id=$1 opener=$2
+    shift 2
+    keys_to "$id" "$opener"
+    wait_until "a menu to open after $opener" menu_open
+    xdotool key --clearmodifiers --delay 40 "$@"
+    wait_until "the menu to close" menu_closed
+}
+
+focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+text_to() {
+    keys_to "$1" ctrl+a
+    xdotool type --clearmodifiers --delay 30 "$2"
+}
+
+# Keeps a screenshot of the whole screen as NN-name.png.
+shot() {
+    shot_number=$((shot_number + 1))
+    import -window root "$(printf '%s/%02d-%s.png' "$shot_dir" "$shot_number" "$1")" ||
+        fail "could not take screenshot $1"
+}
