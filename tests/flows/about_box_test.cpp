@@ -184,12 +184,18 @@ TEST_F(AboutBoxTest, WithoutBrowserOrCompanionPageTheButtonsDoNothing) {
 
 using CompanionFileTest = FlowTest;
 
-TEST_F(CompanionFileTest, TheCurrentDirectoryComesFirstThenTheProgramsFolder) {
+TEST_F(CompanionFileTest, TheCurrentDirectoryComesFirstThenTheProgramsFolderThenItsData) {
     char folder[path_capacity];
     ASSERT_GT(program_directory(folder, sizeof folder), 0u);
+    const std::filesystem::path data = std::filesystem::path(folder) / "../share/quadrivex";
+    std::filesystem::create_directories(data);
+    const std::filesystem::path installed = data / "companion-test.htm";
+    std::ofstream(installed) << "x";
+    char path[path_capacity];
+    EXPECT_TRUE(find_companion_file("companion-test.htm", path, sizeof path));
+    EXPECT_TRUE(std::filesystem::equivalent(path, installed)) << path;
     const std::filesystem::path beside = std::filesystem::path(folder) / "companion-test.htm";
     std::ofstream(beside) << "x";
-    char path[path_capacity];
     EXPECT_TRUE(find_companion_file("companion-test.htm", path, sizeof path));
     EXPECT_EQ(std::filesystem::path(path), beside);
     const std::filesystem::path here = std::filesystem::current_path() / "companion-test.htm";
@@ -201,7 +207,11 @@ TEST_F(CompanionFileTest, TheCurrentDirectoryComesFirstThenTheProgramsFolder) {
     EXPECT_FALSE(find_companion_file("companion-test.htm", tiny, sizeof tiny))
         << "a path that does not fit is not cut";
     std::filesystem::remove(beside);
+    std::filesystem::remove(installed);
+    std::filesystem::create_directory(installed); // a folder of that name is not the file
     EXPECT_FALSE(find_companion_file("companion-test.htm", path, sizeof path));
+    EXPECT_STREQ(path, "");
+    std::filesystem::remove_all(data.parent_path());
 }
 
 } // namespace
