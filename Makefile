@@ -1,5 +1,5 @@
 # The README's commands. Each one installs what it needs first.
-.PHONY: all deps build test bench fuzz run clean
+.PHONY: all deps build test bench fuzz run package package-test clean
 
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
@@ -43,6 +43,20 @@ run:
 	fi
 	@$(MAKE) --no-print-directory build
 	@$(CURDIR)/build/app/quadrivex
+
+# The Debian package, build/package/quadrivex_VERSION_ARCH.deb, from the default build.
+package:
+	@scripts/install-deps build package
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+	@cd build && cpack
+
+# Installs that package on this machine with apt-get and starts the installed program from
+# its desktop entry under Xvfb (screenshots in build/package/screenshots).
+package-test: package
+	@scripts/install-deps test
+	@scripts/install-package
+	@bash tests/e2e/installed_copy.sh /usr build/package/screenshots
 
 clean:
 	rm -rf build build-*
