@@ -58,6 +58,11 @@ start_x_session() {
     export HOME="$session_dir/home" XDG_CONFIG_HOME="$session_dir/home/.config"
     export XDG_DATA_HOME="$session_dir/home/.local/share" XDG_RUNTIME_DIR="$session_dir/runtime"
     export QT_QPA_PLATFORM=xcb
+    # In the sanitizer build: libxkbcommon-x11 reads the keymap's names with strndup from
+    # buffers without a NUL, which strict string checks report although strndup stops at its
+    # bound. The program's own code keeps the checks in every other test.
+    [ -z "${ASAN_OPTIONS:-}" ] ||
+        export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
     unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP
     openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
     session_pids+=($!)
