@@ -4,6 +4,7 @@
 # Needs: Xvfb, openbox, xdotool, ImageMagick (import, convert), xclip (scripts/install-deps test).
 
 E2E_WAIT=${E2E_WAIT:-20}          # seconds that any one wait may take before the test fails
+E2E_SCREEN=${E2E_SCREEN:-1280x1024} # the screen's size in pixels
 session_dir=""                    # the session's scratch folder, removed at the end
 session_pids=()                   # what to end at the end, newest last
 shot_dir=""                       # where the steps' screenshots go
@@ -50,7 +51,7 @@ start_x_session() {
     mkdir -p "$shot_dir" "$session_dir/home" "$session_dir/runtime"
     rm -f "$shot_dir"/*.png
     chmod 700 "$session_dir/runtime"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp 3>"$session_dir/display" \
         >"$session_dir/xvfb.log" 2>&1 &
     session_pids+=($!)
     wait_until "Xvfb to give its display number" test -s "$session_dir/display"
@@ -132,7 +133,7 @@ focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 text_to() {
     keys_to "$1" ctrl+a
-    xdotool type --clearmodifiers --delay 30 "$2"
+    xdotool type --clearmodifiers --delay 30 -- "$2"
 }
 
 # Keeps a screenshot of the whole screen as NN-name.png.
