@@ -63,8 +63,5 @@ step "Exit ends the installed program with code 0"
 main=$(wait_for_window "Quadrivex 1.1")
 shot main-window
 menu_keys "$main" alt+f x
-wait_until "the program to end" eval '! kill -0 "$program_pid" 2>/dev/null'
-code=0
-wait "$program_pid" || code=$?
-[ "$code" -eq 0 ] || fail "Exit ended the installed program with code $code"
+wait_exit_0 "$program_pid" "the installed program, after Exit,"
 echo "installed copy: every check passed; screenshots in $shot_dir"

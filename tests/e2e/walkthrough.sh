@@ -52,13 +52,8 @@ menu() { menu_keys "$main" "$@"; }
 
 exit_program() {
     menu alt+f x
-    wait_until "the program to end" program_ended
-    local code=0
-    wait "$program_pid" || code=$?
-    [ "$code" -eq 0 ] || fail "Exit ended the program with code $code"
+    wait_exit_0 "$program_pid" "the program, after Exit,"
 }
-
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 file_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 

@@ -9,10 +9,11 @@ session_dir=""                    # the session's scratch folder, removed at the
 session_pids=()                   # what to end at the end, newest last
 shot_dir=""                       # where the steps' screenshots go
 shot_number=0
+x_started=""                      # set once DISPLAY is the session's own
 
 fail() {
     echo "FAIL: $*" >&2
-    [ -n "$shot_dir" ] && [ -n "${DISPLAY:-}" ] && import -window root "$shot_dir/failure.png" 2>/dev/null
+    [ -n "$x_started" ] && import -window root "$shot_dir/failure.png" 2>/dev/null
     local log
     for log in "$session_dir"/*.log; do
         [ -s "$log" ] && { echo "--- ${log##*/}:"; tail -n 20 "$log"; } >&2
@@ -56,6 +57,7 @@ start_x_session() {
     session_pids+=($!)
     wait_until "Xvfb to give its display number" test -s "$session_dir/display"
     export DISPLAY=":$(cat "$session_dir/display")"
+    x_started=1
     export HOME="$session_dir/home" XDG_CONFIG_HOME="$session_dir/home/.config"
     export XDG_DATA_HOME="$session_dir/home/.local/share" XDG_RUNTIME_DIR="$session_dir/runtime"
     export QT_QPA_PLATFORM=xcb
@@ -92,6 +94,16 @@ wait_for_window() {
         head -n 1)
     [ -n "$id" ] || fail "no window \"$1\" within ${E2E_WAIT}s"
     echo "$id"
+}
+
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Waits for the process to end and fails unless its exit code is 0.
+wait_exit_0() {
+    local code=0
+    wait_until "$2 to end" process_gone "$1"
+    wait "$1" || code=$?
+    [ "$code" -eq 0 ] || fail "$2 ended with code $code"
 }
 
 window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
