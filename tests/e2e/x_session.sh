@@ -25,7 +25,7 @@ step() { echo "-- $*"; }
 
 need_tools() {
     local tool
-    for tool in Xvfb openbox xdotool import convert xclip xprop xwininfo "$@"; do
+    for tool in Xvfb openbox xdotool import convert identify xclip xprop xwininfo "$@"; do
         command -v "$tool" >/dev/null ||
             fail "$tool is missing; scripts/install-deps test installs what these tests need"
     done
@@ -147,6 +147,8 @@ text_to() {
     keys_to "$1" ctrl+a
     xdotool type --clearmodifiers --delay 30 -- "$2"
 }
+
+clipboard_has() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1"; }
 
 # Keeps a screenshot of the whole screen as NN-name.png.
 shot() {
