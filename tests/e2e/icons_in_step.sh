@@ -2,6 +2,8 @@
 # The committed icon renders (resources/desktop/icons) are those that make-icons draws from the
 # program's icon picture now: a changed picture whose renders were not made again fails here.
 set -euo pipefail
+command -v convert >/dev/null && command -v compare >/dev/null ||
+    { echo "FAIL: ImageMagick is missing; scripts/install-deps test installs it" >&2; exit 1; }
 desktop=$(cd "$(dirname "$0")/../../resources/desktop" && pwd)
 fresh=$(mktemp -d)
 trap 'rm -rf "$fresh"' EXIT

@@ -1,7 +1,7 @@
 # A private X session for the end-to-end tests, sourced by them: Xvfb on a display number it
 # finds free, openbox as the window manager, and bounded waits for windows by their names.
 # Everything started here, the program under test included, is ended on every way out.
-# Needs: Xvfb, openbox, xdotool, ImageMagick (import, convert), xclip (scripts/install-deps test).
+# Needs: Xvfb, openbox, xdotool, ImageMagick, xclip, x11-utils (scripts/install-deps test).
 
 E2E_WAIT=${E2E_WAIT:-20}          # seconds that any one wait may take before the test fails
 E2E_SCREEN=${E2E_SCREEN:-1280x1024} # the screen's size in pixels
@@ -32,7 +32,7 @@ need_tools() {
 }
 
 end_session() {
-    local pid
+    local i pid
     for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
         pid=${session_pids[i]}
         kill "$pid" 2>/dev/null || true
@@ -143,11 +143,13 @@ menu_keys() {
 
 focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
+# Replaces the text of the field that has the focus in the window.
 text_to() {
     keys_to "$1" ctrl+a
     xdotool type --clearmodifiers --delay 30 -- "$2"
 }
 
+# The clipboard offers this type (image/png, ...).
 clipboard_has() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1"; }
 
 # Keeps a screenshot of the whole screen as NN-name.png.
