@@ -125,6 +125,31 @@ cmp "$work/eqdif.txt" "$expected/eqdif_y_from_0_to_1.txt" ||
 printf '%s\neqdif.txt\n' "$(cd "$work" && pwd -P)" | cmp -s - "$record" ||
     fail "the editor was not started in the program's folder with eqdif.txt: $(cat "$record")"
 
+step "the graph of f1 and its copy on the clipboard"
+menu alt+f d
+dialog=$(wait_for_window "Define Function")
+text_to "$dialog" "x*x/8-2"
+keys_to "$dialog" Return
+wait_gone "$dialog" "Define Function"
+keys_to "$main" ctrl+g
+dialog=$(wait_for_window "Graph f(x)")
+keys_to "$dialog" Return # the start values: 16 pixels a unit, 5 samples a pixel
+graph=$(wait_for_window "Graph f1(x)")
+read -r width height < <(xwininfo -id "$graph" | awk '/Width:/ {w = $NF} /Height:/ {print w, $NF}')
+shot graph
+# The system menu opens with a right click in the client (openbox keeps Alt+Space for its own).
+xdotool mousemove --window "$graph" 20 20 click 3
+wait_until "the system menu to open" menu_open
+xdotool key --clearmodifiers Up Return # its last item, "Copy to clipboard"
+wait_until "the system menu to close" menu_closed
+wait_until "an image on the clipboard" clipboard_has image/png
+timeout "$E2E_WAIT" xclip -o -selection clipboard -t image/png >"$shot_dir/graph-clipboard.png"
+size=$(identify -format '%wx%h' "$shot_dir/graph-clipboard.png")
+[ "$size" = "${width}x${height}" ] || fail "the clipboard holds $size, the client is ${width}x${height}"
+convert "$shot_dir/graph-clipboard.png" -transparent '#C0C0C0' sparse-color:- | tr ' ' '\n' |
+    awk -v w="$width" -v h="$height" -v s=16 -f "$(dirname "$0")/graph_picture.awk" ||
+    fail "the clipboard's picture is not the graph of x*x/8-2 (kept as graph-clipboard.png)"
+
 step "Exit ends the program with code 0"
 exit_program
 shot after-exit
