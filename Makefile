@@ -25,13 +25,16 @@ fuzz:
 
 # Benchmarks in their own build (QUADRIVEX_BENCH=ON), then their table.
 bench:
-	@scripts/install-deps build bench
+	@scripts/install-deps build test bench
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	@build-bench/bench/quadrivex_bench --benchmark_min_time=0.3 --benchmark_repetitions=3 \
 		--benchmark_report_aggregates_only=true --benchmark_out=build-bench/bench.json \
 		--benchmark_out_format=json >build-bench/bench.log 2>&1 || { cat build-bench/bench.log; exit 1; }
 	@python3 bench/bench_table.py build-bench/bench.json
+	@echo
+	@echo "The program under Xvfb and openbox:"
+	@bench/desktop_measure.sh build-bench/app/quadrivex build-bench/desktop 5
 
 # Starts the program in the current directory, where it keeps quadvx.def. Without a display
 # there is nothing to show it on: say so before building.
