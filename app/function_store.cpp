@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -49,9 +50,10 @@ SaveResult failure(const char* what, int error) {
     return result;
 }
 
-// Writes the temporary file and closes it; on failure removes it.
+// Writes the temporary file and closes it; on failure removes it. A pipe planted at its name
+// is refused at once instead of waiting for a reader.
 SaveResult write_temporary(const char* name, const Block& block) {
-    int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return failure("Can't create quadvx.def", errno);
     bool written = write_block(fd, block) && fsync(fd) == 0;
     int error = errno;
@@ -74,6 +76,19 @@ void flush_directory() {
     close(fd);
 }
 
+// Opens quadvx.def for reading when it is a plain file. Without O_NONBLOCK a pipe of that name
+// would hold the start-up until some other program wrote to it.
+int open_definitions() {
+    int fd = open(definitions_file_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 bool function_defined() {
@@ -82,7 +97,7 @@ bool function_defined() {
 }
 
 void load_definitions() {
-    int fd = open(definitions_file_name, O_RDONLY | O_CLOEXEC);
+    int fd = open_definitions();
     if (fd < 0) return;
     Block block = {};
     bool read_ok = read_block(fd, block);

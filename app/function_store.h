@@ -25,7 +25,9 @@ inline constexpr std::size_t definitions_file_size = 2 * text_capacity;
 bool function_defined();
 
 // Reads both slots from quadvx.def. A missing or unreadable file changes nothing and says
-// nothing; bytes the file does not supply are zeros; a block without a NUL is cut at 259.
+// nothing, and so does anything of that name that is not a plain file (a folder, a pipe, which
+// is never waited on); bytes the file does not supply are zeros; a block without a NUL is cut
+// at 259.
 void load_definitions();
 
 enum class SaveOutcome : std::uint8_t {

@@ -1,7 +1,8 @@
 // Faults around quadvx.def. Whatever the file holds (any length, any bytes), loading stays
 // inside the slots, leaves them terminated, ignores what lies beyond 520 bytes, and both slots
-// evaluate safely. Whatever stops a save (a write cut short, a file that cannot be created), the
-// save says why, the earlier file survives byte for byte, and the next save works.
+// evaluate safely; something of that name that is not a file is neither read nor waited on.
+// Whatever stops a save (a write cut short, a file that cannot be created), the save says why, the
+// earlier file survives byte for byte, and the next save works.
 #include "app/function_store.h"
 #include "expr/evaluator.h"
 #include "expr/grammar.h"
@@ -89,6 +90,37 @@ TEST_F(DefinitionsFaults, FilesOfEveryLengthUpTo600Bytes) {
             }
         }
     }
+}
+
+// Loads in a child process that an alarm ends should the load wait; true when it returned.
+bool load_returns_without_waiting() {
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        load_definitions();
+        _exit(function_slots[0][0] == '\0' ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(DefinitionsFaults, APipeOrFolderNamedQuadvxDefIsNeitherReadNorWaitedOn) {
+    ASSERT_EQ(mkfifo(definitions_file_name, 0600), 0);
+    EXPECT_TRUE(load_returns_without_waiting()) << "the start-up waited for a writer to the pipe";
+    // With a writer and the texts in the pipe, the load must still not take them.
+    int writer = open(definitions_file_name, O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const std::string texts = definitions("x", "y");
+    ASSERT_EQ(write(writer, texts.data(), texts.size()), ssize_t(texts.size()));
+    load_definitions();
+    close(writer);
+    EXPECT_STREQ(function_slots[0], "");
+    EXPECT_STREQ(function_slots[1], "");
+    fs::remove(definitions_file_name);
+    fs::create_directory(definitions_file_name);
+    load_definitions();
+    EXPECT_STREQ(function_slots[0], "");
 }
 
 // A save that fails, made to fail by arrange and put right by undo.
