@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <iterator>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +26,11 @@ const MethodMessage messages[] = {
     {"Can't create the file eqdif.txt:\n", error_caption},
     {"Can't write the file eqdif.txt:\n", error_caption},
 };
+
+// The reason of the last failed call, EIO when the library left none.
+int last_error() {
+    return errno != 0 ? errno : EIO;
+}
 
 // The step count for which h^4 |to - from| stays within tol; at least one step.
 double step_count(double from, double to, double tol) {
@@ -90,12 +97,40 @@ int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, 
             outcome.eval_error = EvalError;
             return 0;
         }
-        if (!write_row(file, n, x, y, s)) return errno != 0 ? errno : EIO;
+        if (!write_row(file, n, x, y, s)) return last_error();
         ++outcome.rows;
         y = (2 * s.k2 + s.k1 + 2 * s.k3 + s.k4) / 6 + y;
         x = h + x;
     }
     return 0;
+}
+
+// Creates the temporary file beside path into which the table is written before it replaces
+// path: an earlier table survives a table that cannot be completed. Not followed when it is a
+// link, not waited on when it is a pipe. Null with errno set when it cannot be created.
+std::FILE* create_temporary(const char* path, char* temporary, std::size_t size) {
+    const std::size_t length =
+        format_text(temporary, size, "%s.%ld.tmp", path, static_cast<long>(getpid()));
+    if (length + 1 >= size) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    int fd =
+        open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, "wb");
+    if (file == nullptr) close(fd);
+    return file;
+}
+
+// Writes the head and the rows into the open file and closes it; the reason of a failure, or 0.
+int write_table(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, double from,
+                double to) {
+    errno = 0;
+    int error = write_head(file) ? 0 : last_error();
+    if (error == 0) error = write_rows(file, outcome, k, y0, from, (to - from) / outcome.steps);
+    if (std::fclose(file) != 0 && error == 0) error = last_error();
+    return error;
 }
 
 static_assert(std::size(messages) == static_cast<std::size_t>(Rk4Status::write_failed) + 1);
@@ -111,14 +146,19 @@ Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double t
         set_status(outcome, Rk4Status::refused);
         return outcome;
     }
-    std::FILE* file = std::fopen(path, "wb");
+    char temporary[4096];
+    std::FILE* file = create_temporary(path, temporary, sizeof temporary);
     if (file == nullptr) {
         set_status(outcome, Rk4Status::not_created, errno);
         return outcome;
     }
-    int error = write_head(file) ? 0 : (errno != 0 ? errno : EIO);
-    if (error == 0) error = write_rows(file, outcome, k, y0, from, (to - from) / outcome.steps);
-    if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
-    if (error != 0) set_status(outcome, Rk4Status::write_failed, error);
+    if (int error = write_table(file, outcome, k, y0, from, to)) {
+        unlink(temporary);
+        set_status(outcome, Rk4Status::write_failed, error);
+    } else if (std::rename(temporary, path) != 0) {
+        error = errno; // a folder of that name, say
+        unlink(temporary);
+        set_status(outcome, Rk4Status::not_created, error);
+    }
     return outcome;
 }

@@ -3,7 +3,10 @@
 //
 // The step is fixed in advance from the tolerance: N steps with h^4 |xn - xo| within it. Each
 // row shows a point (xn, yn) and the four increments of the step that leaves it. The file has
-// CR LF line ends, so that every text editor shows its lines.
+// CR LF line ends, so that every text editor shows its lines. The table goes into a temporary
+// file beside eqdif.txt, which is then renamed over it: a table that cannot be finished never
+// costs the earlier one, and a link or pipe of that name is replaced, never written through or
+// waited on.
 #pragma once
 
 #include "app/fixed_text.h"
@@ -21,8 +24,10 @@ enum class Rk4Status {
     written,      // the whole table is in the file: open it in the editor
     stopped,      // an evaluation failed after `rows` rows: show EvalError, then open the file
     refused,      // the step count is beyond the limit: message; the file is left as it was
-    not_created,  // the file cannot be created: message with the reason; no table, no editor
-    write_failed, // writing the file failed: message with the reason; no editor
+    not_created,  // the file cannot be created or put in place (a folder of that name): message
+                  // with the reason; no table, no editor, an earlier file left as it was
+    write_failed, // writing the file failed: message with the reason; no editor, an earlier
+                  // table left as it was
 };
 
 struct Rk4Outcome {

@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +42,12 @@ protected:
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    std::vector<std::string> folder_entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        return names;
     }
     // The lines of the file, each with its CR LF.
     std::vector<std::string> lines() const {
@@ -152,9 +163,38 @@ TEST_F(RungeKutta, AFileThatCannotBeWrittenIsReportedWithItsReason) {
     EXPECT_STREQ(o.message, "Can't create the file eqdif.txt:\nNo such file or directory");
     EXPECT_EQ(o.rows, 0);
 
-    o = solve_rk4(0, 1, 0, 1, 1e-6, "/dev/full");
+    // A write cut short by the file size limit: the earlier table stays whole and the unfinished
+    // one is not left behind.
+    ASSERT_EQ(solve("y", 1, 0, 1, 1e-6).status, Rk4Status::written);
+    const std::string before = file();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit lowered = limit;
+    lowered.rlim_cur = 200;
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &lowered);
+    o = solve("y", 1, 0, 1, 1e-6);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
     EXPECT_EQ(o.status, Rk4Status::write_failed);
-    EXPECT_STREQ(o.message, "Can't write the file eqdif.txt:\nNo space left on device");
+    EXPECT_STREQ(o.message, "Can't write the file eqdif.txt:\nFile too large");
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"eqdif.txt"});
+}
+
+TEST_F(RungeKutta, ALinkOrPipeNamedEqdifTxtIsReplacedNotWrittenThrough) {
+    const std::string elsewhere = folder_ + "/elsewhere";
+    std::ofstream(elsewhere) << "kept";
+    ASSERT_EQ(symlink(elsewhere.c_str(), path_.c_str()), 0);
+    ASSERT_EQ(solve("y", 1, 0, 1, 1000).status, Rk4Status::written);
+    EXPECT_EQ(lines().size(), 4u);
+    std::ifstream in(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    std::remove(elsewhere.c_str());
+    std::remove(path_.c_str());
+    ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0); // writing into it would wait for a reader
+    ASSERT_EQ(solve("y", 1, 0, 1, 1000).status, Rk4Status::written);
+    EXPECT_EQ(lines().size(), 4u);
 }
 
 } // namespace
