@@ -4,6 +4,8 @@
 #include "expr/evaluator.h"
 #include "methods/data_points.h"
 
+#include <cmath>
+
 namespace {
 
 const MethodMessage count_message = {"The n value must be between 1 and 10", error_caption};
@@ -19,6 +21,14 @@ bool sample_at(std::int16_t k, int i, double x) {
     return true;
 }
 
+// The step between samples. When the bounds are so far apart that their difference overflows
+// (-1e308 to 1e308), each bound is divided first, so that the samples still lie between them
+// instead of all at infinity.
+double sample_step(double from, double to, int n) {
+    const double h = (to - from) / n;
+    return std::isfinite(h) ? h : to / n - from / n;
+}
+
 } // namespace
 
 const MethodMessage& sample_count_message() {
@@ -27,7 +37,7 @@ const MethodMessage& sample_count_message() {
 
 SampleOutcome sample_function_points(std::int16_t k, int n, double from, double to) {
     if (n < 1 || n > 10) return {false, 0.0, &count_message};
-    double h = (to - from) / n;
+    const double h = sample_step(from, to, n);
     double x = from;
     if (!sample_at(k, 0, x)) return {false, 0.0, nullptr};
     for (int i = 1; i <= n - 1; ++i) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class Sampling : public ::testing::Test {
@@ -42,6 +44,20 @@ TEST_F(Sampling, RunsTheStepAndEndsExactlyAtTheSecondBound) {
     }
     EXPECT_EQ(point_table.last, 3);
     EXPECT_EQ(s.y0, 1.0);
+}
+
+TEST_F(Sampling, BoundsWhoseDifferenceOverflowsAreStillSampledBetweenThem) {
+    define_f1("x");
+    SampleOutcome s = sample_function_points(0, 10, -1e308, 1e308);
+    ASSERT_TRUE(s.sampled);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_TRUE(std::isfinite(point_table.x[i])) << i;
+        EXPECT_LT(point_table.x[i - 1], point_table.x[i]) << i;
+    }
+    EXPECT_EQ(point_table.x[1], -8e307);
+    EXPECT_EQ(point_table.x[10], 1e308);
+    ASSERT_TRUE(interpolate_points(s.y0).done);
+    EXPECT_STREQ(result_text, "+x ");
 }
 
 TEST_F(Sampling, AnEvaluationErrorKeepsTheEarlierSavedSet) {
