@@ -17,8 +17,18 @@ const MethodMessage messages[] = {
     {"The number of steps cannot be estimated: the function's values are too large here.\n"
      "Try a shorter interval.",
      error_caption},
+    {"The number of steps cannot be estimated: xo and xn are too close together.\n"
+     "Try bounds further apart.",
+     error_caption},
+    {"The number of steps cannot be estimated: the interval from xo to xn is too long.\n"
+     "Try a shorter interval.",
+     error_caption},
 };
 static_assert(std::size(messages) == static_cast<std::size_t>(SimpsonMessage::count));
+
+const MethodMessage* message(SimpsonMessage which) {
+    return &messages[static_cast<int>(which)];
+}
 
 // f(x, 0) of function k into value; false on an evaluation error.
 bool value_at(std::int16_t k, double x, double& value) {
@@ -30,13 +40,20 @@ bool value_at(std::int16_t k, double x, double& value) {
     return true;
 }
 
-// 24 times the fourth divided difference over five equally spaced samples, in d.
-bool fourth_derivative(std::int16_t k, double from, double to, double& d) {
-    double x[5];
-    double y[5];
+// The five equally spaced points of the estimate, each the one before plus the step; false when
+// the bounds are so close that two of them fall on the same number.
+bool estimate_points(double from, double to, double (&x)[5]) {
     double h0 = (to - from) / 4;
     x[0] = from;
     for (int i = 1; i < 5; ++i) x[i] = x[i - 1] + h0;
+    for (int i = 1; i < 5; ++i)
+        if (x[i] == x[i - 1]) return false;
+    return true;
+}
+
+// 24 times the fourth divided difference of function k over the five points x, in d.
+bool fourth_derivative(std::int16_t k, const double (&x)[5], double& d) {
+    double y[5];
     for (int i = 0; i < 5; ++i)
         if (!value_at(k, x[i], y[i])) return false;
     for (int order = 1; order <= 4; ++order)
@@ -76,20 +93,36 @@ SimpsonOutcome stopped(SimpsonStatus status, const MethodMessage* message) {
     return outcome;
 }
 
+// Why the step count cannot be estimated over from .. to, or null when it can be tried.
+const MethodMessage* unusable_interval(double from, double to, double (&x)[5]) {
+    if (!std::isfinite(to - from)) return message(SimpsonMessage::too_long);
+    if (!estimate_points(from, to, x)) return message(SimpsonMessage::too_close);
+    return nullptr;
+}
+
+// Why the step count n from the estimate d cannot be used, or null when it can.
+const MethodMessage* unusable_count(double d, double n) {
+    if (!std::isfinite(d)) return message(SimpsonMessage::no_estimate);
+    if (std::isnan(n)) return message(SimpsonMessage::too_long); // (b - a)^5 * 0
+    if (n > simpson_step_limit) return message(SimpsonMessage::too_many_steps);
+    return nullptr;
+}
+
 } // namespace
 
 const MethodMessage& simpson_message(SimpsonMessage which) {
-    return messages[static_cast<int>(which)];
+    return *message(which);
 }
 
 SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double tol) {
+    double x[5];
+    if (const MethodMessage* why = unusable_interval(from, to, x))
+        return stopped(SimpsonStatus::refused, why);
     double d = 0.0;
-    if (!fourth_derivative(k, from, to, d)) return stopped(SimpsonStatus::estimate_failed, nullptr);
+    if (!fourth_derivative(k, x, d)) return stopped(SimpsonStatus::estimate_failed, nullptr);
     double n = step_count(from, to, d, tol);
-    if (std::isnan(n))
-        return stopped(SimpsonStatus::refused, &simpson_message(SimpsonMessage::no_estimate));
-    if (n > simpson_step_limit)
-        return stopped(SimpsonStatus::refused, &simpson_message(SimpsonMessage::too_many_steps));
+    if (const MethodMessage* why = unusable_count(d, n))
+        return stopped(SimpsonStatus::refused, why);
     SimpsonOutcome outcome = stopped(SimpsonStatus::sum_failed, nullptr);
     outcome.steps = n;
     format_text(outcome.steps_text, sizeof outcome.steps_text, "%.0lf", n);

@@ -34,6 +34,9 @@ struct SimpsonOutcome {
 // Integrates function k at y = 0 from `from` to `to` (they differ) within tol (above 0).
 SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double tol);
 
-// The refusals, both with the caption "Error!".
-enum class SimpsonMessage { too_many_steps, no_estimate, count };
+// The refusals, all with the caption "Error!": a step count beyond the limit; no estimate of
+// the fourth derivative because the function's values are beyond the range of numbers, because
+// the bounds are too close for five distinct estimate points, or because the interval's length
+// is beyond that range.
+enum class SimpsonMessage { too_many_steps, no_estimate, too_close, too_long, count };
 const MethodMessage& simpson_message(SimpsonMessage which);

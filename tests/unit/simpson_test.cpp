@@ -90,6 +90,33 @@ TEST(Simpson, RefusesStepCountsBeyondTheLimitOrUndefined) {
     EXPECT_STREQ(o.message->caption, "Error!");
 }
 
+TEST(Simpson, EachRefusalNamesItsReason) {
+    const struct {
+        const char* formula;
+        double from, to, tol;
+        SimpsonMessage message;
+    } cases[] = {
+        {"x", -1e308, 1e308, 1e-6, SimpsonMessage::too_long},          // the length overflows
+        {"1", 1e307, 1e308, 1e-6, SimpsonMessage::too_long},           // its fifth power times 0
+        {"x", 1, 1.0000000000000004, 1e-6, SimpsonMessage::too_close}, // 2 apart in the last bit
+        {"x", 0, 5e-324, 1e-6, SimpsonMessage::too_close},
+        {"10**300*10**300*x", 0, 1, 1e-6, SimpsonMessage::no_estimate},
+        {"x**4", 0, 1, 1e-320, SimpsonMessage::too_many_steps},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.formula << " from " << c.from << " to " << c.to);
+        define_f1(c.formula);
+        SimpsonOutcome o = integrate_simpson(0, c.from, c.to, c.tol);
+        ASSERT_EQ(o.status, SimpsonStatus::refused);
+        EXPECT_EQ(o.message, &simpson_message(c.message)) << o.message->text;
+    }
+    // Bounds 1e-15 apart still give five distinct estimate points: two steps.
+    define_f1("x");
+    SimpsonOutcome o = integrate_simpson(0, 1, 1.000000000000001, 1e-6);
+    ASSERT_EQ(o.status, SimpsonStatus::integrated);
+    EXPECT_EQ(o.steps, 2);
+}
+
 TEST(Simpson, TheLargestAllowedCountIsSummed) {
     // x**4 from 0 to 10 asks for 20 * 10**(5/4) * (1e-6 / tol)**(1/4) steps
     define_f1("x**4");
