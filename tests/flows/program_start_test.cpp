@@ -1,0 +1,151 @@
+// Starting the browser and the text editor: the program named by the desktop or found on the
+// search path gets exactly its one argument, and no outside text (a desktop entry's Exec line,
+// the desktop ids in mimeapps.list, a found program's path, the function texts of quadvx.def)
+// reaches a shell or changes what runs. The starts are real: a recorder program writes the
+// argument vector it received, and a marker file that a shell would create must never appear.
+#include "flow_fixture.h"
+
+#include "app/function_store.h"
+#include "expr/eval_error.h"
+#include "resources/resource_ids.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a shell would do with the texts below: create MARKER in the current directory.
+const std::string shell_text = "; touch MARKER && $(touch MARKER) `touch MARKER` | sh >MARKER";
+// A folder whose name is full of such text, for programs found there.
+const std::string odd_folder = "odd folder" + shell_text;
+
+class ProgramStart : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        const char* path = std::getenv("PATH");
+        saved_path = path ? path : "";
+        use_desktop_with_browser(false);
+    }
+    void TearDown() override {
+        setenv("PATH", saved_path.c_str(), 1);
+        FlowTest::TearDown();
+    }
+
+    // A copy of the recorder under name in the odd folder; its full path.
+    std::string install_recorder(const char* name) const {
+        const fs::path folder = directory / odd_folder;
+        fs::create_directories(folder);
+        fs::copy_file(PROGRAM_RECORDER, folder / name, fs::copy_options::overwrite_existing);
+        return (folder / name).string();
+    }
+
+    // The argument vector the recorder received, once it has written it; empty after 10 s.
+    std::vector<std::string> recorded_start() const {
+        const fs::path file = directory / "started.txt";
+        for (int i = 0; i < 1000 && !fs::exists(file); ++i) {
+            process_events();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::vector<std::string> arguments;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) arguments.push_back(line);
+        fs::remove(file);
+        return arguments;
+    }
+
+    bool shell_ran() const { return fs::exists(directory / "MARKER"); }
+
+    std::string saved_path;
+};
+
+// A default browser whose desktop entry is written to mislead: ids with shell text before it
+// in mimeapps.list, and an Exec line whose arguments are commands.
+TEST_F(ProgramStart, TheBrowserGetsTheAddressAloneWhateverItsDesktopEntrySays) {
+    const std::string browser = install_recorder("browser");
+    write_file("desktop/config/mimeapps.list",
+               "[Default Applications]\ntext/html=$(touch MARKER)"
+               ".desktop;`touch MARKER`.desktop;browser.desktop;\n");
+    write_file("desktop/data/applications/browser.desktop",
+               "[Desktop Entry]\nType=Application\nName=Browser\nExec=\"" + browser +
+                   "\" --new-window" + shell_text + " %u\n");
+    write_file("brightf.htm", "<html></html>");
+    start_main_window();
+    const struct {
+        int button;
+        const char* address;
+    } buttons[] = {
+        {about_home_page_button, "https://quadrivex.example.org/"},
+        {about_email_button, "mailto:quadrivex@example.org"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.address);
+        ui_script script;
+        script.carry_out_programs_and_help();
+        script.dialog(dlg_about).press(b.button);
+        send_command(main, cmd_about);
+        ASSERT_EQ(script.started_programs().size(), 1u);
+        EXPECT_EQ(script.started_programs()[0].program, browser);
+        EXPECT_EQ(recorded_start(), (std::vector<std::string>{browser, b.address}));
+    }
+    EXPECT_FALSE(shell_ran());
+}
+
+// An Exec line that asks for a shell's command: the shell is what the desktop names, but the
+// command never reaches it, so it could only read the address as a file name.
+TEST_F(ProgramStart, AnExecLineThatIsAShellCommandPassesNoCommand) {
+    write_file("desktop/config/mimeapps.list",
+               "[Default Applications]\ntext/html=shell.desktop;\n");
+    write_file("desktop/data/applications/shell.desktop",
+               "[Desktop Entry]\nType=Application\nName=Shell\nExec=sh -c \"touch MARKER\" %u\n");
+    write_file("brightf.htm", "<html></html>");
+    start_main_window();
+    ui_script script; // recorded, not carried out
+    script.dialog(dlg_about).press(about_home_page_button);
+    send_command(main, cmd_about);
+    ASSERT_EQ(script.started_programs().size(), 1u);
+    EXPECT_EQ(fs::path(script.started_programs()[0].program).filename(), "sh");
+    EXPECT_EQ(script.started_programs()[0].arguments,
+              std::vector<std::string>{"https://quadrivex.example.org/"});
+}
+
+// notepad found in a folder whose name is shell text, and function texts of quadvx.def that
+// are shell text too: the editor gets the table's name alone, and the texts stay data.
+TEST_F(ProgramStart, TheEditorGetsTheTablesNameAloneWhateverThePathsAndTextsHold) {
+    const std::string notepad = install_recorder("notepad");
+    setenv("PATH", (directory / odd_folder).string().append(":/usr/bin:/bin").c_str(), 1);
+    std::string saved(definitions_file_size, '\0');
+    const std::string texts[2] = {"y" + shell_text, "$(touch MARKER)"};
+    saved.replace(0, texts[0].size(), texts[0]);
+    saved.replace(text_capacity, texts[1].size(), texts[1]);
+    write_file("quadvx.def", saved);
+    start_main_window();
+    ASSERT_STREQ(function_slots[0], texts[0].c_str());
+
+    ui_script script;
+    script.carry_out_programs_and_help();
+    script.dialog(dlg_tolerance).press(id_ok);
+    script.dialog(dlg_differential_equation)
+        .type(y0_field, "1")
+        .type(xo_field, "0")
+        .type(xn_field, "1")
+        .press(id_ok);
+    script.message_box("Error while evaluating f(x,y)", eval_error_text(invalid_character_code));
+    send_command(main, cmd_differential_equation);
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(script.started_programs().size(), 1u);
+    EXPECT_EQ(script.started_programs()[0].program, notepad);
+    EXPECT_EQ(recorded_start(), (std::vector<std::string>{notepad, "eqdif.txt"}));
+
+    send_command(main, cmd_save_functions);
+    EXPECT_EQ(read_file("quadvx.def"), saved);
+    EXPECT_FALSE(shell_ran());
+}
+
+} // namespace
