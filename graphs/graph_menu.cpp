@@ -1,6 +1,7 @@
 // The graph windows' system-menu items and what they do.
 #include "graphs/graph_menu.h"
 
+#include "app/program_messages.h"
 #include "graphs/graph_registry.h"
 #include "graphs/graph_settings.h"
 #include "platform/clipboard.h"
@@ -8,6 +9,9 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+
+const char clipboard_failure_text[] = "Can't copy the picture to the clipboard:\n"
+                                      "it is in use by another program or not available.";
 
 namespace {
 
@@ -94,5 +98,7 @@ void copy_client_to_clipboard(window_handle window) {
         placed = empty_clipboard() && set_clipboard_bitmap(picture);
         close_clipboard();
     }
-    if (!placed) delete_bitmap(picture);
+    if (placed) return;
+    delete_bitmap(picture);
+    show_program_message(window, clipboard_failure_text);
 }

@@ -21,5 +21,10 @@ void append_graph_menu_items(window_handle window, int index);
 // any other command. A background change repaints every open window of the index.
 bool graph_menu_command(window_handle window, int index, int command);
 
-// Places the client area's pixels on the clipboard as an image of the client's size.
+// What the copy says when the clipboard cannot be opened or refuses the picture.
+extern const char clipboard_failure_text[];
+
+// Places the client area's pixels on the clipboard as an image of the client's size. When the
+// clipboard cannot take it, a message owned by the window says so, so that nobody pastes an
+// older picture believing it is this one.
 void copy_client_to_clipboard(window_handle window);

@@ -1,12 +1,16 @@
-// Faults around the files and programs the program works with, met through its real dialogs:
-// eqdif.txt that cannot be created or is cut short, a text editor that is missing or cannot
-// start, a missing companion page or browser. Each gives a clear message or the silence its
-// command keeps, and loses nothing: quadvx.def and both function texts stay as they were, an
-// earlier table survives wherever there is one, and the next command works as usual.
+// Faults around the files, programs and clipboard the program works with, met through its real
+// windows: eqdif.txt that cannot be created or is cut short, a text editor that is missing or
+// cannot start, a missing companion page or browser, a clipboard held by another window. Each
+// gives a clear message or the silence its command keeps, and loses nothing: quadvx.def and both
+// function texts stay as they were, an earlier table survives wherever there is one, and the next
+// command works as usual.
 #include "methods_flow.h"
 
 #include "app/browser.h"
 #include "app/function_store.h"
+#include "graphs/graph_menu.h"
+#include "graphs/graph_settings.h"
+#include "platform/clipboard.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -233,6 +237,30 @@ TEST_F(FaultInjection, WithoutPageOrBrowserTheAddressButtonsKeepSilent) {
         EXPECT_STREQ(browser_command, "");
         expect_nothing_lost_and_still_usable();
     }
+}
+
+TEST_F(FaultInjection, ACopyToABusyClipboardSaysSoAndKeepsWhatItHolds) {
+    ui_script script;
+    script.dialog(dlg_scale).press(id_ok);
+    send_command(main, cmd_function_graph);
+    const window_handle graph = graph_window[0];
+    resize_client(graph, 240, 180);
+    choose_system_menu_item(graph, cmd_copy_to_clipboard);
+    ASSERT_EQ(clipboard_image().width, 240);
+
+    resize_client(graph, 200, 150);
+    ASSERT_TRUE(open_clipboard(main)); // another window holds it
+    script.message_box("Quadrivex", clipboard_failure_text);
+    choose_system_menu_item(graph, cmd_copy_to_clipboard);
+    close_clipboard();
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(script.message_boxes().size(), 1u);
+    EXPECT_EQ(script.message_boxes()[0].owner, graph);
+    EXPECT_EQ(clipboard_image().width, 240) << "the earlier picture is still there";
+
+    choose_system_menu_item(graph, cmd_copy_to_clipboard); // free again
+    EXPECT_EQ(clipboard_image().width, 200);
+    expect_nothing_lost_and_still_usable();
 }
 
 } // namespace
