@@ -6,7 +6,6 @@
 #include "expr/eval_error.h"
 #include "methods/method_bounds.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,22 +19,12 @@ class DifferentialEquationFlow : public MethodsFlow {
 protected:
     void SetUp() override {
         MethodsFlow::SetUp();
-        const char* path = std::getenv("PATH");
-        saved_path = path ? path : "";
-        setenv("PATH", (directory / "bin").string().append(":/usr/bin:/bin").c_str(), 1);
+        use_search_path("bin");
         use_desktop_with_browser(false); // a desktop of the test's own, with no programs
-    }
-    void TearDown() override {
-        setenv("PATH", saved_path.c_str(), 1);
-        MethodsFlow::TearDown();
     }
 
     // A program named notepad on the search path.
-    std::string install_notepad() {
-        write_file("bin/notepad", "#!/bin/sh\n");
-        std::filesystem::permissions(directory / "bin/notepad", std::filesystem::perms::owner_all);
-        return (directory / "bin/notepad").string();
-    }
+    std::string install_notepad() { return install_program("bin/notepad", "#!/bin/sh\n"); }
     // The desktop's default program for text files.
     void set_default_text_editor() {
         write_file("desktop/config/mimeapps.list",
@@ -54,8 +43,6 @@ protected:
             .type(xn_field, to)
             .press(id_ok);
     }
-
-    std::string saved_path;
 };
 
 TEST_F(DifferentialEquationFlow, WritesTheTableAndOpensItInNotepad) {

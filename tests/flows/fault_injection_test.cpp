@@ -13,7 +13,6 @@
 #include "platform/clipboard.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,24 +29,15 @@ class FaultInjection : public MethodsFlow {
 protected:
     void SetUp() override {
         MethodsFlow::SetUp();
-        const char* path = std::getenv("PATH");
-        saved_path = path ? path : "";
-        setenv("PATH", (directory / "bin").string().append(":/usr/bin:/bin").c_str(), 1);
+        use_search_path("bin");
         use_desktop_with_browser(false); // a desktop of the test's own, with no programs
         define(0, "y");
         define(1, "sin x");
         write_file("quadvx.def", saved);
     }
-    void TearDown() override {
-        setenv("PATH", saved_path.c_str(), 1);
-        MethodsFlow::TearDown();
-    }
-
     // A program named notepad on the search path, with these contents.
     std::string install_notepad(const std::string& contents) {
-        write_file("bin/notepad", contents);
-        fs::permissions(directory / "bin/notepad", fs::perms::owner_all);
-        return (directory / "bin/notepad").string();
+        return install_program("bin/notepad", contents);
     }
 
     // After a fault: what was saved is still there, and Evaluate works as usual.
@@ -76,7 +66,6 @@ protected:
     }
 
     const std::string saved = std::string("y").append(259, '\0') + "sin x" + std::string(255, '\0');
-    std::string saved_path;
 };
 
 // Lowers the largest file the program may write to limit bytes, for the lifetime of the object;

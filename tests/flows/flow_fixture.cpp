@@ -107,6 +107,7 @@ void FlowTest::TearDown() {
     if (xdg_changed) {
         for (int i = 0; i < 4; ++i) setenv(xdg_names[i], saved_xdg[i].c_str(), 1);
     }
+    if (path_changed) setenv("PATH", saved_path.c_str(), 1);
     fs::current_path(saved_directory);
     std::error_code ignored;
     fs::remove_all(directory, ignored);
@@ -192,4 +193,18 @@ void FlowTest::use_desktop_with_browser(bool with_browser) {
                "[Default Applications]\ntext/html=browser.desktop;\n");
     write_file("desktop/data/applications/browser.desktop",
                "[Desktop Entry]\nType=Application\nName=Browser\nExec=true %u\n");
+}
+
+void FlowTest::use_search_path(const fs::path& folder) {
+    if (!path_changed) {
+        saved_path = environment("PATH");
+        path_changed = true;
+    }
+    setenv("PATH", (directory / folder).string().append(":/usr/bin:/bin").c_str(), 1);
+}
+
+std::string FlowTest::install_program(const fs::path& name, const std::string& contents) {
+    write_file(name.c_str(), contents);
+    fs::permissions(directory / name, fs::perms::owner_all);
+    return (directory / name).string();
 }

@@ -40,6 +40,11 @@ protected:
     // A desktop whose XDG folders name /usr/bin/true as the program for HTML pages, or name
     // none; the earlier environment comes back at TearDown.
     void use_desktop_with_browser(bool with_browser);
+    // A search path of folder (in the temporary directory), /usr/bin and /bin, in this order;
+    // the earlier search path comes back at TearDown.
+    void use_search_path(const std::filesystem::path& folder);
+    // Writes an executable file at name in the temporary directory; returns its full path.
+    std::string install_program(const std::filesystem::path& name, const std::string& contents);
 
     std::filesystem::path directory; // the current directory during the test
     window_handle main;
@@ -49,6 +54,8 @@ private:
     std::filesystem::path saved_directory;
     std::string saved_xdg[4];
     bool xdg_changed = false;
+    std::string saved_path;
+    bool path_changed = false;
 };
 
 // A plain window class of the tests, in the role of a graph window; it counts its paints.

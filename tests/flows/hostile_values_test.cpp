@@ -13,7 +13,6 @@
 #include "methods/simpson.h"
 #include "platform/dialog.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -30,18 +29,10 @@ class HostileValues : public MethodsFlow {
 protected:
     void SetUp() override {
         MethodsFlow::SetUp();
-        const char* path = std::getenv("PATH");
-        saved_path = path ? path : "";
-        setenv("PATH", (directory / "bin").string().append(":/usr/bin:/bin").c_str(), 1);
+        use_search_path("bin");
         use_desktop_with_browser(false);
-        write_file("bin/notepad", "#!/bin/sh\n");
-        fs::permissions(directory / "bin/notepad", fs::perms::owner_all);
+        install_program("bin/notepad", "#!/bin/sh\n");
     }
-    void TearDown() override {
-        setenv("PATH", saved_path.c_str(), 1);
-        MethodsFlow::TearDown();
-    }
-    std::string saved_path;
 };
 
 // A text that the program may take as a formula: what a result dialog's OK puts into a slot.

@@ -9,7 +9,6 @@
 #include "expr/eval_error.h"
 #include "resources/resource_ids.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,13 +28,7 @@ class ProgramStart : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        const char* path = std::getenv("PATH");
-        saved_path = path ? path : "";
         use_desktop_with_browser(false);
-    }
-    void TearDown() override {
-        setenv("PATH", saved_path.c_str(), 1);
-        FlowTest::TearDown();
     }
 
     // A copy of the recorder under name in the odd folder; its full path.
@@ -61,8 +54,6 @@ protected:
     }
 
     bool shell_ran() const { return fs::exists(directory / "MARKER"); }
-
-    std::string saved_path;
 };
 
 // A default browser whose desktop entry is written to mislead: ids with shell text before it
@@ -119,7 +110,7 @@ TEST_F(ProgramStart, AnExecLineThatIsAShellCommandPassesNoCommand) {
 // are shell text too: the editor gets the table's name alone, and the texts stay data.
 TEST_F(ProgramStart, TheEditorGetsTheTablesNameAloneWhateverThePathsAndTextsHold) {
     const std::string notepad = install_recorder("notepad");
-    setenv("PATH", (directory / odd_folder).string().append(":/usr/bin:/bin").c_str(), 1);
+    use_search_path(odd_folder);
     std::string saved(definitions_file_size, '\0');
     const std::string texts[2] = {"y" + shell_text, "$(touch MARKER)"};
     saved.replace(0, texts[0].size(), texts[0]);
