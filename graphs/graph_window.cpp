@@ -9,6 +9,7 @@
 #include "graphs/point_drag.h"
 #include "graphs/readout_format.h"
 #include "graphs/readout_window.h"
+#include "graphs/tiled_places.h"
 #include "platform/draw.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -39,14 +40,13 @@ GraphPoint graph_point_at(int k, window_handle window, std::int32_t long_param) 
 
 // Both graphs side by side, each half the screen wide, their read-outs above their right ends.
 void tile_graph_windows(int k, window_handle window) {
-    const int width = screen_width(), height = screen_height();
     const window_handle graphs[2] = {k == 0 ? window : graph_window[0],
                                      k == 1 ? window : graph_window[1]};
     for (int slot = 0; slot < 2; ++slot) {
-        set_window_pos(graphs[slot], z_order::topmost, slot * (width / 2), height / 4, width / 2,
-                       height / 2, 0);
-        set_window_pos(readout_window[slot], z_order::topmost, (slot + 1) * (width / 2) - 100,
-                       height / 4 - 50, 0, 0, pos_keep_size);
+        const TiledPlace p = tiled_place(slot, screen_width(), screen_height());
+        set_window_pos(graphs[slot], z_order::topmost, p.left, p.top, p.width, p.height, 0);
+        set_window_pos(readout_window[slot], z_order::topmost, p.readout_left, p.readout_top, 0, 0,
+                       pos_keep_size);
     }
     invalidate_window(graphs[1 - k], true);
 }

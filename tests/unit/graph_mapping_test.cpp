@@ -1,8 +1,9 @@
 // The arithmetic of the graph windows: the mapping between graph points and pixels, the bounds
-// of the curve's sample loop, and the read-out texts.
+// of the curve's sample loop, the read-out texts, and the places of two tiled graphs.
 #include "graphs/graph_mapping.h"
 #include "graphs/readout_format.h"
 #include "graphs/sample_loop.h"
+#include "graphs/tiled_places.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,31 @@ TEST(ReadoutFormat, CoordinatesTooLongForTheTextAreWrittenShorter) {
     EXPECT_STREQ(text, "(1e+13,1e+13)");
     format_readout(text, 1e12, 1e12, 0);
     EXPECT_STREQ(text, "(1000000000000,1000000000000)") << "29 characters stay as they are";
+}
+
+TEST(TiledPlaces, HalvesOfTheScreenWithTheReadOutsAboveTheirRightEnds) {
+    struct Case {
+        int k, screen_w, screen_h;
+        TiledPlace place;
+    };
+    const Case cases[] = {
+        {0, 800, 600, {0, 150, 400, 300, 300, 100}},
+        {1, 800, 600, {400, 150, 400, 300, 700, 100}},
+        // an odd width: f2's read-out keys on the screen's edge, W - 100
+        {0, 1025, 767, {0, 191, 512, 383, 412, 141}},
+        {1, 1025, 767, {512, 191, 512, 383, 925, 141}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "f" << c.k + 1 << " on " << c.screen_w << " x " << c.screen_h);
+        const TiledPlace p = tiled_place(c.k, c.screen_w, c.screen_h);
+        EXPECT_EQ(p.left, c.place.left);
+        EXPECT_EQ(p.top, c.place.top);
+        EXPECT_EQ(p.width, c.place.width);
+        EXPECT_EQ(p.height, c.place.height);
+        EXPECT_EQ(p.readout_left, c.place.readout_left);
+        EXPECT_EQ(p.readout_top, c.place.readout_top);
+    }
 }
 
 } // namespace
