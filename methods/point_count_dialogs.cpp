@@ -77,7 +77,6 @@ void accept_count(window_handle dialog, const PointCountDialog& kind) {
         show_input_error(dialog, rule.message);
         return;
     }
-    view_entry_points = 0;
     point_table.last = static_cast<int>(count.value) - 1;
     if (kind.click != nullptr && points_from_keyboard == 0)
         kind.click(dialog);
@@ -95,13 +94,14 @@ void accept_saved_set(window_handle dialog, const PointCountDialog& kind, std::i
         show_input_error(dialog, kind.rule().message);
         return;
     }
-    view_entry_points = source;
     if (from != current_function) copy_saved_points(from, current_function);
     kind.enter(dialog);
 }
 
+// The choice of points is stored at every OK, also when the count or the set is then refused.
 void accept(window_handle dialog, const PointCountDialog& kind) {
-    std::int16_t source = chosen_source(dialog);
+    const std::int16_t source = chosen_source(dialog);
+    view_entry_points = source;
     if (source == 0)
         accept_count(dialog, kind);
     else

@@ -242,6 +242,39 @@ TEST_F(InterpolationFlow, ReuseBoxesAreExclusiveAndNeedTwoSavedPoints) {
     EXPECT_TRUE(script.finished());
 }
 
+// The graph windows mark the points of whichever choice an OK made, so the choice is stored
+// also when the count or the saved set is then refused.
+TEST_F(InterpolationFlow, EveryOkOfACountDialogStoresItsChoiceOfPoints) {
+    save_points(1, {0, 1}, {1, 2}); // too few for a parabola
+    const struct {
+        int command, dialog;
+        int box; // ticked, or 0 for new points
+        const char* count;
+        const char* message; // caption "Error!"; null: OK does nothing
+        std::int16_t before, after;
+    } cases[] = {
+        {cmd_interpolate_keyboard, dlg_point_count, 0, "abc", "Invalid number of points value", 1,
+         0},
+        {cmd_interpolate_keyboard, dlg_point_count, 0, "", nullptr, 2, 0},
+        {cmd_straight_line, dlg_approximation, 0, "1",
+         "It's necessary at least 2 points and at most 260", 1, 0},
+        {cmd_parabola, dlg_approximation, reuse_f2_box, "",
+         "It's necessary at least 3 points and at most 260", 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " with '" << c.count << "'");
+        view_entry_points = c.before;
+        ui_script script;
+        dialog_step& step = script.dialog(c.dialog);
+        if (c.box) step.tick(c.box);
+        step.type(count_field, c.count).press(id_ok).expect_open().press(id_cancel);
+        if (c.message) script.message_box("Error!", c.message);
+        send_command(main, c.command);
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(view_entry_points, c.after);
+    }
+}
+
 // New points for the mouse close the dialog and open the mouse window (mouse_window_test.cpp).
 TEST_F(InterpolationFlow, MouseEntryClosesTheCountDialogAndOpensTheMouseWindow) {
     ui_script script;
