@@ -4,13 +4,10 @@
 #include "app/dialog_toolkit.h"
 #include "app/fixed_text.h"
 #include "app/function_store.h"
-#include "app/number_field.h"
 #include "graphs/graph_settings.h"
 #include "methods/approximation.h"
 #include "methods/data_points.h"
-#include "methods/method_message.h"
-#include "platform/dialog.h"
-#include "platform/message_box.h"
+#include "methods/dialog_support.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 
@@ -41,33 +38,24 @@ void on_init(window_handle dialog) {
     if (!points) enable_window(get_dialog_item(dialog, view_points_box), false);
 }
 
-FieldReading read_field(window_handle dialog, int id) {
-    char text[text_capacity];
-    get_dialog_item_text(dialog, id, text, sizeof text);
-    return read_number_field(text);
-}
-
-// A text that does not begin with a number; an empty text is not one.
-bool invalid(const FieldReading& field) {
-    return field.kind == FieldKind::invalid || field.kind == FieldKind::blanks;
-}
-
-const char* invalid_message(const FieldReading& scale, const FieldReading& quality) {
-    if (invalid(quality))
-        return invalid(scale) ? "Invalid scale and quality values" : "Invalid quality value";
-    return invalid(scale) ? "Invalid scale value" : nullptr;
-}
+// By failing_fields(scale, quality).
+const char* const invalid_field_messages[] = {
+    nullptr,
+    "Invalid quality value",
+    "Invalid scale value",
+    "Invalid scale and quality values",
+};
 
 // The box takes effect at once, also when the values are then refused.
 void on_ok(window_handle dialog) {
     const FieldReading scale = read_field(dialog, scale_field);
     const FieldReading quality = read_field(dialog, quality_field);
     view_entry_points = is_dialog_button_checked(dialog, view_points_box) ? 1 : 0;
-    if (const char* message = invalid_message(scale, quality)) {
-        message_box(dialog, message, error_caption, box_ok | box_icon_exclamation);
+    if (unsigned bad = failing_fields({scale, quality})) {
+        show_input_error(dialog, invalid_field_messages[bad]);
         return;
     }
-    if (scale.kind == FieldKind::empty || quality.kind == FieldKind::empty) return;
+    if (field_empty(scale) || field_empty(quality)) return;
     if (scale.value <= 0 || quality.value <= 0) return;
     const int k = target_slot();
     graph_scale[k] = scale.value;

@@ -1,5 +1,6 @@
-// What the methods' dialog procedures share: reading their number fields, choosing the
-// message for the fields that fail, finding the owner of a message, and showing messages.
+// What the methods' dialog procedures, and the graphs' scale and quality dialog, share: reading
+// their number fields, choosing the message for the fields that fail, finding the owner of a
+// message, and showing messages.
 #pragma once
 
 #include "app/number_field.h"
