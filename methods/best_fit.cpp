@@ -156,10 +156,6 @@ const MethodMessage& best_fit_message(BestFitModel model, BestFitMessage which) 
     return messages[static_cast<int>(model)][static_cast<int>(which)];
 }
 
-const MethodMessage& best_fit_count_message() {
-    return count_message;
-}
-
 BestFitChoice choose_best_fit(int n) {
     BestFitChoice choice{};
     for (int k = 0; k < model_count; ++k) {

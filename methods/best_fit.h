@@ -38,5 +38,3 @@ BestFitChoice choose_best_fit(int n);
 // The messages of the choice, all with the caption "Error!".
 enum class BestFitMessage { domain, division, too_large };
 const MethodMessage& best_fit_message(BestFitModel model, BestFitMessage which);
-// "It's necessary at least 3 points and at most 260", for a count outside that range.
-const MethodMessage& best_fit_count_message();

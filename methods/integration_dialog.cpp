@@ -11,8 +11,6 @@
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 
-window_handle integration_dialog;
-
 namespace {
 
 // By failing_fields(xo, xn).
@@ -50,15 +48,10 @@ void accept(window_handle dialog) {
     integrate(dialog);
 }
 
+// The area windows find the dialog as their owner, to give it the activation back.
 void open(window_handle dialog) {
     place_dialog(dialog);
     enable_window(get_dialog_item(dialog, show_area_button), false);
-    integration_dialog = dialog;
-}
-
-void close(window_handle dialog) {
-    integration_dialog = {};
-    end_dialog(dialog, 0);
 }
 
 } // namespace
@@ -72,7 +65,7 @@ std::int32_t PROCDLGINTEGRACAO(window_handle dialog, std::uint32_t message, std:
     if (message != msg_command) return 0;
     switch (word) {
     case id_ok: accept(dialog); break;
-    case id_cancel: close(dialog); break;
+    case id_cancel: end_dialog(dialog, 0); break;
     case show_area_button: create_area_window(dialog); break;
     default: return 0;
     }

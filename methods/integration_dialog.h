@@ -4,9 +4,6 @@
 
 #include "platform/messages.h"
 
-// The open integration dialog, kept for the area windows it owns (none when it is closed).
-extern window_handle integration_dialog;
-
 // The procedure of dialog 313. OK integrates and keeps the dialog open; Cancel closes it.
 std::int32_t PROCDLGINTEGRACAO(window_handle dialog, std::uint32_t message, std::uint16_t word,
                                std::int32_t long_param);
