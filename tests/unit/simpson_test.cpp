@@ -71,25 +71,6 @@ TEST(Simpson, StopsAtTheFirstEvaluationError) {
     EXPECT_EQ(std::string(o.steps_text), std::to_string(static_cast<long>(o.steps)));
 }
 
-TEST(Simpson, RefusesStepCountsBeyondTheLimitOrUndefined) {
-    define_f1("x**4");
-    SimpsonOutcome o = integrate_simpson(0, 0, 1, 1e-30);
-    ASSERT_EQ(o.status, SimpsonStatus::refused);
-    EXPECT_EQ(o.message, &simpson_message(SimpsonMessage::too_many_steps));
-    EXPECT_NE(std::string(o.message->text).find("1000000 steps"), std::string::npos)
-        << "the message names another limit than simpson_step_limit";
-
-    define_f1("x");
-    o = integrate_simpson(0, -1e308, 1e308, 1e-6); // the interval's length overflows
-    EXPECT_EQ(o.status, SimpsonStatus::refused);
-
-    define_f1("10**300*10**300*x"); // infinite values with no evaluation error
-    o = integrate_simpson(0, 0, 1, 1e-6);
-    ASSERT_EQ(o.status, SimpsonStatus::refused);
-    EXPECT_EQ(o.message, &simpson_message(SimpsonMessage::no_estimate));
-    EXPECT_STREQ(o.message->caption, "Error!");
-}
-
 TEST(Simpson, EachRefusalNamesItsReason) {
     const struct {
         const char* formula;
@@ -100,16 +81,23 @@ TEST(Simpson, EachRefusalNamesItsReason) {
         {"1", 1e307, 1e308, 1e-6, SimpsonMessage::too_long},           // its fifth power times 0
         {"x", 1, 1.0000000000000004, 1e-6, SimpsonMessage::too_close}, // 2 apart in the last bit
         {"x", 0, 5e-324, 1e-6, SimpsonMessage::too_close},
-        {"10**300*10**300*x", 0, 1, 1e-6, SimpsonMessage::no_estimate},
+        {"10**300*10**300*x", 0, 1, 1e-6, SimpsonMessage::no_estimate}, // infinite, no error
+        {"x**4", 0, 1, 1e-30, SimpsonMessage::too_many_steps},
         {"x**4", 0, 1, 1e-320, SimpsonMessage::too_many_steps},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.formula << " from " << c.from << " to " << c.to);
+        SCOPED_TRACE(testing::Message()
+                     << c.formula << " from " << c.from << " to " << c.to << " within " << c.tol);
         define_f1(c.formula);
         SimpsonOutcome o = integrate_simpson(0, c.from, c.to, c.tol);
         ASSERT_EQ(o.status, SimpsonStatus::refused);
         EXPECT_EQ(o.message, &simpson_message(c.message)) << o.message->text;
+        EXPECT_STREQ(o.message->caption, "Error!");
     }
+    EXPECT_NE(
+        std::string(simpson_message(SimpsonMessage::too_many_steps).text).find("1000000 steps"),
+        std::string::npos)
+        << "the message names another limit than simpson_step_limit";
     // Bounds 1e-15 apart still give five distinct estimate points: two steps.
     define_f1("x");
     SimpsonOutcome o = integrate_simpson(0, 1, 1.000000000000001, 1e-6);
