@@ -1,6 +1,6 @@
 // The fixture of the flow tests: the program's real main window on the offscreen platform, in a
-// temporary current directory, with helpers to run the main loop and to stand in for windows
-// that later parts of the program bring.
+// temporary current directory, with helpers to run the main loop and a plain window that counts
+// its paints.
 #pragma once
 
 #include "platform/handles.h"
@@ -58,6 +58,7 @@ private:
     bool path_changed = false;
 };
 
-// A plain window class of the tests, in the role of a graph window; it counts its paints.
+// A plain window class of the tests that counts its paints: in the role of a graph window where a
+// test asks only whether it was repainted, or of any other window.
 window_handle open_stand_in_window(window_handle owner);
 int paints_of(window_handle window);
