@@ -65,11 +65,7 @@ void repaint_after_scale(int i, window_handle window) {
         return;
     }
     invalidate_window(window_owner(window), true);
-    const int k = current_function == 0 ? 0 : 1;
-    if (graph_open[k]) {
-        invalidate_window(graph_window[k], true);
-        repaint_graph_windows(k);
-    }
+    repaint_graph_windows(current_function == 0 ? 0 : 1);
 }
 
 void scale_quality(int i, window_handle window) {

@@ -4,6 +4,7 @@
 
 #include "app/window_classes.h"
 #include "graphs/area_window.h"
+#include "graphs/graph_registry.h"
 #include "methods/method_bounds.h"
 
 namespace {
@@ -88,6 +89,28 @@ TEST_F(AreaWindowTest, PlaceReadOutAndCurrentFunction) {
     EXPECT_EQ(window_rect(readout).left, W / 4 + W / 2 - 100);
     EXPECT_EQ(window_rect(readout).top, H / 4 - 50);
     EXPECT_EQ(client_pixel(area, 216, 140), red) << "x = 0.5 at 32 pixels per unit";
+}
+
+TEST_F(AreaWindowTest, ItsReadOutChangesTheCurrentScaleAndRepaintsTheGraphToo) {
+    define(0, "x**2");
+    const window_handle graph = open_graph(0);
+    const window_handle area = open_area(0, 3, "x**2");
+    {
+        ui_script script;
+        script.dialog(dlg_scale).type(scale_field, "32").press(id_ok);
+        choose_system_menu_item(readout_of(area), cmd_scale_quality);
+        EXPECT_TRUE(script.finished());
+    }
+    EXPECT_EQ(graph_scale[0], 32);
+    // Column 216 holds x from 0.5: x**2 from 0.25, 8 pixels above the axis (16 at scale 16).
+    for (window_handle w : {graph, area}) {
+        const std::vector<int> rows = rows_of(w, 216, blue);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_GE(rows.front(), 140) << "drawn again at 32 pixels per unit";
+        EXPECT_LE(rows.back(), 142);
+    }
+    EXPECT_EQ(client_pixel(area, 216, 145), red);
+    EXPECT_EQ(client_pixel(area, 216, 136), gray) << "the shading of scale 16 is gone";
 }
 
 } // namespace
