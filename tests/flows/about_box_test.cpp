@@ -5,10 +5,8 @@
 #include "app/browser.h"
 #include "app/companion_files.h"
 #include "app/main_window.h"
-#include "app/window_classes.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
-#include "platform/entry.h"
 #include "platform/messages.h"
 #include "platform/programs.h"
 #include "platform/window.h"
@@ -150,8 +148,7 @@ TEST_F(AboutBoxTest, TheStartUpScreensButtonMinimisesTheMainWindowWhenItFirstAct
     write_file("brightf.htm", "<html></html>");
     ui_script script;
     script.dialog(dlg_about).press(about_home_page_button);
-    main = create_window(main_window_class, "Quadrivex 1.1", style_overlapped, 0, 0, screen_width(),
-                         screen_height(), {}, program_instance());
+    create_main_window();
     ASSERT_EQ(script.started_programs().size(), 1u);
     show_window(main, show_mode::maximised);
     send_activation_change(true);

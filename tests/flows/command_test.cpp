@@ -1,5 +1,5 @@
 // The command table of the main window: the guards, the settings each command presets, the
-// dialogs it opens, the commands still to come, the default handling, Exit and the close box.
+// dialogs it opens, the default handling, Exit and the close box.
 #include "flow_fixture.h"
 
 #include "app/function_store.h"

@@ -113,11 +113,16 @@ void FlowTest::TearDown() {
     fs::remove_all(directory, ignored);
 }
 
+window_handle FlowTest::create_main_window() {
+    main = create_window(main_window_class, "Quadrivex 1.1", style_overlapped, 0, 0, screen_width(),
+                         screen_height(), {}, program_instance());
+    return main;
+}
+
 window_handle FlowTest::start_main_window() {
     ui_script script;
     script.dialog(dlg_about).press(id_ok);
-    main = create_window(main_window_class, "Quadrivex 1.1", style_overlapped, 0, 0, screen_width(),
-                         screen_height(), {}, program_instance());
+    create_main_window();
     show_window(main, show_mode::maximised);
     process_events();
     return main;

@@ -17,8 +17,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the main window as WinMain does, answering the start-up About box with OK, and
-    // shows it maximised.
+    // Creates the main window as WinMain does; the test's script answers its start-up About box.
+    window_handle create_main_window();
+    // Creates the main window, answering the start-up About box with OK, and shows it maximised.
     window_handle start_main_window();
     // Destroys the main window (which asks the loop to end) and takes that request back.
     void close_main_window();

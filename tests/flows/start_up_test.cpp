@@ -5,11 +5,9 @@
 #include "app/function_store.h"
 #include "app/main_window.h"
 #include "app/program_messages.h"
-#include "app/window_classes.h"
 #include "graphs/graph_settings.h"
 #include "methods/data_points.h"
 #include "platform/dialog.h"
-#include "platform/entry.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -67,8 +65,7 @@ TEST_F(StartUpTest, AboutBoxFirstThenStartValuesThenDefinitions) {
             EXPECT_FALSE(is_window_visible(main_window)) << "the main window shows only after it";
         })
         .press(id_ok);
-    main = create_window(main_window_class, "Quadrivex 1.1", style_overlapped, 0, 0, screen_width(),
-                         screen_height(), {}, program_instance());
+    create_main_window();
     ASSERT_TRUE(main);
     EXPECT_EQ(main_window, main);
     EXPECT_STREQ(function_slots[0], "x+1");
@@ -99,8 +96,7 @@ TEST_F(StartUpTest, WithoutTheStartUpScreenNothingIsSetOrLoaded) {
     set_stale_values();
     ui_script script;
     script.message_box("Quadrivex", dialog_failure_text);
-    main = create_window(main_window_class, "Quadrivex 1.1", style_overlapped, 0, 0, screen_width(),
-                         screen_height(), {}, program_instance());
+    create_main_window();
     register_dialog(about_template);
     ASSERT_TRUE(main) << "the creation still succeeds";
     EXPECT_STREQ(function_slots[0], "");
