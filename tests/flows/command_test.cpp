@@ -35,7 +35,7 @@ TEST_F(CommandTest, GuardedCommandsNeedTheCurrentFunction) {
         script.message_box("Quadrivex", not_defined_text);
         send_command(main, id);
         ASSERT_EQ(script.message_boxes().size(), 1u);
-        EXPECT_EQ(script.message_boxes()[0].owner, main);
+        expect_warning_box(script.message_boxes()[0], main);
         EXPECT_EQ(ApproxKind, untouched) << "nothing else happens";
         EXPECT_EQ(points_from_keyboard, untouched);
     }

@@ -96,11 +96,16 @@ TEST_F(DefineFunctionTest, EdgeCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         define(0, c.before);
+        window_handle dialog{};
         ui_script script;
-        c.actions(script.dialog(dlg_define_function));
+        c.actions(script.dialog(dlg_define_function).then([&](window_handle d) { dialog = d; }));
         if (c.message) script.message_box("Error while defining the function", c.message);
         send_command(main, cmd_define_function);
         EXPECT_STREQ(function_slots[0], c.after);
+        if (c.message) {
+            ASSERT_EQ(script.message_boxes().size(), 1u);
+            expect_warning_box(script.message_boxes()[0], dialog);
+        }
     }
 }
 

@@ -54,8 +54,10 @@ TEST_F(EvaluateTest, EdgeCases) {
         SCOPED_TRACE(testing::Message()
                      << c.function << " at x '" << c.x << "', y '" << c.y << "'");
         define(0, c.function);
+        window_handle dialog{};
         ui_script script;
         script.dialog(dlg_evaluate)
+            .then([&](window_handle d) { dialog = d; })
             .type(evaluate_x_field, c.x)
             .type(evaluate_y_field, c.y)
             .press(id_ok)
@@ -66,7 +68,7 @@ TEST_F(EvaluateTest, EdgeCases) {
         send_command(main, cmd_evaluate);
         if (c.caption) {
             ASSERT_EQ(script.message_boxes().size(), 1u);
-            EXPECT_NE(script.message_boxes()[0].owner, main) << "owned by the dialog";
+            expect_warning_box(script.message_boxes()[0], dialog);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/accelerators.h"
 #include "platform/draw.h"
 #include "platform/entry.h"
+#include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -85,6 +86,13 @@ window_handle open_stand_in_window(window_handle owner) {
 
 int paints_of(window_handle window) {
     return paint_counts()[window.id];
+}
+
+void expect_warning_box(const recorded_message_box& box, window_handle owner,
+                        std::source_location at) {
+    const testing::ScopedTrace trace(at.file_name(), int(at.line()), box.text);
+    EXPECT_EQ(box.owner, owner);
+    EXPECT_EQ(box.style, unsigned(box_ok | box_icon_exclamation));
 }
 
 void FlowTest::SetUp() {

@@ -1,6 +1,6 @@
 // The fixture of the flow tests: the program's real main window on the offscreen platform, in a
-// temporary current directory, with helpers to run the main loop and a plain window that counts
-// its paints.
+// temporary current directory, with helpers to run the main loop, to check the message boxes
+// the program shows, and a plain window that counts its paints.
 #pragma once
 
 #include "platform/handles.h"
@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <source_location>
 #include <string>
 
 class FlowTest : public ::testing::Test {
@@ -58,6 +59,10 @@ private:
     std::string saved_path;
     bool path_changed = false;
 };
+
+// A message box of the program: the exclamation icon, one OK button, and owned by owner.
+void expect_warning_box(const recorded_message_box& box, window_handle owner,
+                        std::source_location at = std::source_location::current());
 
 // A plain window class of the tests that counts its paints: in the role of a graph window where a
 // test asks only whether it was repainted, or of any other window.

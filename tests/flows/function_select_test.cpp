@@ -74,7 +74,7 @@ TEST_F(FunctionSelectTest, ADialogThatCannotOpenIsReported) {
     register_dialog(function_select_template);
     EXPECT_EQ(current_function, 1);
     ASSERT_EQ(script.message_boxes().size(), 1u);
-    EXPECT_EQ(script.message_boxes()[0].owner, main);
+    expect_warning_box(script.message_boxes()[0], main);
 }
 
 } // namespace

@@ -47,6 +47,10 @@ TEST_F(SaveTest, BothSlotsAreWrittenAndNothingDefinedWritesNothing) {
         if (c.message) script.message_box("Quadrivex", not_defined_text);
         send_command(main, c.f1[0] || c.f2[0] ? cmd_save_functions : button_save_functions);
         EXPECT_EQ(read_file("quadvx.def"), c.file);
+        if (c.message) {
+            ASSERT_EQ(script.message_boxes().size(), 1u);
+            expect_warning_box(script.message_boxes()[0], main);
+        }
     }
 }
 
@@ -59,7 +63,7 @@ TEST_F(SaveTest, AFailedWriteSaysWhyAndLosesNothing) {
     ASSERT_EQ(script.message_boxes().size(), 1u);
     EXPECT_EQ(script.message_boxes()[0].text.rfind("Can't replace quadvx.def: ", 0), 0u)
         << script.message_boxes()[0].text;
-    EXPECT_EQ(script.message_boxes()[0].owner, main);
+    expect_warning_box(script.message_boxes()[0], main);
     EXPECT_TRUE(std::filesystem::is_directory(directory / "quadvx.def"));
     EXPECT_STREQ(function_slots[0], "x+1");
 }

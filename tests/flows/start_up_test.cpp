@@ -103,7 +103,7 @@ TEST_F(StartUpTest, WithoutTheStartUpScreenNothingIsSetOrLoaded) {
     EXPECT_STREQ(function_slots[1], "");
     expect_stale_settings();
     ASSERT_EQ(script.message_boxes().size(), 1u);
-    EXPECT_EQ(script.message_boxes()[0].owner, main);
+    expect_warning_box(script.message_boxes()[0], main);
 }
 
 struct BarItem {
