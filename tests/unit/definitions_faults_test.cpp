@@ -1,8 +1,9 @@
 // Faults around quadvx.def. Whatever the file holds (any length, any bytes), loading stays
 // inside the slots, leaves them terminated, ignores what lies beyond 520 bytes, and both slots
 // evaluate safely; something of that name that is not a file is neither read nor waited on.
-// Whatever stops a save (a write cut short, a file that cannot be created), the save says why, the
-// earlier file survives byte for byte, and the next save works.
+// Whatever stops a save (a write cut short, a file that cannot be created or opened, a folder of
+// that name, a current directory that is gone), the save says why and leaves the directory as it
+// was; an earlier file survives byte for byte, and the next save works.
 #include "app/function_store.h"
 #include "expr/evaluator.h"
 #include "expr/grammar.h"
@@ -153,7 +154,7 @@ TEST_F(DefinitionsFaults, SavesCutShortKeepTheEarlierFile) {
     rlimit saved_limit{};
     void (*saved_handler)(int) = SIG_DFL;
     // Cut before anything, inside f1, at the end of f1, one byte into f2, one byte short.
-    for (rlim_t cut : {0, 1, 259, 260, 261, 519}) {
+    for (rlim_t cut : {0, 1, 100, 259, 260, 261, 519}) {
         expect_failed_save_keeps_the_file({
             "write cut at " + std::to_string(cut) + " bytes",
             EFBIG,
@@ -193,6 +194,17 @@ SaveResult save_without_root() {
 TEST_F(DefinitionsFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
     const std::string temporary = "quadvx.def." + std::to_string(getpid()) + ".tmp";
     const fs::path elsewhere = directory_ / "elsewhere";
+    rlimit saved_limit{};
+    expect_failed_save_keeps_the_file({
+        "no file can be opened",
+        EMFILE,
+        [&] {
+            const int lowest_free = dup(0);
+            close(lowest_free);
+            saved_limit = lowered(RLIMIT_NOFILE, static_cast<rlim_t>(lowest_free));
+        },
+        [&] { setrlimit(RLIMIT_NOFILE, &saved_limit); },
+    });
     expect_failed_save_keeps_the_file({
         "a folder without write permission",
         EACCES,
@@ -216,6 +228,28 @@ TEST_F(DefinitionsFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
             fs::remove(temporary);
         },
     });
+}
+
+// Nothing can replace a folder: the save says so, and the folder and what it holds stay.
+TEST_F(DefinitionsFaults, ASaveOverAFolderNamedQuadvxDefFails) {
+    fs::create_directory(definitions_file_name);
+    write_file("quadvx.def/inside", "kept");
+    copy_text(function_slots[0], "new f1");
+    const auto before = directory_listing();
+    SaveResult result = save_definitions();
+    EXPECT_EQ(result.outcome, SaveOutcome::failed);
+    EXPECT_NE(std::strstr(result.reason, std::strerror(EISDIR)), nullptr) << result.reason;
+    EXPECT_NE(std::strstr(result.reason, "quadvx.def"), nullptr) << result.reason;
+    EXPECT_EQ(directory_listing(), before) << "the temporary file is gone";
+    EXPECT_EQ(file_bytes("quadvx.def/inside"), "kept");
+}
+
+TEST_F(DefinitionsFaults, ASaveIntoARemovedDirectoryFails) {
+    copy_text(function_slots[0], "x");
+    ASSERT_EQ(rmdir(directory_.c_str()), 0); // the current directory is gone
+    SaveResult result = save_definitions();
+    EXPECT_EQ(result.outcome, SaveOutcome::failed);
+    EXPECT_NE(std::strstr(result.reason, std::strerror(ENOENT)), nullptr) << result.reason;
 }
 
 } // namespace

@@ -1,22 +1,14 @@
+// The function store: what load_definitions takes from quadvx.def, what save_definitions writes
+// into it, and function_defined. The faults around the file are in definitions_faults_test.cpp.
 #include "app/function_store.h"
 #include "tests/unit/definitions_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -105,71 +97,6 @@ TEST_F(FunctionStore, SaveWithNothingDefinedWritesNothing) {
     write_file(definitions_file_name, earlier);
     EXPECT_EQ(save_definitions().outcome, SaveOutcome::nothing_defined);
     EXPECT_EQ(file_bytes(definitions_file_name), earlier);
-}
-
-// Each failure leaves the directory as it was before the save and tells why.
-struct FailureCase {
-    const char* what;
-    int error;                           // the errno that the reason must name
-    std::function<void()> arrange, undo; // around the save alone
-    bool earlier_file;                   // a quadvx.def that must survive byte for byte
-};
-
-TEST_F(FunctionStore, FailedSavesReportAndKeepTheEarlierFile) {
-    rlimit saved_limit{};
-    void (*saved_handler)(int) = SIG_DFL;
-    const FailureCase cases[] = {
-        {"write cut short by a file-size limit", EFBIG,
-         [&] {
-             saved_handler = std::signal(SIGXFSZ, SIG_IGN);
-             saved_limit = lowered(RLIMIT_FSIZE, 100);
-         },
-         [&] {
-             setrlimit(RLIMIT_FSIZE, &saved_limit);
-             std::signal(SIGXFSZ, saved_handler);
-         },
-         true},
-        {"no file can be opened", EMFILE,
-         [&] {
-             int lowest_free = dup(0);
-             close(lowest_free);
-             saved_limit = lowered(RLIMIT_NOFILE, static_cast<rlim_t>(lowest_free));
-         },
-         [&] { setrlimit(RLIMIT_NOFILE, &saved_limit); }, true},
-        {"quadvx.def is a folder", EISDIR,
-         [] {
-             fs::remove(definitions_file_name);
-             fs::create_directory(definitions_file_name);
-             write_file("quadvx.def/inside", "kept");
-         },
-         [] {}, false},
-    };
-    const std::string earlier = definitions("2*x", "x**2");
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        write_file(definitions_file_name, earlier);
-        copy_text(function_slots[0], "new f1");
-        const auto before = directory_listing();
-        c.arrange();
-        SaveResult result = save_definitions();
-        c.undo();
-        EXPECT_EQ(result.outcome, SaveOutcome::failed);
-        EXPECT_NE(std::strstr(result.reason, std::strerror(c.error)), nullptr) << result.reason;
-        EXPECT_NE(std::strstr(result.reason, "quadvx.def"), nullptr) << result.reason;
-        EXPECT_EQ(directory_listing(), before) << "the temporary file is gone";
-        if (c.earlier_file) {
-            EXPECT_EQ(file_bytes(definitions_file_name), earlier);
-        }
-        fs::remove_all(definitions_file_name);
-    }
-}
-
-TEST_F(FunctionStore, SaveIntoARemovedDirectoryFails) {
-    copy_text(function_slots[0], "x");
-    ASSERT_EQ(rmdir(directory_.c_str()), 0); // the current directory is gone
-    SaveResult result = save_definitions();
-    EXPECT_EQ(result.outcome, SaveOutcome::failed);
-    EXPECT_NE(std::strstr(result.reason, std::strerror(ENOENT)), nullptr) << result.reason;
 }
 
 TEST_F(FunctionStore, FunctionDefinedLooksAtTheCurrentSlot) {
