@@ -1,3 +1,5 @@
+// The checking parse: which texts are formulas and which codes the others leave, that it stops
+// reading at the first error, the 150-entry parse stack, and that it computes nothing.
 #include "expr/evaluator.h"
 #include "expr/grammar.h"
 

@@ -1,3 +1,6 @@
+// The token scanner: the tokens of texts (blanks, names in any case, the longest operator,
+// numbers, lexical errors), the value of pi, how far it reads ahead and what it gives back, and
+// tokens longer than its 199-character token text.
 #include "expr/eval_error.h"
 #include "expr/scanner.h"
 
