@@ -35,6 +35,14 @@ bool apply_value(const Production& production, const double* operands, double& v
     return true;
 }
 
+// The power a ** b with its tests (power_of), reporting as production_value does.
+bool power_value(double a, double b, double& value) {
+    const Power power = power_of(a, b);
+    if (power.code != 0) return fail(power.code);
+    value = power.value;
+    return true;
+}
+
 bool evaluation_hook(int p, const double* operands, double& value, void*) {
     if (!production_value(p, operands, value)) return false;
     if (p == start_production) eval_result = value;
@@ -42,13 +50,6 @@ bool evaluation_hook(int p, const double* operands, double& value, void*) {
 }
 
 } // namespace
-
-bool power_value(double a, double b, double& value) {
-    const Power power = power_of(a, b);
-    if (power.code != 0) return fail(power.code);
-    value = power.value;
-    return true;
-}
 
 bool production_value(int p, const double* operands, double& value) {
     const Production& production = productions[p];

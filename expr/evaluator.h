@@ -30,7 +30,3 @@ void evaluate_function_reference(std::int16_t k);
 // arithmetic in their order. On an error sets EvalError and returns false. The start production
 // yields the value of the whole formula; storing it is the caller's business.
 bool production_value(int p, const double* operands, double& value);
-
-// The power a ** b with its tests (power_of, arithmetic.h), reporting as production_value does:
-// false after setting EvalError.
-bool power_value(double a, double b, double& value);
