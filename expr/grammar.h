@@ -14,7 +14,7 @@
 
 // The symbols that productions build.
 enum class Nonterminal : std::uint8_t { formula, expr, term, power, factor };
-inline constexpr int nonterminal_count = 5;
+inline constexpr int nonterminal_count = static_cast<int>(Nonterminal::factor) + 1;
 
 // A grammar symbol: a token kind (numbered as in TokenKind) or a nonterminal (numbered after them).
 struct Symbol {

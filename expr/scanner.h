@@ -28,10 +28,10 @@ enum class TokenKind : std::uint8_t {
     POWER, // **
     LPAREN,
     RPAREN,
-    END, // end of the text, repeated on every later request
-    LEX_ERROR,
+    END,       // end of the text, repeated on every later request
+    LEX_ERROR, // stays last: token_kind_count counts up to it
 };
-inline constexpr int token_kind_count = 19;
+inline constexpr int token_kind_count = static_cast<int>(TokenKind::LEX_ERROR) + 1;
 
 struct Token {
     TokenKind kind;
