@@ -31,8 +31,9 @@ struct ProgramStep {
     std::uint16_t b = 0; // the register of the second operand; the code of a failing end
 };
 
-// Every new constant needs a NUMBER or PI token and every step an operator or function token
-// (with one step before it to set the accumulator aside), and a text holds at most 259 tokens.
+// Each token of a text adds at most one register (the number it carries, the constant it folds
+// to, or the value set aside before its step) and at most two steps (its own and that set-aside),
+// and a text holds at most 259 tokens; one more step ends the program.
 inline constexpr int program_step_capacity = 520;
 inline constexpr int program_register_capacity = 520;
 inline constexpr int x_register = 0;
