@@ -125,7 +125,6 @@ inline constexpr int icon_program = 100;
 inline constexpr int icon_arrow = 101;
 inline constexpr int bitmap_banner_bright = 1260;
 inline constexpr int bitmap_banner_dark = 1261;
-inline constexpr int bitmap_logo = 1271;
 
 // The help books and the context number of the hints topic.
 inline constexpr char program_help_book_name[] = "QUADVX.HLP";
