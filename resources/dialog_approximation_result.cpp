@@ -17,13 +17,5 @@ constexpr dialog_control controls[] = {
 
 } // namespace
 
-const dialog_template approximation_result_template{dlg_approximation_result,
-                                                    "Approximation",
-                                                    "BorDlg",
-                                                    0,
-                                                    0,
-                                                    158,
-                                                    80,
-                                                    dialog_caption | dialog_system_menu |
-                                                        dialog_modal_frame,
-                                                    controls};
+const dialog_template approximation_result_template{
+    dlg_approximation_result, "Approximation", "BorDlg", 0, 0, 158, 80, framed_dialog, controls};

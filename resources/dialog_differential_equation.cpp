@@ -29,6 +29,5 @@ const dialog_template differential_equation_template{dlg_differential_equation,
                                                      0,
                                                      158,
                                                      117,
-                                                     dialog_caption | dialog_system_menu |
-                                                         dialog_modal_frame,
+                                                     framed_dialog,
                                                      controls};

@@ -21,13 +21,6 @@ constexpr dialog_control controls[] = {
 
 } // namespace
 
-const dialog_template interpolation_template{dlg_interpolation,
-                                             "Interpolation > Entry function",
-                                             "BorDlg",
-                                             0,
-                                             0,
-                                             158,
-                                             110,
-                                             dialog_caption | dialog_system_menu |
-                                                 dialog_modal_frame,
-                                             controls};
+const dialog_template interpolation_template{
+    dlg_interpolation, "Interpolation > Entry function", "BorDlg", 0, 0, 158, 110, framed_dialog,
+    controls};

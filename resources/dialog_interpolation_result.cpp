@@ -21,13 +21,5 @@ constexpr dialog_control controls[] = {
 
 } // namespace
 
-const dialog_template interpolation_result_template{dlg_interpolation_result,
-                                                    "Interpolation",
-                                                    "BorDlg",
-                                                    0,
-                                                    0,
-                                                    158,
-                                                    122,
-                                                    dialog_caption | dialog_system_menu |
-                                                        dialog_modal_frame,
-                                                    controls};
+const dialog_template interpolation_result_template{
+    dlg_interpolation_result, "Interpolation", "BorDlg", 0, 0, 158, 122, framed_dialog, controls};
