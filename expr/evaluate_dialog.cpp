@@ -4,23 +4,17 @@
 #include "app/dialog_toolkit.h"
 #include "app/fixed_text.h"
 #include "app/function_store.h"
-#include "app/number_field.h"
 #include "expr/evaluation_text.h"
 #include "expr/evaluator.h"
 #include "expr/show_eval_error.h"
+#include "methods/dialog_support.h"
 #include "platform/dialog.h"
-#include "platform/message_box.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
-FieldReading read_field(window_handle dialog, int id) {
-    char text[text_capacity];
-    get_dialog_item_text(dialog, id, text, sizeof text);
-    return read_number_field(text);
-}
-
-// The message for fields that hold something other than a number, or null.
+// The message for fields that hold something other than a number, or null. A field of blanks
+// fails in the other dialogs; here it counts as 0 like an empty one.
 const char* invalid_values_message(const FieldReading& x, const FieldReading& y) {
     const bool bad_x = x.kind == FieldKind::invalid;
     const bool bad_y = y.kind == FieldKind::invalid;
@@ -35,7 +29,7 @@ void evaluate_point(window_handle dialog) {
     const FieldReading x = read_field(dialog, evaluate_x_field);
     const FieldReading y = read_field(dialog, evaluate_y_field);
     if (const char* message = invalid_values_message(x, y)) {
-        message_box(dialog, message, "Error!", box_ok | box_icon_exclamation);
+        show_input_error(dialog, message);
         return;
     }
     if (x.kind != FieldKind::number && y.kind != FieldKind::number) return;
