@@ -183,13 +183,15 @@ pen_handle create_pen(int width, colour c) {
     return h;
 }
 
+// The context's own black pen has no handle: the first select_pen returns none, and selecting
+// none puts that pen back, so that the usual save-and-restore of a pen works.
 pen_handle select_pen(context_handle context, pen_handle pen) {
     context_record* c = find_context(context);
     auto it = pens().find(pen.id);
-    if (!c || it == pens().end()) return {};
+    if (!c || (pen && it == pens().end())) return {};
     pen_handle before = c->pen;
     c->pen = pen;
-    c->pen_value = it->second;
+    c->pen_value = pen ? it->second : pen_record{};
     return before;
 }
 

@@ -29,7 +29,8 @@ void delete_context(context_handle context);
 
 // A solid pen of 1 or more pixels.
 pen_handle create_pen(int width, colour c);
-// Selects a pen into a context; returns the pen that was selected.
+// Selects a pen into a context; returns the pen that was selected, none for the context's own
+// black pen, which selecting none puts back.
 pen_handle select_pen(context_handle context, pen_handle pen);
 // Deletes a pen; a pen still selected stays usable until its context ends.
 void delete_pen(pen_handle pen);

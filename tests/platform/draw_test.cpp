@@ -27,7 +27,7 @@ TEST_F(DrawTest, LineLeavesOutItsEndPointAndMovesTheCurrentPosition) {
     EXPECT_EQ(client_pixel(w, 9, 20), white);
 }
 
-TEST_F(DrawTest, ColouredPenPixelsAndFarLinesAreClipped) {
+TEST_F(DrawTest, ColouredPenThenTheFirstPenAgainPixelsAndFarLinesAreClipped) {
     test_painter() = [](window_handle, context_handle dc) {
         pen_handle pen = create_pen(1, red);
         pen_handle old = select_pen(dc, pen);
@@ -35,12 +35,15 @@ TEST_F(DrawTest, ColouredPenPixelsAndFarLinesAreClipped) {
         line_to(dc, 50, 2000000000); // a value far beyond the window
         select_pen(dc, old);
         delete_pen(pen);
+        move_to(dc, 60, 10);
+        line_to(dc, 70, 10);
         set_pixel(dc, 5, 5, rgb(0, 0, 255));
         set_pixel(dc, -5, 5000, red); // outside: ignored
     };
     window_handle w = open();
     EXPECT_EQ(client_pixel(w, 50, 50), red);
     EXPECT_EQ(client_pixel(w, 50, 99), red);
+    EXPECT_EQ(client_pixel(w, 65, 10), black) << "the restored first pen is the black one";
     EXPECT_EQ(client_pixel(w, 5, 5), rgb(0, 0, 255));
 }
 
