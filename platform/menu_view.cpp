@@ -60,20 +60,23 @@ QStyle* bar_style() {
     return style;
 }
 
-QAction* add_item(QWidget* menu, const menu_item& item, window_handle w, bool system);
+void add_item(QWidget* menu, const menu_item& item, window_handle w, bool system);
 
 void fill(QMenu* menu, const menu_record& m, window_handle w) {
     for (const menu_item& item : m.items) add_item(menu, item, w, m.is_system);
 }
 
-QAction* add_item(QWidget* menu, const menu_item& item, window_handle w, bool system) {
+// A pop-up brings its own action, which dies with it when the bar is rebuilt.
+void add_item(QWidget* menu, const menu_item& item, window_handle w, bool system) {
+    if (item.kind == menu_item::popup) {
+        auto* popup = new QMenu(from_program(item.text.c_str()), menu);
+        if (const menu_record* sub = find_menu(item.submenu)) fill(popup, *sub, w);
+        menu->addAction(popup->menuAction());
+        return;
+    }
     auto* action = new QAction(menu);
     if (item.kind == menu_item::separator) {
         action->setSeparator(true);
-    } else if (item.kind == menu_item::popup) {
-        auto* popup = new QMenu(from_program(item.text.c_str()), menu);
-        if (const menu_record* sub = find_menu(item.submenu)) fill(popup, *sub, w);
-        action = popup->menuAction();
     } else {
         action->setText(from_program(item.text.c_str()));
         if (!item.picture.isNull()) action->setIcon(QIcon(QPixmap::fromImage(item.picture)));
@@ -86,7 +89,6 @@ QAction* add_item(QWidget* menu, const menu_item& item, window_handle w, bool sy
                          [=] { queue_message(w, message, std::uint16_t(command), 0); });
     }
     menu->addAction(action);
-    return action;
 }
 
 void clear_bar(QMenuBar* bar) {

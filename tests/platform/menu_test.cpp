@@ -50,6 +50,13 @@ protected:
     std::vector<window_handle> opened;
 };
 
+// The widget of the window that open_with_bar shows.
+QWidget* shown_frame() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowTitle() == "Menu test" && top->isVisible()) return top;
+    return nullptr;
+}
+
 std::vector<int> commands_of(menu_handle m) {
     std::vector<int> out;
     for (int i = 0; i < menu_item_count(m); ++i) out.push_back(menu_item_command(m, i));
@@ -70,11 +77,9 @@ TEST_F(MenuTest, PictureItemsGoBeforeTheReferenceOrAtTheEnd) {
     EXPECT_TRUE(menu_item_right_aligned(bar, 5));
 
     // On screen the right part is a second bar at the right end of the first.
-    QMenuBar* left = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->windowTitle() == "Menu test" && top->isVisible())
-            left = top->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    }
+    QWidget* frame = shown_frame();
+    ASSERT_NE(frame, nullptr);
+    QMenuBar* left = frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(left, nullptr);
     auto* right = qobject_cast<QMenuBar*>(left->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(right, nullptr);
@@ -91,15 +96,26 @@ TEST_F(MenuTest, PictureItemsGoBeforeTheReferenceOrAtTheEnd) {
     EXPECT_EQ(got, (std::vector<int>{540, 503}));
 }
 
-TEST_F(MenuTest, PopupItemsKeepTheirShortcutText) {
+// Every change of a bar's model builds its widgets again; what the old ones held must go.
+int actions_below(const QWidget* widget) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return int(widget->findChildren<QAction*>().size());
+}
+
+TEST_F(MenuTest, PopupItemsKeepTheirShortcutTextAndRebuildsLeaveNoActionsBehind) {
     window_handle w = open_with_bar();
     menu_handle bar = get_menu(w);
     char text[64];
     menu_item_text(bar, 0, text, sizeof text);
     EXPECT_STREQ(text, "&File");
+    QWidget* frame = shown_frame();
+    ASSERT_NE(frame, nullptr);
+    const int actions = actions_below(frame);
     EXPECT_TRUE(check_menu_item(bar, 517, menu_by::command, true)) << "found inside a pop-up";
     EXPECT_TRUE(is_menu_item_checked(bar, 517, menu_by::command));
     EXPECT_FALSE(check_menu_item(bar, 9999, menu_by::command, true));
+    for (int i = 0; i < 5; ++i) check_menu_item(bar, 500, menu_by::command, i % 2 == 0);
+    EXPECT_EQ(actions_below(frame), actions);
 }
 
 TEST_F(MenuTest, EditedSystemMenuSendsTheProgramsItemsAsSystemCommands) {
