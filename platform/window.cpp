@@ -66,8 +66,13 @@ void forget_controls(window_handle dialog) {
     for (std::uint32_t id : ids) windows().erase(id);
 }
 
+// A timer is deleted only when the loop comes back to it; it stops now, so that no tick
+// reaches a window whose msg_destroy runs a loop of its own, or that is already gone.
 void stop_timers(window_record& r) {
-    for (auto& [id, timer] : r.timers) timer->deleteLater();
+    for (auto& [id, timer] : r.timers) {
+        timer->stop();
+        timer->deleteLater();
+    }
     r.timers.clear();
 }
 

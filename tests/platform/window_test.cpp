@@ -1,12 +1,15 @@
-// Top-level windows: creation with its messages, owners, placement, sizing and quitting.
+// Top-level windows: creation with its messages, owners, placement, sizing, timers at
+// destruction and quitting.
 #include "platform/window.h"
 
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/testing.h"
+#include "platform/timer.h"
 #include "test_window.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -146,6 +149,32 @@ TEST_F(WindowTest, QuitEndsTheLoopWithItsCode) {
     EXPECT_EQ(run_message_loop({}, w), 7);
     post_quit(3); // a quit posted before the loop ends it at once
     EXPECT_EQ(run_message_loop({}, w), 3);
+}
+
+// A msg_destroy may ask the user something, as the mouse entry window does; the window's
+// timers must not tick into it. In the main loop, as in the program, a timer's deletion waits
+// for the loop to come back.
+TEST_F(WindowTest, NoTimerTickReachesAWindowBeingDestroyed) {
+    register_dialog(start_screen);
+    bool destroying = false;
+    int late_ticks = 0;
+    test_on_message() = [&](window_handle w, std::uint32_t message, std::uint16_t) {
+        if (message == msg_timer && destroying) ++late_ticks;
+        if (message != msg_destroy) return;
+        destroying = true;
+        run_dialog(950, w, closing_procedure);
+    };
+    window_handle w = open();
+    ASSERT_TRUE(set_timer(w, 1, 1));
+    ui_script script;
+    script.dialog(950).wait(50).press(1);
+    QTimer::singleShot(0, [w] {
+        destroy_window(w);
+        post_quit(0);
+    });
+    run_message_loop({}, {});
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(late_ticks, 0);
 }
 
 // The last mouse message a window received, as (message, x, y).
