@@ -16,7 +16,8 @@ enum message : std::uint32_t {
     msg_close,          // (0, 0) close asked for; the default destroys the window
     msg_paint,          // (0, 0) draw between begin_paint and end_paint
     msg_size,           // (0, width | height << 16) the client has a new size
-    msg_command,        // (command id, 0) menu item, picture item, accelerator, control
+    msg_command,        // (command id, 0) menu item, picture item, control;
+                        // (id, 1 << 16) accelerator
     msg_system_command, // (command id, 0) item of the system menu
     msg_mouse_move,     // (buttons, x | y << 16) client position
     msg_left_down,      // (buttons, x | y << 16)

@@ -19,5 +19,5 @@ find_result find_program_on_path(const char* name, char* buffer, std::size_t siz
 // is unknown or does not fit.
 std::size_t program_directory(char* buffer, std::size_t size);
 // Starts program with these arguments, each passed as it stands, and does not wait for it.
-// False when it could not be started (or the path does not fit the layer's limits).
+// False when it could not be started.
 bool start_program(const char* program, std::span<const char* const> arguments);
