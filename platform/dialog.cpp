@@ -83,7 +83,6 @@ void add_controls(window_handle d, const dialog_template& t, dialog_box* box) {
         cr.kind = window_kind::control;
         cr.widget = widget;
         cr.dialog = d;
-        cr.control_id = c.id;
         if (c.id >= 0) find_window(d)->controls[c.id] = control;
         if ((c.style & button_default) && qobject_cast<QAbstractButton*>(widget))
             box->set_default_button(control);

@@ -359,22 +359,13 @@ cursor_handle load_cursor(cursor_shape shape) {
     return cursor_handle{std::uint32_t(shape) + 1};
 }
 
-namespace {
-cursor_shape shown_cursor = cursor_shape::arrow;
-}
-
 void set_cursor(cursor_handle cursor) {
     if (!cursor) return;
-    shown_cursor = static_cast<cursor_shape>(cursor.id - 1);
-    QCursor qt(qt_cursor(shown_cursor));
+    QCursor qt(qt_cursor(static_cast<cursor_shape>(cursor.id - 1)));
     if (QGuiApplication::overrideCursor())
         QGuiApplication::changeOverrideCursor(qt);
     else
         QGuiApplication::setOverrideCursor(qt);
-}
-
-cursor_shape current_cursor() {
-    return shown_cursor;
 }
 
 namespace platform_qt {

@@ -88,5 +88,3 @@ void stretch_copy(context_handle target, int x, int y, int width, int height, co
 cursor_handle load_cursor(cursor_shape shape);
 // Shows this cursor now, until the mouse next moves over a window (which shows its class's).
 void set_cursor(cursor_handle cursor);
-// The shape set_cursor showed last.
-cursor_shape current_cursor();

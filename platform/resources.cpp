@@ -47,10 +47,6 @@ bool register_icon(int id, const char* const* xpm) {
     return read_xpm(icon_resources(), id, xpm);
 }
 
-bool bitmap_registered(int id) {
-    return bitmap_resources().count(id) != 0;
-}
-
 icon_handle load_icon(int resource_id) {
     return icon_resources().count(resource_id) ? icon_handle{std::uint32_t(resource_id) + 1}
                                                : icon_handle{};

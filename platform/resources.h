@@ -12,7 +12,5 @@
 bool register_bitmap(int id, const char* const* xpm);
 // Registers an icon resource the same way.
 bool register_icon(int id, const char* const* xpm);
-// True when a bitmap of this id is registered.
-bool bitmap_registered(int id);
 // The icon of this id, none when unknown.
 icon_handle load_icon(int resource_id);

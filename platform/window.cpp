@@ -254,19 +254,6 @@ window_handle window_owner(window_handle window) {
     return r ? r->owner : window_handle{};
 }
 
-void set_owner(window_handle window, window_handle owner) {
-    window_record* r = find_window(window);
-    if (!r || !r->widget || r->kind == window_kind::control || owner == window) return;
-    r->owner = find_window(owner) ? owner : window_handle{};
-    QWidget* widget = r->widget;
-    const bool shown = widget->isVisible();
-    Qt::WindowFlags flags = widget->windowFlags();
-    if (r->kind == window_kind::top_level)
-        flags = (flags & ~Qt::WindowType_Mask) | (r->owner ? Qt::Dialog : Qt::Window);
-    widget->setParent(top_widget(r->owner), flags);
-    if (shown) widget->show();
-}
-
 std::size_t get_window_text(window_handle window, char* buffer, std::size_t size) {
     window_record* r = find_window(window);
     if (!r || !r->widget) return copy_text(buffer, size, "");

@@ -79,8 +79,6 @@ rect window_rect(window_handle window);
 rect client_rect(window_handle window);
 // The owner of a window (none for an unowned one).
 window_handle window_owner(window_handle window);
-// Gives the window a new owner; none makes it unowned.
-void set_owner(window_handle window, window_handle owner);
 // Copies the caption (or a control's text) into buffer, cut to fit; returns its length.
 std::size_t get_window_text(window_handle window, char* buffer, std::size_t size);
 // Sets the caption (or a control's text).

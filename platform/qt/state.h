@@ -63,9 +63,8 @@ struct window_record {
     bool running = false;
     int result = 0;
     std::map<int, window_handle> controls;
-    // Controls
+    // Controls: the dialog that holds them
     window_handle dialog;
-    int control_id = 0;
 };
 
 struct pen_record {
