@@ -1,5 +1,7 @@
 // The desktop's default program for a MIME type, read from the mimeapps.list files and the
 // .desktop entries of the freedesktop.org conventions, without running any helper program.
+#include "platform/qt/desktop_defaults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -77,7 +79,7 @@ QString installed_program(const QString& desktop_id) {
 
 } // namespace
 
-QString desktop_default_program(const QString& mime_type) {
+QString platform_qt::desktop_default_program(const QString& mime_type) {
     for (const QString& file : mimeapps_files()) {
         for (const QString& id : defaults_in(file, mime_type)) {
             QString program = installed_program(id);

@@ -6,7 +6,6 @@
 #include "platform/menu.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_box.h"
-#include "platform/qt/keys.h"
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
 
@@ -17,12 +16,6 @@
 #include <unordered_map>
 
 using namespace platform_qt;
-
-namespace platform_qt {
-bool known_control_kind(control_kind kind);
-QWidget* build_control(const dialog_control& c, dialog_box* box, window_handle dialog);
-menu_handle build_system_menu(window_handle window);
-} // namespace platform_qt
 
 namespace {
 

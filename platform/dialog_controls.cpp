@@ -21,8 +21,6 @@
 
 namespace platform_qt {
 
-const QImage* resource_bitmap(int id);
-
 namespace {
 
 void send_command(window_handle dialog, int id) {

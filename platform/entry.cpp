@@ -2,7 +2,7 @@
 // Only the program's executable compiles this file; tests have their own main.
 #include "platform/entry.h"
 
-#include "platform/qt/keys.h"
+#include "platform/qt/state.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -3,7 +3,6 @@
 #include "platform/help.h"
 
 #include "platform/qt/controls.h"
-#include "platform/qt/keys.h"
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
 

@@ -83,18 +83,6 @@ void changed(const menu_record* m) {
     if (m && !m->is_system) rebuild_menu_bar(m->window);
 }
 
-} // namespace
-
-namespace platform_qt {
-
-menu_handle build_menu_bar(int resource_id, window_handle window) {
-    auto it = menu_resources().find(resource_id);
-    if (it == menu_resources().end()) return {};
-    menu_handle bar = new_menu(window, false);
-    read_entries(it->second, 0, bar);
-    return bar;
-}
-
 void fill_system_menu(menu_handle menu) {
     menu_record* m = find_menu(menu);
     m->items.clear();
@@ -105,6 +93,18 @@ void fill_system_menu(menu_handle menu) {
         item.text = s.text ? s.text : "";
         m->items.push_back(item);
     }
+}
+
+} // namespace
+
+namespace platform_qt {
+
+menu_handle build_menu_bar(int resource_id, window_handle window) {
+    auto it = menu_resources().find(resource_id);
+    if (it == menu_resources().end()) return {};
+    menu_handle bar = new_menu(window, false);
+    read_entries(it->second, 0, bar);
+    return bar;
 }
 
 menu_handle build_system_menu(window_handle window) {

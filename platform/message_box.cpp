@@ -2,7 +2,6 @@
 #include "platform/message_box.h"
 
 #include "platform/qt/controls.h"
-#include "platform/qt/keys.h"
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
 

@@ -3,6 +3,7 @@
 #include "platform/programs.h"
 
 #include "app/fixed_text.h"
+#include "platform/qt/desktop_defaults.h"
 #include "platform/qt/observer.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,6 @@
 #include <vector>
 
 using namespace platform_qt;
-
-QString desktop_default_program(const QString& mime_type);
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_box.h"
 #include "platform/qt/frame_widget.h"
-#include "platform/qt/keys.h"
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
 

@@ -6,7 +6,6 @@
 #include "platform/menu.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/frame_widget.h"
-#include "platform/qt/keys.h"
 #include "platform/qt/state.h"
 
 #include <QApplication>
@@ -16,13 +15,6 @@
 #include <QWindow>
 
 using namespace platform_qt;
-
-namespace platform_qt {
-menu_handle build_menu_bar(int resource_id, window_handle window);
-menu_handle build_system_menu(window_handle window);
-void delete_menu(menu_handle menu);
-QIcon icon_of(icon_handle icon);
-} // namespace platform_qt
 
 namespace {
 

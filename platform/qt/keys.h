@@ -9,7 +9,5 @@ namespace platform_qt {
 int key_character(const QKeyEvent* event);
 // The virtual key of a key press, 0 for keys the program has no number for.
 int key_virtual(const QKeyEvent* event);
-// Connects the layer to the application once: style, activation changes.
-void ensure_started();
 
 } // namespace platform_qt

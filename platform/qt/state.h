@@ -1,4 +1,5 @@
-// The layer's own records behind the handles: windows, classes, drawing objects and menus.
+// The layer's own records behind the handles (windows, classes, drawing objects and menus),
+// and the calls on them that the layer's files share.
 //
 // Every handle names an entry of one of these tables; an entry is erased when its object is
 // destroyed, so a stale handle finds nothing and every call ignores it.
@@ -20,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QIcon;
 class QTimer;
 
 namespace platform_qt {
@@ -141,12 +143,20 @@ void show_drawing(window_handle w);
 void sync_client_size(window_handle w);
 // Delivers the pending paint of a window now.
 void deliver_paint(window_handle w);
+// The menu bar of a window from a menu resource, none when the resource is unknown.
+menu_handle build_menu_bar(int resource_id, window_handle window);
+// A window's system menu with the standard items.
+menu_handle build_system_menu(window_handle window);
+// Deletes a menu record and its pop-ups.
+void delete_menu(menu_handle menu);
 // Rebuilds the Qt menu bar of a window from its menu record.
 void rebuild_menu_bar(window_handle w);
 // Delivers a message through the event queue (menu choices arrive this way).
 void queue_message(window_handle w, std::uint32_t message, std::uint16_t word, std::int32_t lp);
 // Sends the application's activation change to every window and dialog.
 void broadcast_activation(bool active);
+// Connects the layer to the application once: style, numeric conventions, activation changes.
+void ensure_started();
 // The widget's cursor for a cursor shape.
 Qt::CursorShape qt_cursor(cursor_shape shape);
 // The QColor of a colour.
@@ -155,5 +165,9 @@ inline QColor qt_colour(colour c) {
 }
 // The default font of drawing contexts and dialogs.
 QFont default_font();
+// A registered bitmap resource, null when unknown.
+const QImage* resource_bitmap(int id);
+// The window icon of a loaded icon, empty for none.
+QIcon icon_of(icon_handle icon);
 
 } // namespace platform_qt
