@@ -149,7 +149,7 @@ bool insert_picture_item(menu_handle menu, int before, int command, bitmap_handl
 
 menu_handle get_system_menu(window_handle window, bool revert) {
     window_record* r = find_window(window);
-    if (!r) return {};
+    if (!r || !find_menu(r->system_menu)) return {}; // a control or the help viewer
     if (revert) fill_system_menu(r->system_menu);
     return r->system_menu;
 }

@@ -46,7 +46,8 @@ menu_handle get_menu(window_handle window);
 bool insert_picture_item(menu_handle menu, int before, int command, bitmap_handle picture);
 
 // The window's system menu: restore, move, size, minimise, maximise, a separator, close, a
-// separator, switch to. revert puts the standard items back first.
+// separator, switch to (a dialog keeps move, a separator and close). revert puts the standard
+// items back first. None for a control, which has no system menu.
 menu_handle get_system_menu(window_handle window, bool revert);
 // Appends an item (text with &) or, for a null text, a separator.
 bool append_menu_item(menu_handle menu, int command, const char* text);

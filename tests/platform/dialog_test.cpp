@@ -237,6 +237,23 @@ TEST_F(DialogTest, DialogPlacesItselfTopmostWithoutChangingItsSize) {
     run_dialog(900, open(), sample_procedure);
 }
 
+// A dialog of fixed size can only be moved and closed; its controls have no system menu at all,
+// and asking for one with the standard items put back finds nothing to put them in.
+TEST_F(DialogTest, ADialogsSystemMenuMovesAndClosesAndAControlHasNone) {
+    ui_script script;
+    script.dialog(900)
+        .then([](window_handle d) {
+            const menu_handle menu = get_system_menu(d, false);
+            std::vector<int> commands;
+            for (int i = 0; i < menu_item_count(menu); ++i)
+                commands.push_back(menu_item_command(menu, i));
+            EXPECT_EQ(commands, (std::vector<int>{sys_move, 0, sys_close}));
+            EXPECT_FALSE(get_system_menu(get_dialog_item(d, 10), true));
+        })
+        .press(1);
+    run_dialog(900, open(), sample_procedure);
+}
+
 TEST_F(DialogTest, TimerTicksArriveInsideTheDialogsLoop) {
     ui_script script;
     script.dialog(900).then([](window_handle d) { set_timer(d, 1, 5); }).wait(5000);
