@@ -24,27 +24,35 @@ std::unordered_map<int, QImage>& icon_resources() {
     return table;
 }
 
-bool read_xpm(std::unordered_map<int, QImage>& table, int id, const char* const* xpm) {
-    if (!xpm) return false;
-    QImage image(xpm);
-    if (image.isNull()) return false;
-    // Bitmaps are opaque: a transparent colour shows the button face's light grey.
+// The picture of an XPM text, null when the text is not one.
+QImage read_xpm(const char* const* xpm) {
+    return xpm ? QImage(xpm) : QImage();
+}
+
+// Bitmaps are opaque: a transparent colour shows the button face's light grey.
+QImage on_button_face(const QImage& image) {
     QImage opaque(image.size(), QImage::Format_RGB32);
     opaque.fill(QColor(192, 192, 192));
     QPainter painter(&opaque);
     painter.drawImage(0, 0, image);
-    table[id] = opaque;
-    return true;
+    return opaque;
 }
 
 } // namespace
 
 bool register_bitmap(int id, const char* const* xpm) {
-    return read_xpm(bitmap_resources(), id, xpm);
+    const QImage image = read_xpm(xpm);
+    if (image.isNull()) return false;
+    bitmap_resources()[id] = on_button_face(image);
+    return true;
 }
 
+// An icon keeps its transparent colour: the desktop shows what lies behind it.
 bool register_icon(int id, const char* const* xpm) {
-    return read_xpm(icon_resources(), id, xpm);
+    const QImage image = read_xpm(xpm);
+    if (image.isNull()) return false;
+    icon_resources()[id] = image.convertToFormat(QImage::Format_ARGB32);
+    return true;
 }
 
 icon_handle load_icon(int resource_id) {

@@ -1,14 +1,16 @@
-// Top-level windows: creation with its messages, owners, placement, sizing, timers at
-// destruction and quitting.
+// Top-level windows: creation with its messages, class icons, owners, placement, sizing,
+// timers at destruction and quitting.
 #include "platform/window.h"
 
 #include "platform/dialog.h"
 #include "platform/menu.h"
+#include "platform/resources.h"
 #include "platform/testing.h"
 #include "platform/timer.h"
 #include "test_window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -100,6 +102,23 @@ TEST_F(WindowTest, AnOwnedWindowShowsWithItsOwnerAndStaysAboveIt) {
     ASSERT_TRUE(widget->windowHandle());
     EXPECT_TRUE(widget->windowHandle()->transientParent());
     destroy_window(owner);
+}
+
+// The class's icon shows the desktop through its transparent colour, as a window icon should.
+TEST_F(WindowTest, AClassIconKeepsItsTransparentColour) {
+    static const char* const icon_xpm[] = {"2 2 2 1", "r c #FF0000", "_ c None", "_r", "rr"};
+    ASSERT_TRUE(register_icon(990, icon_xpm));
+    register_class({"Icon test", test_window_procedure, load_icon(990), {}, {}, 0});
+    window_handle w = create_window("Icon test", "Icon test", style_overlapped | style_visible, 0,
+                                    0, 100, 50, {}, program_instance_for_tests());
+    QWidget* widget = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowTitle() == "Icon test" && top->isVisible()) widget = top;
+    ASSERT_TRUE(widget);
+    const QImage icon = widget->windowIcon().pixmap(2, 2).toImage();
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "transparent, not the button face's grey";
+    EXPECT_EQ(icon.pixel(1, 1), qRgba(255, 0, 0, 255));
+    destroy_window(w);
 }
 
 TEST_F(WindowTest, ResizeSendsSizeAndRepaintsTheWholeClient) {
