@@ -51,7 +51,8 @@ Qt::WindowFlags dialog_flags(unsigned style) {
     return flags;
 }
 
-// The dialog's place: its template position from the owner's client corner.
+// The dialog's place: its template position from the owner's top left corner (its menu bar's,
+// if it has one).
 QPoint dialog_position(const dialog_template& t, window_handle owner) {
     QPoint origin;
     if (QWidget* widget = top_widget(owner)) origin = widget->mapToGlobal(QPoint(0, 0));

@@ -56,7 +56,7 @@ struct dialog_template {
     int id = 0;
     const char* caption = "";
     const char* class_name = "";             // "BorDlg" (any case) gives the grey dialog frame
-    int x = 0, y = 0, width = 0, height = 0; // dialog units, from the owner's client corner
+    int x = 0, y = 0, width = 0, height = 0; // dialog units, from the owner's top left
     unsigned style = dialog_caption | dialog_system_menu | dialog_modal_frame;
     std::span<const dialog_control> controls;
 };

@@ -49,10 +49,11 @@ void post_message(window_handle window, std::uint32_t message, std::uint16_t wor
 std::int32_t default_window_procedure(window_handle window, std::uint32_t message,
                                       std::uint16_t word, std::int32_t long_param);
 
-// Ends the message loop with this exit code; open dialogs end with 0 first.
+// Ends the message loop with this exit code; open dialogs (with 0) and message boxes end first.
 void post_quit(int exit_code);
 // Runs the program's loop until post_quit and returns its code. Every key stroke of the loop
-// is first offered to the accelerator table, whatever window has the focus; a match sends
-// msg_command with the table's command to target. Keys are never translated while a modal
-// dialog or message box runs its own loop. A null table translates nothing.
+// is first offered to the accelerator table, whatever top-level window has the focus (the help
+// viewer keeps its keys); a match sends msg_command with the table's command to target. Keys
+// are never translated while a modal dialog or message box runs its own loop. A null table
+// translates nothing.
 int run_message_loop(accelerator_handle table, window_handle target);
