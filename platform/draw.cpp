@@ -19,8 +19,6 @@ using namespace platform_qt;
 
 namespace {
 
-constexpr colour stock_colours[] = {rgb(255, 255, 255), rgb(192, 192, 192)};
-
 QImage* target_of(const context_record& c) {
     if (c.target == context_target::memory) {
         bitmap_record* b = find_bitmap(c.bitmap);
@@ -199,20 +197,20 @@ void delete_pen(pen_handle pen) {
     pens().erase(pen.id);
 }
 
+// The stock brushes are brushes like any other, made once, in the order of stock_brush.
 brush_handle get_stock_brush(stock_brush which) {
-    brush_handle h{std::uint32_t(which) + 1};
-    brushes()[h.id] = stock_colours[int(which)];
-    return h;
+    static const brush_handle stock[] = {create_brush(rgb(255, 255, 255)),
+                                         create_brush(rgb(192, 192, 192))};
+    return stock[int(which)];
 }
 
 brush_handle create_brush(colour c) {
-    brush_handle h{next_id() + 16};
+    brush_handle h{next_id()};
     brushes()[h.id] = c;
     return h;
 }
 
 colour brush_colour(brush_handle brush) {
-    if (brush && brush.id <= 2) return stock_colours[brush.id - 1];
     auto it = brushes().find(brush.id);
     return it == brushes().end() ? rgb(255, 255, 255) : it->second;
 }
