@@ -121,8 +121,9 @@ QPointer<help_viewer>& viewer() {
     return current;
 }
 
+// A viewer without its record was destroyed and waits to be deleted: it is not reused.
 help_viewer* open_viewer(window_handle owner) {
-    if (!viewer()) {
+    if (!viewer() || !handle_of_widget(viewer())) {
         auto* v = new help_viewer(top_widget(owner));
         viewer() = v;
         window_handle h{next_id()};

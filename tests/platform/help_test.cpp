@@ -57,6 +57,22 @@ TEST_F(HelpTest, MissingBookOrTopicIsReportedInTheViewer) {
     EXPECT_TRUE(shown_text().contains("no topic 999")) << shown_text().toStdString();
 }
 
+// A destroyed viewer waits for the event loop to be deleted; a request before that opens a
+// viewer of its own instead of showing the one on its way out.
+TEST_F(HelpTest, ARequestAfterTheViewerWasDestroyedOpensANewOne) {
+    ASSERT_TRUE(open_help({}, "QUADVX.HLP", help_index, 0));
+    const window_handle first = help_viewer_window();
+    destroy_window(first);
+    EXPECT_FALSE(help_viewer_window());
+    ASSERT_TRUE(open_help({}, "QUADVX.HLP", help_context, 552));
+    const window_handle second = help_viewer_window();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    char caption[64];
+    get_window_text(second, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Hints!");
+}
+
 TEST(HelpRecording, AScriptRecordsRequestsInsteadOfShowingThem) {
     ui_script script;
     EXPECT_TRUE(open_help({}, "QUADVX.HLP", help_context, 552));
