@@ -107,8 +107,8 @@ QMenuBar* frame_widget::right_bar() {
 
 int frame_widget::bar_height() const {
     if (!bar_) return 0;
-    return bar_->heightForWidth(width()) > 0 ? bar_->heightForWidth(width())
-                                             : bar_->sizeHint().height();
+    const int wrapped = bar_->heightForWidth(width()); // a bar too narrow for one row wraps
+    return wrapped > 0 ? wrapped : bar_->sizeHint().height();
 }
 
 void frame_widget::place_children() {
