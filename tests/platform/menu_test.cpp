@@ -50,13 +50,6 @@ protected:
     std::vector<window_handle> opened;
 };
 
-// The widget of the window that open_with_bar shows.
-QWidget* shown_frame() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowTitle() == "Menu test" && top->isVisible()) return top;
-    return nullptr;
-}
-
 std::vector<int> commands_of(menu_handle m) {
     std::vector<int> out;
     for (int i = 0; i < menu_item_count(m); ++i) out.push_back(menu_item_command(m, i));
@@ -77,7 +70,7 @@ TEST_F(MenuTest, PictureItemsGoBeforeTheReferenceOrAtTheEnd) {
     EXPECT_TRUE(menu_item_right_aligned(bar, 5));
 
     // On screen the right part is a second bar at the right end of the first.
-    QWidget* frame = shown_frame();
+    QWidget* frame = shown_widget("Menu test");
     ASSERT_NE(frame, nullptr);
     QMenuBar* left = frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(left, nullptr);
@@ -108,7 +101,7 @@ TEST_F(MenuTest, PopupItemsKeepTheirShortcutTextAndRebuildsLeaveNoActionsBehind)
     char text[64];
     menu_item_text(bar, 0, text, sizeof text);
     EXPECT_STREQ(text, "&File");
-    QWidget* frame = shown_frame();
+    QWidget* frame = shown_widget("Menu test");
     ASSERT_NE(frame, nullptr);
     const int actions = actions_below(frame);
     EXPECT_TRUE(check_menu_item(bar, 517, menu_by::command, true)) << "found inside a pop-up";

@@ -9,7 +9,6 @@
 #include "platform/timer.h"
 #include "test_window.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QTimer>
 #include <QWidget>
@@ -94,9 +93,7 @@ TEST_F(WindowTest, AnOwnedWindowShowsWithItsOwnerAndStaysAboveIt) {
     EXPECT_FALSE(visible_at_creation);
     EXPECT_TRUE(is_window_visible(owner));
     EXPECT_TRUE(is_window_visible(owned)) << "shown with its owner";
-    QWidget* widget = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowTitle() == "Owned") widget = top;
+    QWidget* widget = shown_widget("Owned");
     ASSERT_TRUE(widget);
     EXPECT_EQ(widget->windowType(), Qt::Dialog) << "the type the desktop keeps above its owner";
     ASSERT_TRUE(widget->windowHandle());
@@ -111,9 +108,7 @@ TEST_F(WindowTest, AClassIconKeepsItsTransparentColour) {
     register_class({"Icon test", test_window_procedure, load_icon(990), {}, {}, 0});
     window_handle w = create_window("Icon test", "Icon test", style_overlapped | style_visible, 0,
                                     0, 100, 50, {}, program_instance_for_tests());
-    QWidget* widget = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowTitle() == "Icon test" && top->isVisible()) widget = top;
+    QWidget* widget = shown_widget("Icon test");
     ASSERT_TRUE(widget);
     const QImage icon = widget->windowIcon().pixmap(2, 2).toImage();
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "transparent, not the button face's grey";
