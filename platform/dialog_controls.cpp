@@ -119,10 +119,40 @@ QWidget* build_check(const dialog_control& c, dialog_box* box, window_handle dia
     return wire(new QCheckBox(from_program(c.text), box), c, dialog);
 }
 
+// The arrow keys on a radio button move to the next or previous button of its group, wrapping
+// round, and tick it as a click would, command included: the keyboard user's way to choose.
+class arrows_through_group : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+        if (!forward && key != Qt::Key_Up && key != Qt::Key_Left) return false;
+        auto* radio = static_cast<QRadioButton*>(watched);
+        QList<QRadioButton*> group;
+        for (QRadioButton* other :
+             radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (other->property("radio_group") == radio->property("radio_group") &&
+                other->isEnabled())
+                group.append(other);
+        }
+        const qsizetype at = group.indexOf(radio);
+        if (group.size() < 2 || at < 0) return true;
+        QRadioButton* next = group[(at + (forward ? 1 : group.size() - 1)) % group.size()];
+        next->setFocus(Qt::TabFocusReason);
+        next->click();
+        return true;
+    }
+};
+
 // Radio buttons keep their group themselves, so that the program can also clear them all.
 QWidget* build_radio(const dialog_control& c, dialog_box* box, window_handle dialog) {
     auto* radio = new QRadioButton(from_program(c.text), box);
     radio->setAutoExclusive(false);
+    radio->installEventFilter(new arrows_through_group(radio));
     const int id = c.id;
     QObject::connect(radio, &QAbstractButton::clicked, radio, [=] {
         check_dialog_button(dialog, id, true);

@@ -201,6 +201,24 @@ TEST_F(DialogTest, CheckBoxesAndRadioButtonsTickThemselvesAndSendCommands) {
     EXPECT_EQ(state().commands, (std::vector<int>{12, 12, 11, 1}));
 }
 
+TEST_F(DialogTest, ArrowKeysMoveThroughARadioGroupTickingAsTheyGo) {
+    ui_script script;
+    script.dialog(900)
+        .then([](window_handle d) { set_focus(get_dialog_item(d, 13)); })
+        .keys("Down") // past the last button of the group: round to the first
+        .expect_checked(12, true)
+        .expect_checked(13, false)
+        .keys("Right")
+        .expect_checked(13, true)
+        .expect_checked(12, false)
+        .keys("Up")
+        .expect_checked(12, true)
+        .expect_checked(11, false) // the check box before the group is not part of it
+        .press(1);
+    run_dialog(900, open(), sample_procedure);
+    EXPECT_EQ(state().commands, (std::vector<int>{12, 13, 12, 1}));
+}
+
 TEST_F(DialogTest, PicturesAndGreyFrameAreShown) {
     ui_script script;
     // Picture button 18 spans pixels 248..287 x 8..47; picture 17 sits at 248, 80.
