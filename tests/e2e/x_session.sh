@@ -149,8 +149,11 @@ text_to() {
     xdotool type --clearmodifiers --delay 30 -- "$2"
 }
 
-# The clipboard offers this type (image/png, ...).
-clipboard_has() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1"; }
+# The clipboard offers this type (image/png, ...). xclip waits for the clipboard's owner without
+# end, so each look is cut short: a program that never answers fails the wait, not the test run.
+clipboard_has() {
+    timeout 2 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1"
+}
 
 # Keeps a screenshot of the whole screen as NN-name.png.
 shot() {
