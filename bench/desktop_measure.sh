@@ -74,9 +74,7 @@ open_area() {
     keys_to "$dialog" Return
     wait_gone "$dialog" "Error"
     dialog=$(wait_for_window "Integration (Simpson)")
-    text_to "$dialog" "-2"
-    xdotool key --clearmodifiers Tab
-    xdotool type --clearmodifiers --delay 30 "3"
+    fields_to "$dialog" -2 3
     keys_to "$dialog" Return
     sleep 0.3
     xdotool mousemove --window "$dialog" 256 34 click 1 # the Show Area button

@@ -96,9 +96,7 @@ keys_to "$dialog" Escape
 wait_gone "$dialog" "Define Function"
 menu alt+f e
 dialog=$(wait_for_window "Evaluate f(x,y)")
-text_to "$dialog" "1"
-xdotool key --clearmodifiers Tab
-xdotool type --clearmodifiers --delay 30 "2.5"
+fields_to "$dialog" 1 2.5
 keys_to "$dialog" Return
 sleep 0.3
 shot evaluate
@@ -111,11 +109,7 @@ dialog=$(wait_for_window "Error")
 keys_to "$dialog" Return
 wait_gone "$dialog" "Error"
 dialog=$(wait_for_window "Differential Equation (RK-4)")
-text_to "$dialog" "1"
-xdotool key --clearmodifiers Tab
-xdotool type --clearmodifiers --delay 30 "0"
-xdotool key --clearmodifiers Tab
-xdotool type --clearmodifiers --delay 30 "1"
+fields_to "$dialog" 1 0 1
 shot differential-equation
 keys_to "$dialog" Return
 wait_gone "$dialog" "Differential Equation (RK-4)"

@@ -149,6 +149,18 @@ text_to() {
     xdotool type --clearmodifiers --delay 30 -- "$2"
 }
 
+# Types the values into the window's fields: the first into the field that has the focus, each
+# next one into the field that Tab moves to.
+fields_to() {
+    local id=$1 first=1 value
+    shift
+    for value in "$@"; do
+        ((first)) || xdotool key --clearmodifiers Tab
+        first=0
+        text_to "$id" "$value"
+    done
+}
+
 # The clipboard offers this type (image/png, ...). xclip waits for the clipboard's owner without
 # end, so each look is cut short: a program that never answers fails the wait, not the test run.
 clipboard_has() {
