@@ -12,7 +12,9 @@
 #include "graphs/graph_settings.h"
 #include "platform/clipboard.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -93,8 +95,9 @@ private:
 struct TableFault {
     const char* what;
     std::function<void(const fs::path& directory)> arrange; // makes the fault
-    const char* message;                                    // the whole message, caption "Error!"
-    bool earlier_kept;                                      // an earlier eqdif.txt is there to keep
+    const char* message; // the message's first line, caption "Error!"; the reason follows
+    int error;           // the reason, in the user's language as the program gives it
+    bool earlier_kept;   // an earlier eqdif.txt is there to keep
     rlim_t file_size_limit = RLIM_INFINITY;
 };
 
@@ -103,20 +106,19 @@ TEST_F(FaultInjection, ATableThatCannotBeWrittenIsReportedAndCostsNothing) {
     const TableFault faults[] = {
         {"a folder named eqdif.txt",
          [](const fs::path& d) { fs::create_directory(d / "eqdif.txt"); },
-         "Can't create the file eqdif.txt:\nIs a directory", false},
+         "Can't create the file eqdif.txt:\n", EISDIR, false},
         {"the current directory removed",
          [](const fs::path& d) {
              fs::create_directory(d / "gone");
              fs::current_path(d / "gone");
              fs::remove(d / "gone");
          },
-         "Can't create the file eqdif.txt:\nNo such file or directory", false},
-        {"nothing may be written", nullptr, "Can't write the file eqdif.txt:\nFile too large", true,
-         0},
-        {"the write cut inside the head", nullptr,
-         "Can't write the file eqdif.txt:\nFile too large", true, 100},
-        {"the write cut inside the rows", nullptr,
-         "Can't write the file eqdif.txt:\nFile too large", true, 1000},
+         "Can't create the file eqdif.txt:\n", ENOENT, false},
+        {"nothing may be written", nullptr, "Can't write the file eqdif.txt:\n", EFBIG, true, 0},
+        {"the write cut inside the head", nullptr, "Can't write the file eqdif.txt:\n", EFBIG, true,
+         100},
+        {"the write cut inside the rows", nullptr, "Can't write the file eqdif.txt:\n", EFBIG, true,
+         1000},
     };
     for (const TableFault& fault : faults) {
         SCOPED_TRACE(fault.what);
@@ -129,7 +131,8 @@ TEST_F(FaultInjection, ATableThatCannotBeWrittenIsReportedAndCostsNothing) {
             .type(xo_field, "0")
             .type(xn_field, "1")
             .press(id_ok);
-        script.message_box("Error!", fault.message);
+        script.message_box("Error!",
+                           (fault.message + std::string(std::strerror(fault.error))).c_str());
         {
             FileSizeLimit limit(fault.file_size_limit);
             send_command(main, cmd_differential_equation);
