@@ -6,8 +6,9 @@ FUZZ_SECONDS ?= 60
 
 all: build
 
+# What building needs; the test tools (Xvfb, a window manager, ...) come with `make test` only.
 deps:
-	@scripts/install-deps build test
+	@scripts/install-deps build
 
 build: deps
 	@cmake --preset default >/dev/null
@@ -15,6 +16,7 @@ build: deps
 
 # The normal build's tests, then the whole suite again with the sanitizers (scripts/run-tests).
 test: build
+	@scripts/install-deps test
 	@scripts/run-tests
 
 fuzz:
