@@ -69,7 +69,7 @@ void open_maker_address(window_handle box, const char* address) {
     char program[path_capacity];
     if (!find_browser(program, sizeof program)) return;
     close_about_box(box);
-    start_browser(program, address);
+    start_browser(address);
 }
 
 std::int32_t on_command(window_handle box, int id) {

@@ -15,18 +15,25 @@ constexpr char browser_page[] = "brightf.htm";
 constexpr char minimise_marker[] = "minyes";
 constexpr char minimised_marker[] = "*";
 
-} // namespace
-
-bool find_browser(char* program, std::size_t size) {
-    char page[path_capacity];
+// Writes the companion page's path into page and the browser's into program.
+bool find_page_and_browser(char (&page)[path_capacity], char* program, std::size_t size) {
     if (!find_companion_file(browser_page, page, sizeof page)) return false;
     return find_program_for_document(page, program, size) == find_result::found;
 }
 
-void start_browser(const char* program, const char* address) {
+} // namespace
+
+bool find_browser(char* program, std::size_t size) {
+    char page[path_capacity];
+    return find_page_and_browser(page, program, size);
+}
+
+void start_browser(const char* address) {
+    char page[path_capacity];
+    char program[path_capacity];
+    if (!find_page_and_browser(page, program, sizeof program)) return;
     format_text(browser_command, sizeof browser_command, "%s %s", program, address);
-    const char* const arguments[] = {address};
-    start_program(program, arguments);
+    start_default_program(page, address);
     copy_text(browser_command, minimise_marker);
 }
 

@@ -1,8 +1,9 @@
 // Opening the maker's addresses in the desktop's web browser, and getting out of its way.
 //
 // The browser is the program that opens brightf.htm, a companion file whose contents do not
-// matter. It is started with the address as its one argument, never through a shell. After the
-// start the main window minimises itself once, at the next activation change of the program.
+// matter. It is started as its desktop entry says, with the address where the entry puts the
+// document, never through a shell. After the start the main window minimises itself once, at
+// the next activation change of the program.
 #pragma once
 
 #include "app/companion_files.h"
@@ -22,9 +23,10 @@ extern char browser_command[browser_command_capacity];
 // brightf.htm or the desktop names no program for it.
 bool find_browser(char* program, std::size_t size);
 
-// Starts program with address as its only argument and leaves "minyes" in browser_command. A
-// failing start is not reported: the marker is set all the same.
-void start_browser(const char* program, const char* address);
+// Starts the program that opens brightf.htm as its desktop entry says, with address in the
+// page's place, and leaves "minyes" in browser_command. A failing start is not reported: the
+// marker is set all the same. Without a page or a program nothing happens.
+void start_browser(const char* address);
 
 // At an activation change: after a browser start, minimises the main window once.
 void minimise_after_browser_start(window_handle main);

@@ -1,6 +1,9 @@
-// The desktop's default program for a MIME type, read from the mimeapps.list files and the
-// .desktop entries of the freedesktop.org conventions, without running any helper program.
+// The desktop's default program for a MIME type and the command line it opens a document with,
+// read from the mimeapps.list files and the .desktop entries of the freedesktop.org
+// conventions, without running any helper program.
 #include "platform/qt/desktop_defaults.h"
+
+#include "platform/qt/desktop_exec.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,8 +53,8 @@ QStringList defaults_in(const QString& file, const QString& mime_type) {
     return {};
 }
 
-// The program of a desktop entry's Exec key: its first word, quotes removed.
-QString exec_program(const QString& desktop_file) {
+// The Exec value of a desktop entry's main group, as written; empty when it has none.
+QString exec_value(const QString& desktop_file) {
     QFile f(desktop_file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     QTextStream in(&f);
@@ -59,31 +62,38 @@ QString exec_program(const QString& desktop_file) {
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.startsWith(QLatin1Char('['))) in_entry = line == QStringLiteral("[Desktop Entry]");
-        if (!in_entry || !line.startsWith(QStringLiteral("Exec="))) continue;
-        QString exec = line.mid(5).trimmed();
-        if (exec.startsWith(QLatin1Char('"'))) return exec.mid(1).section(QLatin1Char('"'), 0, 0);
-        return exec.section(QLatin1Char(' '), 0, 0);
+        if (in_entry && line.startsWith(QStringLiteral("Exec="))) return line.mid(5).trimmed();
     }
     return {};
 }
 
-QString installed_program(const QString& desktop_id) {
-    const QString file =
-        QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktop_id.trimmed());
-    if (file.isEmpty()) return {};
-    const QString program = exec_program(file);
-    if (program.isEmpty()) return {};
+// The full path of the program named in a command line; empty when it is not installed.
+QString installed_path(const QString& program) {
     if (QDir::isAbsolutePath(program)) return QFile::exists(program) ? program : QString();
     return QStandardPaths::findExecutable(program);
 }
 
+// The installed entry's command line for document, its program's full path first.
+QStringList installed_command(const QString& desktop_id, const QString& document) {
+    const QString file =
+        QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktop_id.trimmed());
+    if (file.isEmpty()) return {};
+    std::optional<QStringList> command = platform_qt::exec_arguments(exec_value(file), document);
+    if (!command) return {};
+    const QString program = installed_path(command->front());
+    if (program.isEmpty()) return {};
+    command->front() = program;
+    return *command;
+}
+
 } // namespace
 
-QString platform_qt::desktop_default_program(const QString& mime_type) {
+QStringList platform_qt::desktop_default_command(const QString& mime_type,
+                                                 const QString& document) {
     for (const QString& file : mimeapps_files()) {
         for (const QString& id : defaults_in(file, mime_type)) {
-            QString program = installed_program(id);
-            if (!program.isEmpty()) return program;
+            QStringList command = installed_command(id, document);
+            if (!command.isEmpty()) return command;
         }
     }
     return {};

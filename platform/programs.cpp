@@ -1,5 +1,6 @@
-// Finding and starting programs: the desktop's default handler of a document's type, a name on
-// the search path, and detached starts with an argument vector.
+// Finding and starting programs: the desktop's default handler of a document's type and the
+// command line its entry gives, a name on the search path, and detached starts with an
+// argument vector.
 #include "platform/programs.h"
 
 #include "app/fixed_text.h"
@@ -27,19 +28,40 @@ find_result give(const QString& path, char* buffer, std::size_t size) {
     return find_result::found;
 }
 
+// The command line of the document's default program, with argument in the document's place.
+find_result default_command(const char* document, const QString& argument, QStringList& command) {
+    command.clear();
+    QFileInfo file(QString::fromLocal8Bit(document ? document : ""));
+    if (!document || !*document || !file.isFile()) return find_result::no_document;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    command = desktop_default_command(type.name(), argument);
+    for (const QString& parent : type.allAncestors()) {
+        if (!command.isEmpty()) break;
+        command = desktop_default_command(parent, argument);
+    }
+    return command.isEmpty() ? find_result::no_program : find_result::found;
+}
+
 } // namespace
 
 find_result find_program_for_document(const char* document, char* buffer, std::size_t size) {
     copy_text(buffer, size, "");
-    QFileInfo file(QString::fromLocal8Bit(document ? document : ""));
-    if (!document || !*document || !file.isFile()) return find_result::no_document;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
-    QString program = desktop_default_program(type.name());
-    for (const QString& parent : type.allAncestors()) {
-        if (!program.isEmpty()) break;
-        program = desktop_default_program(parent);
-    }
-    return program.isEmpty() ? find_result::no_program : give(program, buffer, size);
+    QStringList command;
+    const find_result result =
+        default_command(document, QString::fromLocal8Bit(document ? document : ""), command);
+    return result == find_result::found ? give(command.front(), buffer, size) : result;
+}
+
+bool start_default_program(const char* document, const char* argument) {
+    QStringList command;
+    if (default_command(document, QString::fromLocal8Bit(argument ? argument : ""), command) !=
+        find_result::found)
+        return false;
+    std::vector<QByteArray> bytes;
+    for (const QString& word : command) bytes.push_back(word.toLocal8Bit());
+    std::vector<const char*> arguments;
+    for (std::size_t k = 1; k < bytes.size(); ++k) arguments.push_back(bytes[k].constData());
+    return start_program(bytes.front().constData(), arguments);
 }
 
 find_result find_program_on_path(const char* name, char* buffer, std::size_t size) {

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform_qt {
 
-// The full path of the installed default program for the MIME type, empty when there is none.
-QString desktop_default_program(const QString& mime_type);
+// The command line that opens document with the installed default program for the MIME type,
+// as its desktop entry's Exec line says: the program's full path, then its arguments, document
+// among them. Empty when there is no such program.
+QStringList desktop_default_command(const QString& mime_type, const QString& document);
 
 } // namespace platform_qt

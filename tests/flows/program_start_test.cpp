@@ -1,8 +1,10 @@
 // Starting the browser and the text editor: the program named by the desktop or found on the
-// search path gets exactly its one argument, and no outside text (a desktop entry's Exec line,
-// the desktop ids in mimeapps.list, a found program's path, the function texts of quadvx.def)
-// reaches a shell or changes what runs. The starts are real: a recorder program writes the
-// argument vector it received, and a marker file that a shell would create must never appear.
+// search path gets exactly the arguments its desktop entry writes and the address or the
+// table's name, each whole; no outside text (a desktop entry's Exec line, the desktop ids in
+// mimeapps.list, a found program's path, the function texts of quadvx.def) reaches a shell
+// on the program's account, and the address never becomes part of a command's text. The
+// starts are real: a recorder program writes the argument vector it received, and a marker
+// file that a shell would create must never appear.
 #include "flow_fixture.h"
 
 #include "app/function_store.h"
@@ -56,16 +58,29 @@ protected:
     bool shell_ran() const { return fs::exists(directory / "MARKER"); }
 };
 
+// text as a quoted argument of an Exec line in a .desktop file: the quoting's backslashes
+// before " ` $ and \, then each backslash doubled for the file's own escapes.
+std::string exec_quoted(const std::string& text) {
+    std::string quoted;
+    for (char c : text) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    std::string escaped = "\"";
+    for (char c : quoted) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return escaped + '"';
+}
+
 // A default browser whose desktop entry is written to mislead: ids with shell text before it
-// in mimeapps.list, and an Exec line whose arguments are commands.
-TEST_F(ProgramStart, TheBrowserGetsTheAddressAloneWhateverItsDesktopEntrySays) {
+// in mimeapps.list, and an Exec line whose arguments, quoted and not, are commands.
+TEST_F(ProgramStart, TheBrowserGetsItsEntrysArgumentsAsWordsAndTheAddressWhateverTheySay) {
     const std::string browser = install_recorder("browser");
     write_file("desktop/config/mimeapps.list",
                "[Default Applications]\ntext/html=$(touch MARKER)"
                ".desktop;`touch MARKER`.desktop;browser.desktop;\n");
     write_file("desktop/data/applications/browser.desktop",
-               "[Desktop Entry]\nType=Application\nName=Browser\nExec=\"" + browser +
-                   "\" --new-window" + shell_text + " %u\n");
+               "[Desktop Entry]\nType=Application\nName=Browser\nExec=" + exec_quoted(browser) +
+                   " --new-window " + exec_quoted(shell_text) + " " + shell_text + " %u\n");
     write_file("brightf.htm", "<html></html>");
     start_main_window();
     const struct {
@@ -83,27 +98,51 @@ TEST_F(ProgramStart, TheBrowserGetsTheAddressAloneWhateverItsDesktopEntrySays) {
         send_command(main, cmd_about);
         ASSERT_EQ(script.started_programs().size(), 1u);
         EXPECT_EQ(script.started_programs()[0].program, browser);
-        EXPECT_EQ(recorded_start(), (std::vector<std::string>{browser, b.address}));
+        EXPECT_EQ(recorded_start(),
+                  (std::vector<std::string>{browser, "--new-window", shell_text, ";", "touch",
+                                            "MARKER", "&&", "$(touch", "MARKER)", "`touch",
+                                            "MARKER`", "|", "sh", ">MARKER", b.address}));
     }
     EXPECT_FALSE(shell_ran());
 }
 
-// An Exec line that asks for a shell's command: the shell is what the desktop names, but the
-// command never reaches it, so it could only read the address as a file name.
-TEST_F(ProgramStart, AnExecLineThatIsAShellCommandPassesNoCommand) {
+// An Exec line that asks for a shell's command: the shell gets the command as the entry writes
+// it, and the address only as an argument of its own, never within the command's text. An
+// entry that would put the address there starts nothing.
+TEST_F(ProgramStart, AShellInTheExecLineNeverGetsTheAddressWithinItsCommand) {
+    const std::string address = "https://quadrivex.example.org/";
+    const struct {
+        const char* exec;
+        std::vector<std::string> arguments; // none: nothing starts and the box stays open
+    } cases[] = {
+        {R"(sh -c "touch MARKER" %u)", {"-c", "touch MARKER", address}},
+        {R"(sh -c "touch MARKER" sh)", {"-c", "touch MARKER", "sh", address}},
+        {R"(sh -c "touch MARKER %u")", {}},
+        {R"(sh -c "touch \\"MARKER\\" %U" sh)", {}},
+    };
     write_file("desktop/config/mimeapps.list",
                "[Default Applications]\ntext/html=shell.desktop;\n");
-    write_file("desktop/data/applications/shell.desktop",
-               "[Desktop Entry]\nType=Application\nName=Shell\nExec=sh -c \"touch MARKER\" %u\n");
     write_file("brightf.htm", "<html></html>");
     start_main_window();
-    ui_script script; // recorded, not carried out
-    script.dialog(dlg_about).press(about_home_page_button);
-    send_command(main, cmd_about);
-    ASSERT_EQ(script.started_programs().size(), 1u);
-    EXPECT_EQ(fs::path(script.started_programs()[0].program).filename(), "sh");
-    EXPECT_EQ(script.started_programs()[0].arguments,
-              std::vector<std::string>{"https://quadrivex.example.org/"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exec);
+        write_file("desktop/data/applications/shell.desktop",
+                   std::string("[Desktop Entry]\nType=Application\nName=Shell\nExec=") + c.exec +
+                       "\n");
+        ui_script script; // recorded, not carried out
+        if (c.arguments.empty()) {
+            script.dialog(dlg_about).press(about_home_page_button).expect_open().press(id_ok);
+        } else {
+            script.dialog(dlg_about).press(about_home_page_button);
+        }
+        send_command(main, cmd_about);
+        EXPECT_TRUE(script.finished());
+        ASSERT_EQ(script.started_programs().size(), c.arguments.empty() ? 0u : 1u);
+        if (c.arguments.empty()) continue;
+        EXPECT_EQ(fs::path(script.started_programs()[0].program).filename(), "sh");
+        EXPECT_EQ(script.started_programs()[0].arguments, c.arguments);
+    }
+    EXPECT_FALSE(shell_ran());
 }
 
 // notepad found in a folder whose name is shell text, and function texts of quadvx.def that

@@ -103,6 +103,29 @@ TEST_F(DesktopDefaults, TheDefaultHandlerOfTheDocumentsTypeIsFound) {
     EXPECT_TRUE(QFileInfo(path).isAbsolute());
 }
 
+TEST_F(DesktopDefaults, TheDefaultHandlerStartsAsItsEntrySaysWithTheArgumentInTheDocumentsPlace) {
+    write_file(dir.filePath("config/mimeapps.list"),
+               "[Default Applications]\ntext/html=wrapper.desktop;\n");
+    write_file(dir.filePath("data/applications/wrapper.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Wrapper\n"
+               "Exec=env \"A B=1\" sh -c \"exit 0\" --lead %u --after\n");
+    const QByteArray page = dir.filePath("page.htm").toLocal8Bit();
+    char path[260];
+    ASSERT_EQ(find_program_for_document(page.constData(), path, sizeof path), find_result::found);
+    EXPECT_EQ(QFileInfo(path).fileName(), "env");
+    ui_script script;
+    ASSERT_TRUE(start_default_program(page.constData(), "https://example.org/a b"));
+    ASSERT_EQ(script.started_programs().size(), 1u);
+    EXPECT_EQ(script.started_programs()[0].program, path);
+    EXPECT_EQ(script.started_programs()[0].arguments,
+              (std::vector<std::string>{"A B=1", "sh", "-c", "exit 0", "--lead",
+                                        "https://example.org/a b", "--after"}));
+    char tiny[4];
+    EXPECT_EQ(find_program_for_document(page.constData(), tiny, sizeof tiny),
+              find_result::no_program)
+        << "a path that does not fit is not cut into another path";
+}
+
 TEST_F(DesktopDefaults, MissingDocumentOrHandlerIsNotFound) {
     char path[260];
     const QByteArray missing = dir.filePath("brightf.htm").toLocal8Bit();
@@ -112,6 +135,19 @@ TEST_F(DesktopDefaults, MissingDocumentOrHandlerIsNotFound) {
     EXPECT_EQ(find_program_for_document(unknown.constData(), path, sizeof path),
               find_result::no_program);
     EXPECT_STREQ(path, "");
+    // An entry that would put the document into a shell's command text is no handler.
+    write_file(dir.filePath("config/mimeapps.list"),
+               "[Default Applications]\ntext/html=command.desktop;\n");
+    write_file(dir.filePath("data/applications/command.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Command\nExec=sh -c \"open %u\"\n");
+    const QByteArray page = dir.filePath("page.htm").toLocal8Bit();
+    EXPECT_EQ(find_program_for_document(page.constData(), path, sizeof path),
+              find_result::no_program);
+    ui_script script;
+    for (const QByteArray& document : {missing, unknown, page})
+        EXPECT_FALSE(start_default_program(document.constData(), "https://example.org/"))
+            << document.constData();
+    EXPECT_TRUE(script.started_programs().empty());
 }
 
 } // namespace
