@@ -1,11 +1,16 @@
 # Turns the help pages of resources/help into C++ arrays of help_page, one per book, so that
 # the HTML files stay the source of the help. Each page gives its context number (meta
-# context-number) and its title; the index page comes first.
+# context-number) and its title; the index page comes first. The pages share help/help.css:
+# the comment line "<!-- style: help.css -->" in a page's head is replaced here by a style
+# element holding it, so that the compiled pages need nothing from outside.
 #
 #   cmake -DHELP_DIR=<resources/help> -DOUTPUT=<file.inc> -P embed_help.cmake
 cmake_minimum_required(VERSION 3.22)
 
 set(delimiter "qvxhelp")
+set(style_link "<!-- style: help.css -->")
+file(READ "${HELP_DIR}/help.css" style)
+set(style_block "<style type=\"text/css\">\n${style}</style>")
 
 # The C string literal of a short text.
 function(c_string text out)
@@ -21,6 +26,7 @@ function(page_entry file out)
         message(FATAL_ERROR "${file}: no context-number meta line")
     endif()
     set(context "${CMAKE_MATCH_1}")
+    string(REPLACE "${style_link}" "${style_block}" html "${html}")
     if(NOT html MATCHES "<title>([^<]*)</title>")
         message(FATAL_ERROR "${file}: no title")
     endif()
