@@ -52,10 +52,14 @@ std::int32_t PROCDLGAJUSTERESP(window_handle dialog, std::uint32_t message, std:
         place_dialog(dialog);
         set_dialog_item_text(dialog, model_name_output, model ? model->name : "");
         set_dialog_item_text(dialog, formula_output, result_text);
+        set_dialog_item_text(dialog, into_other_button, into_other_label());
         return 1;
     }
-    if (message != msg_command || (word != id_ok && word != id_cancel)) return 0;
+    if (message != msg_command) return 0;
+    if (word != id_ok && word != id_cancel && word != into_other_button) return 0;
     end_dialog(dialog, 0);
-    if (word == id_ok && model != nullptr) accept_result_text(model->derivation);
+    if (model == nullptr) return 1;
+    if (word == id_ok) accept_result_text(model->derivation);
+    if (word == into_other_button) accept_result_into_other(model->derivation);
     return 1;
 }

@@ -28,10 +28,13 @@ std::int32_t PROCDLGINTRESP(window_handle dialog, std::uint32_t message, std::ui
         set_dialog_item_text(dialog, degree_output, degree_text);
         set_dialog_item_text(dialog, newton_output, newton_text);
         set_dialog_item_text(dialog, formula_output, result_text);
+        set_dialog_item_text(dialog, into_other_button, into_other_label());
         return 1;
     }
-    if (message != msg_command || (word != id_ok && word != id_cancel)) return 0;
+    if (message != msg_command) return 0;
+    if (word != id_ok && word != id_cancel && word != into_other_button) return 0;
     end_dialog(dialog, 0);
     if (word == id_ok) accept_result_text(derived_interpolation);
+    if (word == into_other_button) accept_result_into_other(derived_interpolation);
     return 1;
 }

@@ -1,4 +1,5 @@
-// What the OK of a result dialog does: the formula becomes the current function.
+// What the buttons of a result dialog do with the formula: OK makes it the current function,
+// the Into button makes it the other function.
 #pragma once
 
 #include <cstdint>
@@ -6,3 +7,11 @@
 // Copies result_text into the current function's slot, records how it was derived, and
 // repaints the open graph windows when the slot now holds a text.
 void accept_result_text(std::int16_t derivation);
+
+// Copies result_text into the slot of the function that is not current, with how it was
+// derived and the current function's entry points, from which it was derived; repaints the
+// open graph windows. The current function keeps its text.
+void accept_result_into_other(std::int16_t derivation);
+
+// The text of the Into button: "Into f&2" while f1 is current, else "Into f&1".
+const char* into_other_label();

@@ -1,5 +1,6 @@
 // Dialog template 308, Interpolation: the degree, the Newton form and the simplified
-// polynomial, OK and Cancel. 316 x 244 pixels; positions and sizes are dialog units.
+// polynomial, OK, Cancel, and the button that puts the polynomial into the other function.
+// 316 x 244 pixels; positions and sizes are dialog units.
 #include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
 
@@ -17,6 +18,8 @@ constexpr dialog_control controls[] = {
     {multiline_edit, formula_output, "", 7, 66, 144, 22},
     {toolkit_button, id_ok, nullptr, 35, 97, 32, 20, button_default},
     {toolkit_button, id_cancel, nullptr, 92, 97, 33, 20},
+    // The procedure names the other function: "Into f&2" while f1 is current, "Into f&1".
+    {push_button, into_other_button, "Into f&2", 128, 97, 27, 20},
 };
 
 } // namespace

@@ -110,6 +110,8 @@ inline constexpr int degree_output = 603;
 inline constexpr int newton_output = 600;
 inline constexpr int formula_output = 606;
 inline constexpr int model_name_output = 603;
+// Both result dialogs: the button that puts the result into the other function.
+inline constexpr int into_other_button = 607;
 
 // Integration (313): the outputs and the Show Area picture button (bitmaps 1258, 3258, 5258).
 inline constexpr int steps_output = 605;
