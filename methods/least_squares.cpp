@@ -60,11 +60,14 @@ bool degenerate(const double* v, int n, double denominator) {
 // Sums of a straight-line fit of v against u.
 struct LineSums {
     double su = 0, sv = 0, suu = 0, suv = 0;
-    void add(double u, double v) {
+    void add(double u, double v) { add(u, v, u * v); }
+    // With the product term given: the rational fit sums x / y, which differs from x * (1/y)
+    // in the last bit.
+    void add(double u, double v, double uv) {
         su += u;
         sv += v;
         suu += square(u);
-        suv += u * v;
+        suv += uv;
     }
     double denominator(int n) const { return n * suu - square(su); }
     double slope(int n) const { return (n * suv - su * sv) / denominator(n); }
@@ -107,8 +110,9 @@ MethodOutcome fit_rational(int n) {
     if (!valid_count(n)) return refuse(FitMessage::point_count);
     LineSums s;
     for (int i = 0; i < n; ++i) {
-        if (point_table.y[i] == 0.0) return refuse(FitMessage::division_by_zero);
-        s.add(point_table.x[i], 1.0 / point_table.y[i]);
+        const double x = point_table.x[i], y = point_table.y[i];
+        if (y == 0.0) return refuse(FitMessage::division_by_zero);
+        s.add(x, 1.0 / y, x / y);
     }
     if (degenerate(point_table.x, n, s.denominator(n))) return refuse(FitMessage::same_x);
     double a = s.slope(n);
