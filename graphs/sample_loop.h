@@ -9,6 +9,7 @@
 
 #include "expr/evaluator.h"
 
+#include <cmath>
 #include <cstdint>
 
 // The most samples per pixel column a paint takes; a higher quality draws like this one.
@@ -35,13 +36,14 @@ void for_each_sample(const SampleLoop& loop, Sample&& sample) {
 }
 
 // Calls value(x, f) for every sample x at which function k evaluates, with f = f(x, 0); a
-// sample whose evaluation fails is skipped without a word.
+// sample whose evaluation fails, or gives no number (inf * 0 with no error), is skipped without
+// a word: there is no value to draw.
 template <typename Value>
 void for_each_curve_value(std::int16_t k, const SampleLoop& loop, Value&& value) {
     for_each_sample(loop, [&](double x) {
         eval_x = x;
         eval_y = 0.0;
         evaluate_function(k);
-        if (EvalError == 0) value(x, eval_result);
+        if (EvalError == 0 && !std::isnan(eval_result)) value(x, eval_result);
     });
 }

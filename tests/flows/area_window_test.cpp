@@ -1,5 +1,6 @@
 // The area window: the red lines between the integration's bounds in either order, their
-// clipping at the client's edges, its background, its read-out and its place.
+// clipping at the client's edges, no line where a sample has no number, its background, its
+// read-out and its place.
 #include "graph_flow.h"
 
 #include "app/window_classes.h"
@@ -53,6 +54,17 @@ TEST_F(AreaWindowTest, LinesBeyondTheClientReachItsEdgeWithoutABluePixel) {
     EXPECT_EQ(client_pixel(pole, 200, 0), red) << "towards +infinity";
     EXPECT_EQ(client_pixel(pole, 200, 299), red) << "towards -infinity";
     EXPECT_TRUE(rows_of(pole, 200, blue).empty());
+}
+
+TEST_F(AreaWindowTest, ASampleWithoutANumberDrawsNothing) {
+    // inf * x: -inf left of 0, +inf right of it, and at x = 0 no number but no error either. At
+    // one sample per column, column 200 holds x = 0 alone.
+    graph_quality[0] = 1;
+    const window_handle area = open_area(-1, 1, "10**300*10**300*x");
+    EXPECT_TRUE(rows_of(area, 200, red).empty());
+    EXPECT_TRUE(rows_of(area, 200, blue).empty());
+    EXPECT_EQ(client_pixel(area, 199, 299), red) << "-infinity reaches the bottom edge";
+    EXPECT_EQ(client_pixel(area, 201, 0), red) << "+infinity reaches the top edge";
 }
 
 TEST_F(AreaWindowTest, WhiteBackgroundKeepsTheShadingRedAndTheCurveBlue) {
