@@ -12,7 +12,7 @@
 struct FormulaBuilder {
     char text[1024] = "";
     std::size_t length = 0;  // characters of text
-    bool unwritable = false; // a coefficient was infinite, not a number, or too long a token
+    bool unwritable = false; // a coefficient was infinite, not a number, or longer than a text
 
     // Appends a literal piece of the formula.
     FormulaBuilder& put(const char* piece);

@@ -16,6 +16,7 @@ const MethodMessage messages[] = {
     {"You can't have two points with the same x coordinate!", error_caption},
     {"An interpolation needs at least 2 points.", error_caption},
     {"The points' values are too large: the polynomial's coefficients overflow.", error_caption},
+    {"The polynomial's coefficients are too large to be written as a formula.", error_caption},
 };
 static_assert(std::size(messages) == static_cast<std::size_t>(InterpolationMessage::count));
 
@@ -95,8 +96,8 @@ MethodOutcome interpolate_points(double y0) {
     PowerCoefficients powers = expand_newton_form(polynomial);
     if (!finite_newton_form(polynomial) || !finite_coefficients(powers))
         return refuse(InterpolationMessage::too_large);
+    if (!write_simplified_polynomial(powers)) return refuse(InterpolationMessage::too_long);
     write_newton_text(polynomial);
-    write_simplified_polynomial(powers);
     format_text(degree_text, sizeof degree_text, "%d", polynomial.degree);
     return {true, nullptr};
 }

@@ -9,11 +9,11 @@
 
 // Interpolates points 0 .. last of the work table; y0 is the y of point 0, which the caller
 // passes because the divided differences overwrite the table's y values. Points that share an
-// x, fewer than 2 points, or numbers too large for the arithmetic are refused with a message
-// and leave the three texts empty. Shows nothing: the caller opens the result dialog unless it
-// derives quietly.
+// x, fewer than 2 points, numbers too large for the arithmetic, and a coefficient too long to be
+// written in a function's text are refused with a message and leave the three texts empty. Shows
+// nothing: the caller opens the result dialog unless it derives quietly.
 MethodOutcome interpolate_points(double y0);
 
 // The messages interpolation hands back, all with the caption "Error!".
-enum class InterpolationMessage { same_x, too_few_points, too_large, count };
+enum class InterpolationMessage { same_x, too_few_points, too_large, too_long, count };
 const MethodMessage& interpolation_message(InterpolationMessage which);

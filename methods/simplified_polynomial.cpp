@@ -45,21 +45,17 @@ bool is_one(double b) {
     return b >= 0.9999999999 && b <= 1.0000000001;
 }
 
-// The term of power p with coefficient b, or false when its number cannot stand in a formula.
-bool format_term(char* term, std::size_t size, int p, double b) {
+// Writes the term of power p with coefficient b and returns its length; term has room for the
+// term of any finite coefficient.
+std::size_t format_term(char* term, std::size_t size, int p, double b) {
     char s[number_text_capacity + 2] = "+";
     if (p == 0 || !is_one(b)) {
-        if (!number_fits_formula(b)) return false;
         strip_zeros(s, NumberStyle::sign, b);
         if (p != 0) append_text(s, "*");
     }
-    if (p == 1)
-        format_text(term, size, "%sx ", s);
-    else if (p == 0)
-        copy_text(term, size, s);
-    else
-        format_text(term, size, "%sx**%d ", s, p);
-    return true;
+    if (p == 1) return format_text(term, size, "%sx ", s);
+    if (p == 0) return copy_text(term, size, s);
+    return format_text(term, size, "%sx**%d ", s, p);
 }
 
 } // namespace
@@ -84,15 +80,19 @@ bool finite_coefficients(const PowerCoefficients& coefficients) {
     return true;
 }
 
-void write_simplified_polynomial(const PowerCoefficients& coefficients) {
+bool write_simplified_polynomial(const PowerCoefficients& coefficients) {
     result_text[0] = '\0';
     for (int m = 0; m <= coefficients.degree; ++m) {
         double b = coefficients.p[m];
         if (std::fabs(b) < 1e-10) continue;
         char term[number_text_capacity + 16];
-        if (!format_term(term, sizeof term, coefficients.degree - m, b)) continue;
-        if (std::strlen(result_text) + std::strlen(term) < text_capacity)
-            append_text(result_text, term);
+        const std::size_t length = format_term(term, sizeof term, coefficients.degree - m, b);
+        if (length >= text_capacity) {
+            result_text[0] = '\0';
+            return false;
+        }
+        if (std::strlen(result_text) + length < text_capacity) append_text(result_text, term);
     }
     if (result_text[0] == '\0') copy_text(result_text, "0");
+    return true;
 }

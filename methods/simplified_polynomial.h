@@ -22,6 +22,8 @@ bool finite_coefficients(const PowerCoefficients& coefficients);
 
 // Writes the polynomial into result_text, highest power first: each term signed, "*" between
 // coefficient and x, "**" for powers, coefficients below 1e-10 left out, a coefficient within
-// 1e-10 of one written as its sign alone. A term that would take the text past 259 characters,
-// or whose number no formula can hold, is left out; a text with no term reads "0".
-void write_simplified_polynomial(const PowerCoefficients& coefficients);
+// 1e-10 of one written as its sign alone. A term that would take the text past 259 characters
+// is left out; a text with no term reads "0". A term longer than a whole function text can never
+// be written: then result_text is left empty and the answer is false, since any text without it
+// would be a different polynomial. The coefficients must be finite.
+bool write_simplified_polynomial(const PowerCoefficients& coefficients);

@@ -40,5 +40,5 @@ bool number_fits_formula(double value) {
     if (!std::isfinite(value)) return false;
     char text[number_text_capacity];
     std::size_t length = strip_zeros(text, NumberStyle::plain, std::fabs(value));
-    return length <= longest_formula_number;
+    return length < text_capacity;
 }

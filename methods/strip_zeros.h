@@ -14,9 +14,6 @@ enum class NumberStyle { plain, sign };
 // Room for the longest fixed-point text of a double (DBL_MAX has 309 digits) and its NUL.
 inline constexpr std::size_t number_text_capacity = 330;
 
-// The longest number a formula may hold: the scanner reads at most 199 characters as one token.
-inline constexpr std::size_t longest_formula_number = 199;
-
 // Writes value in the given style into dst (dst_size bytes), then removes trailing '0'
 // characters after the decimal point and a final '.'. Returns the length of the whole stripped
 // text, which is larger than what dst received when the text had to be cut.
@@ -32,5 +29,6 @@ std::size_t strip_zeros(char (&dst)[N], NumberStyle style, double value) {
 void use_decimal_point(char* text);
 
 // True when the stripped text of value can stand in a formula: a finite number whose digits fit
-// one token of the formula language (a sign in front is a separate token).
+// a function's 259 characters (the scanner reads a number of any length whole; a sign in front
+// is a separate token).
 bool number_fits_formula(double value);

@@ -3,6 +3,7 @@
 #include "methods/interpolation.h"
 #include "methods/result_texts.h"
 
+#include "function_fixture.h"
 #include "point_fixture.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,29 @@ TEST(Interpolation, ASimplifiedTermThatDoesNotFitIsLeftOutWhileLaterOnesMayFit) 
     EXPECT_EQ(EvalError, 0);
 }
 
+TEST(Interpolation, TermsOfManyDigitsAreWrittenWhenTheyFit) {
+    struct LongCase {
+        Points points;
+        const char* ending; // after the digits of the one coefficient that fits
+        std::size_t length;
+        double x, value; // the polynomial read back at x
+    };
+    const LongCase cases[] = {
+        {{{0, 1}, {1e200, 1e200}}, "", 1 + 200, 0, 1e200},
+        {{{0, 1}, {0, 1e250}}, "*x ", 1 + 250 + 3, 1, 1e250},
+        // the constant does not fit after the term of x: left out, as any term that does not fit
+        {{{0, 1}, {1e200, 2e200}}, "*x ", 1 + 200 + 3, 1, 1e200},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(interpolate(c.points).done);
+        std::string text = result_text;
+        EXPECT_EQ(text.size(), c.length) << text;
+        EXPECT_EQ(text[0], '+');
+        EXPECT_EQ(text.substr(text.size() - std::strlen(c.ending)), c.ending);
+        EXPECT_DOUBLE_EQ(value_of(text.c_str(), c.x), c.value) << text;
+    }
+}
+
 TEST(Interpolation, RefusesPointsItCannotInterpolate) {
     struct Refusal {
         Points points;
@@ -89,6 +113,9 @@ TEST(Interpolation, RefusesPointsItCannotInterpolate) {
         {{{1}, {1}}, InterpolationMessage::too_few_points},
         {{{0, 1e-300, 1}, {1e300, -1e300, 1e300}}, InterpolationMessage::too_large},
         {{{0, 1}, {INFINITY, 1}}, InterpolationMessage::too_large},
+        // a constant of 301 digits, and a term of x of 301, fit no function text
+        {{{0, 1}, {1e300, 1e300}}, InterpolationMessage::too_long},
+        {{{0, 1}, {0, 1e300}}, InterpolationMessage::too_long},
     };
     for (const auto& c : cases) {
         copy_text(result_text, "stale");

@@ -1,6 +1,7 @@
 #include "methods/least_squares.h"
 #include "methods/result_texts.h"
 
+#include "function_fixture.h"
 #include "point_fixture.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,48 @@ TEST(LeastSquares, FitsAgreeWithValuesComputedIndependently) {
     }
 }
 
+TEST(LeastSquares, RationalFitSumsQuotientsOfXAndY) {
+    // Summed as x * (1/y), the first gives -1.404001339 for b, and the second, whose x lie
+    // 4e-9 apart, gives 1/(-2439449.5*x +2439450.1090455661).
+    const FitCase cases[] = {
+        {"last digit",
+         fit_rational,
+         {{8.49, 6.87, 6.59}, {2.95, 3.98, 1.3}},
+         "1/(-0.129955987*x +1.4040013391)"},
+        {"nearly equal x",
+         fit_rational,
+         {{1, 1.000000004}, {3, 8.0 / 7.0}},
+         "1/(-2439450*x +2439450.609045567)"},
+    };
+    for (const auto& c : cases) {
+        int n = load_points(c.points);
+        ASSERT_TRUE(c.fit(n).done) << c.name;
+        EXPECT_STREQ(result_text, c.text) << c.name;
+    }
+}
+
+TEST(LeastSquares, CoefficientsOfManyDigitsAreWrittenWhenTheFormulaFits) {
+    struct LongCase {
+        const char* name;
+        Points points;
+        std::size_t length;
+        double x, value; // the formula read back at x
+    };
+    const LongCase cases[] = {
+        {"slope of 200 digits", {{0, 1}, {0, 1e200}}, 200 + 3, 1, 1e200},
+        {"constant of 250 digits", {{0, 1, 2}, {1e250, 1e250, 1e250}}, 1 + 250, 0, 1e250},
+    };
+    for (const auto& c : cases) {
+        int n = load_points(c.points);
+        MethodOutcome outcome = fit_straight_line(n);
+        ASSERT_TRUE(outcome.done) << c.name << ": " << outcome.message->text;
+        EXPECT_EQ(std::strlen(result_text), c.length) << c.name;
+        char formula[text_capacity];
+        copy_text(formula, result_text);
+        EXPECT_DOUBLE_EQ(value_of(formula, c.x), c.value) << c.name << ": " << formula;
+    }
+}
+
 struct RefusalCase {
     const char* name;
     Fit fit;
@@ -111,7 +154,14 @@ TEST(LeastSquares, RefusesPointsTheClosedFormsCannotTake) {
          {{0, 1, 2, 3}, {1, -1, -1, 1}},
          FitMessage::rational_constant},
         {"line overflow", fit_straight_line, {{0, 1}, {0, 1e308}}, FitMessage::too_large},
-        {"line huge slope", fit_straight_line, {{0, 1}, {0, 1e200}}, FitMessage::too_large},
+        {"line slope of 260 digits",
+         fit_straight_line,
+         {{0, 1}, {0, 2e259}},
+         FitMessage::too_large},
+        {"line two coefficients of 250 digits",
+         fit_straight_line,
+         {{0, 1}, {1e250, 2e250}},
+         FitMessage::too_long},
         {"exponential overflow", fit_exponential, {{0, 1}, {1, 1e300}}, FitMessage::too_large},
         {"parabola too long", fit_parabola, {{0, 1, 2}, {1e90, 3e95, -1e94}}, FitMessage::too_long},
         {"one point", fit_straight_line, {{1}, {1}}, FitMessage::point_count},

@@ -49,10 +49,11 @@ TEST(StripZeros, HugeAndNonFiniteValuesStayInsideTheBuffer) {
     EXPECT_EQ(std::string(big).substr(0, 5), "-1797");
 }
 
-TEST(StripZeros, FormulaNumbersAreFiniteAndFitOneToken) {
+TEST(StripZeros, FormulaNumbersAreFiniteAndFitAFunctionText) {
     EXPECT_TRUE(number_fits_formula(-12.5));
-    EXPECT_TRUE(number_fits_formula(1e198));  // 199 digits
-    EXPECT_FALSE(number_fits_formula(1e199)); // 200 digits
+    EXPECT_TRUE(number_fits_formula(1e200));  // 200 digits: the scanner reads them whole
+    EXPECT_TRUE(number_fits_formula(1e258));  // 259 digits
+    EXPECT_FALSE(number_fits_formula(2e259)); // 260 digits
     EXPECT_FALSE(number_fits_formula(INFINITY));
     EXPECT_FALSE(number_fits_formula(NAN));
 }
