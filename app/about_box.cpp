@@ -2,12 +2,12 @@
 #include "app/about_box.h"
 
 #include "app/browser.h"
-#include "app/dialog_toolkit.h"
-#include "app/maker.h"
+#include "base/maker.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/timer.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_toolkit.h"
 
 namespace {
 

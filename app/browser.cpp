@@ -1,7 +1,7 @@
 // Finding and starting the web browser for the About box's buttons.
 #include "app/browser.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "platform/programs.h"
 #include "platform/window.h"
 

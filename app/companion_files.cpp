@@ -2,7 +2,7 @@
 // program's data folder of an installed copy.
 #include "app/companion_files.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "platform/programs.h"
 
 #include <cstring>

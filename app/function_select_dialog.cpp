@@ -1,10 +1,10 @@
 // The Function select dialog.
 #include "app/function_select_dialog.h"
 
-#include "app/dialog_toolkit.h"
-#include "app/function_store.h"
+#include "expr/function_store.h"
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_toolkit.h"
 
 namespace {
 

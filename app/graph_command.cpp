@@ -1,10 +1,11 @@
 // Creating a graph window: class and caption by the current function, at a fixed place.
 #include "app/graph_command.h"
 
-#include "app/function_store.h"
 #include "app/main_window.h"
 #include "app/window_classes.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
+#include "graphs/ui/graph_registry.h"
 #include "platform/window.h"
 
 void open_graph_window(window_handle main) {

@@ -5,14 +5,11 @@
 #include "app/about_box.h"
 #include "app/browser.h"
 #include "app/commands.h"
-#include "app/dialog_toolkit.h"
-#include "app/function_store.h"
 #include "app/start_values.h"
+#include "expr/function_store.h"
 #include "platform/messages.h"
 #include "resources/resource_ids.h"
-
-window_handle main_window;
-instance_handle quadrivex_instance;
+#include "ui/dialog_toolkit.h"
 
 namespace {
 

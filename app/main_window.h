@@ -2,13 +2,9 @@
 #pragma once
 
 #include "platform/handles.h"
+#include "ui/main_window_handle.h"
 
 #include <cstdint>
-
-// The main window; other windows give the focus back to it when they close.
-extern window_handle main_window;
-// The program instance, kept at the main window's creation for every later window.
-extern instance_handle quadrivex_instance;
 
 // The main window's procedure: creation (start-up screen, start values, definitions), the
 // activation change after a browser start, the commands, and the end of the program.

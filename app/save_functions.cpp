@@ -1,8 +1,8 @@
 // Saving the definitions and telling the user when that did not happen.
 #include "app/save_functions.h"
 
-#include "app/function_store.h"
-#include "app/program_messages.h"
+#include "expr/function_store.h"
+#include "ui/program_messages.h"
 
 void save_functions(window_handle main) {
     const SaveResult result = save_definitions();

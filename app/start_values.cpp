@@ -1,7 +1,7 @@
 // The one place where the shared settings get their start values.
 #include "app/start_values.h"
 
-#include "app/function_store.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "methods/data_points.h"
 

@@ -2,14 +2,16 @@
 #include "app/window_classes.h"
 
 #include "app/main_window.h"
-#include "graphs/area_window.h"
-#include "graphs/graph_window.h"
-#include "graphs/mouse_window.h"
-#include "graphs/readout_window.h"
+#include "graphs/ui/area_window.h"
+#include "graphs/ui/graph_repaint.h"
+#include "graphs/ui/graph_window.h"
+#include "graphs/ui/mouse_window.h"
+#include "graphs/ui/readout_window.h"
 #include "platform/draw.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "ui/function_text_change.h"
 
 namespace {
 
@@ -44,4 +46,5 @@ void register_window_classes() {
         register_class({row.name, row.procedure, load_icon(row.icon), load_cursor(row.cursor),
                         get_stock_brush(row.background), row.menu});
     }
+    answer_function_text_changes(repaint_open_graph_windows);
 }

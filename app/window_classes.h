@@ -1,13 +1,8 @@
-// The window classes of the program, by name.
+// The window classes of the program: their registration at start-up.
 #pragma once
 
-inline constexpr char main_window_class[] = "Quadrivex";
-inline constexpr char graph_f1_class[] = "Graph f1(x)";
-inline constexpr char graph_f2_class[] = "Graph f2(x)";
-inline constexpr char area_window_class[] = "Area calculated";
-inline constexpr char mouse_window_class[] = "Entering points with mouse clicks";
-inline constexpr char readout_classes[4][12] = {"Coordenada", "Coordenada2", "Coordenada3",
-                                                "Coordenada4"};
+#include "ui/window_class_names.h"
 
-// Registers the class of every window whose procedure the program has.
+// Registers the class of every window whose procedure the program has, and lets the graph
+// windows answer every change of a function text.
 void register_window_classes();

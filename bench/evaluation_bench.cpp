@@ -4,11 +4,11 @@
 //
 // Every benchmark evaluates the same fixed points per iteration and reports a checksum of the
 // values, so that a formula translated or parsed wrongly shows in the table.
-#include "app/function_store.h"
 #include "bench/bench_points.h"
 #include "bench/benchmark_formulas.h"
 #include "bench/native_bench.h"
 #include "expr/evaluator.h"
+#include "expr/function_store.h"
 
 #include <benchmark/benchmark.h>
 #include <fparser.hh>

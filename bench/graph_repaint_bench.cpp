@@ -2,9 +2,9 @@
 // after a change: the erase, the axes and letters, and the curve sampled graph_quality times
 // per pixel column through evaluate_function, every sample drawn as a pixel. The window is a
 // real graph window on Qt's offscreen platform; the counter shows the samples per repaint.
-#include "app/fixed_text.h"
-#include "app/function_store.h"
 #include "app/window_classes.h"
+#include "base/fixed_text.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "graphs/sample_loop.h"
 #include "methods/data_points.h"

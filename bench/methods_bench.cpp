@@ -1,8 +1,8 @@
 // The numerical methods at their bounds: Simpson with the most steps it takes, and Runge-Kutta
 // with the most rows it writes, file included. Each runs through evaluate_function as the
 // program does; the counters show the step count reached and a checksum of the result.
-#include "app/function_store.h"
 #include "expr/evaluator.h"
+#include "expr/function_store.h"
 #include "methods/runge_kutta.h"
 #include "methods/simpson.h"
 

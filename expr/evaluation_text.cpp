@@ -1,7 +1,7 @@
 // The Evaluate dialog's number text.
 #include "expr/evaluation_text.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <cmath>
 #include <cstring>

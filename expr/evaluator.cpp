@@ -3,8 +3,8 @@
 // It is the reference evaluator; the compiled programs (formula_program.h) replay what it does.
 #include "expr/evaluator.h"
 
-#include "app/function_store.h"
 #include "expr/arithmetic.h"
+#include "expr/function_store.h"
 #include "expr/grammar.h"
 #include "expr/math_functions.h"
 

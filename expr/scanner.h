@@ -5,7 +5,7 @@
 // evaluation start it with reset_scanner after copying their text into parse_buffer.
 #pragma once
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <cstddef>
 #include <cstdint>

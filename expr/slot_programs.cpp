@@ -3,8 +3,8 @@
 // an unchanged text, so both are kept short.
 #include "expr/slot_programs.h"
 
-#include "app/function_store.h"
 #include "expr/evaluator.h"
+#include "expr/function_store.h"
 
 #include <bit>
 #include <cstdint>

@@ -6,7 +6,7 @@
 // without any notification. Compiling and running use fixed storage only.
 #pragma once
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "expr/formula_program.h"
 
 #include <cstddef>

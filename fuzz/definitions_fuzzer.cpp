@@ -8,7 +8,7 @@
 // - both slots pass the rules of evaluation_oracle.h;
 // - saving writes exactly 520 bytes that load back to the same texts, or, with both slots
 //   empty, leaves the file as it was.
-#include "app/function_store.h"
+#include "expr/function_store.h"
 #include "fuzz/evaluation_oracle.h"
 #include "fuzz/fuzz_check.h"
 

@@ -1,8 +1,8 @@
 // The checks behind check_function_slot.
 #include "fuzz/evaluation_oracle.h"
 
-#include "app/function_store.h"
 #include "expr/evaluator.h"
+#include "expr/function_store.h"
 #include "expr/grammar.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_formula.h"

@@ -4,7 +4,7 @@
 // that NUL are points, 16 bytes each (x, then y, as doubles), at most eight. The text goes
 // through check_syntax and, as f1, through evaluate_function at those points and at
 // the awkward ones of evaluation_oracle.h.
-#include "app/function_store.h"
+#include "expr/function_store.h"
 #include "fuzz/evaluation_oracle.h"
 
 #include <cstddef>

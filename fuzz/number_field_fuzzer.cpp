@@ -4,7 +4,7 @@
 // strtod in the "C" locale, which is what "%lf" converts with, except where the program knowingly
 // differs: "inf", "nan" and numbers beyond the double range are invalid, and hexadecimal is not
 // read ("0x10" is 0 followed by other characters).
-#include "app/number_field.h"
+#include "base/number_field.h"
 #include "fuzz/fuzz_check.h"
 
 #include <cerrno>

@@ -11,8 +11,8 @@
 // of at most 259 characters that check_syntax accepts and that evaluates safely at the points.
 // The fits leave the work table as it was; the best-fit measure fits exactly the models whose
 // measure is the smallest one.
-#include "app/function_store.h"
 #include "expr/eval_error.h"
+#include "expr/function_store.h"
 #include "expr/grammar.h"
 #include "fuzz/evaluation_oracle.h"
 #include "fuzz/fuzz_check.h"

@@ -10,6 +10,4 @@ char readout_text[4][readout_text_capacity];
 std::int16_t rederive_quietly;
 std::int16_t scale_dialog_target;
 std::int16_t graph_open[2];
-window_handle graph_window[2];
-window_handle readout_window[2];
 std::int16_t mouse_window_open;

@@ -5,8 +5,6 @@
 // index 1 to f2. The main window's creation gives them their start values; nothing is saved.
 #pragma once
 
-#include "platform/handles.h"
-
 #include <cstdint>
 
 // Background commands of the graph windows' system menus; graph_background holds one of them.
@@ -32,9 +30,5 @@ extern std::int16_t rederive_quietly;
 extern std::int16_t scale_dialog_target;
 // 1 while the function's graph window exists.
 extern std::int16_t graph_open[2];
-// The function's last graph window (valid while graph_open is 1).
-extern window_handle graph_window[2];
-// The read-out window each graph window created.
-extern window_handle readout_window[2];
 // 1 while the window for entering points with mouse clicks is open.
 extern std::int16_t mouse_window_open;

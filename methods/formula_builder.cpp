@@ -1,7 +1,7 @@
 // The bounded assembly of result formulas.
 #include "methods/formula_builder.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 FormulaBuilder& FormulaBuilder::put(const char* piece) {
     length = append_text(text, piece);

@@ -5,14 +5,12 @@
 // exclamation icon. Each method keeps its messages in one table of its own.
 #pragma once
 
+#include "base/captions.h"
+
 struct MethodMessage {
     const char* text;    // the message box's text
     const char* caption; // its caption
 };
-
-// The captions the methods use.
-inline constexpr const char* error_caption = "Error!";
-inline constexpr const char* program_caption = "Quadrivex";
 
 // What a method that writes result_text hands back.
 struct MethodOutcome {

@@ -5,7 +5,7 @@
 // fitted again. newton_text and degree_text are only shown.
 #pragma once
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <cstddef>
 

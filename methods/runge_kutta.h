@@ -9,7 +9,7 @@
 // waited on.
 #pragma once
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <cstdint>
 

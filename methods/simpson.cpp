@@ -1,7 +1,7 @@
 // The step count from the error bound, and the weighted sum of the samples.
 #include "methods/simpson.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "expr/evaluator.h"
 
 #include <cmath>

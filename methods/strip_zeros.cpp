@@ -1,7 +1,7 @@
 // The number-text rule of the result formulas.
 #include "methods/strip_zeros.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,7 +2,7 @@
 // controls.
 #include "platform/dialog.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "platform/menu.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_box.h"

@@ -2,7 +2,7 @@
 // The Qt widgets that show them are rebuilt from these models (menu_view.cpp).
 #include "platform/menu.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "platform/qt/state.h"
 
 #include <unordered_map>

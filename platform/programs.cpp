@@ -3,7 +3,7 @@
 // argument vector.
 #include "platform/programs.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "platform/qt/desktop_defaults.h"
 #include "platform/qt/observer.h"
 

@@ -2,7 +2,7 @@
 // the layer owns.
 #include "platform/window.h"
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "platform/menu.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/frame_widget.h"

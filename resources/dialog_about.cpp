@@ -1,6 +1,6 @@
 // Dialog template 303, the About box and start-up screen: the logo, the maker's banner and the
 // buttons with the maker's addresses. Positions and sizes are dialog units.
-#include "app/maker.h"
+#include "base/maker.h"
 #include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
 

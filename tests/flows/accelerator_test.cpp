@@ -2,10 +2,10 @@
 // window of the program, and never inside a modal dialog.
 #include "flow_fixture.h"
 
-#include "app/program_messages.h"
 #include "methods/data_points.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "ui/program_messages.h"
 
 namespace {
 

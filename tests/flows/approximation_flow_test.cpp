@@ -3,7 +3,7 @@
 // saved points, and the messages of the count and of the fits.
 #include "methods_flow.h"
 
-#include "app/function_store.h"
+#include "expr/function_store.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "graph_flow.h"
 
 #include "app/window_classes.h"
-#include "graphs/area_window.h"
-#include "graphs/graph_registry.h"
+#include "graphs/ui/area_window.h"
+#include "graphs/ui/graph_registry.h"
 #include "methods/method_bounds.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // dialogs it opens, the default handling, Exit and the close box.
 #include "flow_fixture.h"
 
-#include "app/function_store.h"
-#include "app/program_messages.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "methods/approximation.h"
 #include "methods/data_points.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "ui/program_messages.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 // repainted after OK.
 #include "flow_fixture.h"
 
-#include "app/function_store.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
+#include "graphs/ui/graph_registry.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/window.h"

@@ -2,10 +2,10 @@
 // and the evaluation errors, which leave the last result on display.
 #include "flow_fixture.h"
 
-#include "app/function_store.h"
 #include "expr/eval_error.h"
 #include "expr/evaluator.h"
-#include "expr/show_eval_error.h"
+#include "expr/function_store.h"
+#include "expr/ui/show_eval_error.h"
 #include "resources/resource_ids.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include "methods_flow.h"
 
 #include "app/browser.h"
-#include "app/function_store.h"
-#include "graphs/graph_menu.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
+#include "graphs/ui/graph_menu.h"
+#include "graphs/ui/graph_registry.h"
 #include "platform/clipboard.h"
 
 #include <cerrno>

@@ -2,10 +2,10 @@
 #include "flow_fixture.h"
 
 #include "app/browser.h"
-#include "app/fixed_text.h"
-#include "app/function_store.h"
 #include "app/main_window.h"
 #include "app/window_classes.h"
+#include "base/fixed_text.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "platform/accelerators.h"
 #include "platform/draw.h"

@@ -2,11 +2,11 @@
 // Escape and the close box change nothing, and a dialog that cannot open is reported.
 #include "flow_fixture.h"
 
-#include "app/function_store.h"
-#include "app/program_messages.h"
+#include "expr/function_store.h"
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
+#include "ui/program_messages.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include "flow_fixture.h"
 
-#include "app/function_store.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
+#include "graphs/ui/graph_registry.h"
 #include "methods/data_points.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"

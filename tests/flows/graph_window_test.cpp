@@ -4,6 +4,7 @@
 
 #include "app/window_classes.h"
 #include "graphs/graph_settings.h"
+#include "graphs/ui/graph_registry.h"
 #include "methods/method_message.h"
 #include "platform/menu.h"
 

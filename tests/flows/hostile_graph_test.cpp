@@ -5,7 +5,7 @@
 // area window shades within its client even for values and bounds beyond it.
 #include "graph_flow.h"
 
-#include "graphs/area_window.h"
+#include "graphs/ui/area_window.h"
 #include "methods/simpson.h"
 #include "platform/dialog.h"
 

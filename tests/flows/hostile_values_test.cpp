@@ -5,8 +5,8 @@
 // drives ends; the dialog and the program stay usable for the next, ordinary value.
 #include "methods_flow.h"
 
-#include "app/function_store.h"
 #include "expr/eval_error.h"
+#include "expr/function_store.h"
 #include "expr/grammar.h"
 #include "methods/method_bounds.h"
 #include "methods/runge_kutta.h"

@@ -3,7 +3,7 @@
 #include "methods_flow.h"
 
 #include "expr/eval_error.h"
-#include "graphs/area_window.h"
+#include "graphs/ui/area_window.h"
 #include "methods/method_bounds.h"
 #include "methods/simpson.h"
 #include "platform/dialog.h"

@@ -2,13 +2,14 @@
 // points (509 with 309, 310 and 308), the reuse of saved points, and every message on the way.
 #include "methods_flow.h"
 
-#include "app/function_store.h"
 #include "expr/eval_error.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
-#include "graphs/mouse_window.h"
+#include "graphs/ui/graph_registry.h"
+#include "graphs/ui/mouse_window.h"
 #include "methods/method_bounds.h"
-#include "methods/point_entry.h"
 #include "methods/result_texts.h"
+#include "methods/ui/point_entry.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 // not current, with its derivation and its points, and the current function keeps its text.
 #include "methods_flow.h"
 
-#include "app/function_store.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
+#include "graphs/ui/graph_registry.h"
 #include "platform/dialog.h"
 
 #include <cstring>

@@ -2,9 +2,9 @@
 // asked for the dialog, and the operation given up, at every step of every command.
 #include "methods_flow.h"
 
-#include "app/function_store.h"
-#include "app/program_messages.h"
+#include "expr/function_store.h"
 #include "resources/resource_tables.h"
+#include "ui/program_messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "graph_flow.h"
 
 #include "app/window_classes.h"
-#include "graphs/mouse_window.h"
+#include "graphs/ui/mouse_window.h"
 
 namespace {
 

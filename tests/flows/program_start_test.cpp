@@ -7,8 +7,8 @@
 // file that a shell would create must never appear.
 #include "flow_fixture.h"
 
-#include "app/function_store.h"
 #include "expr/eval_error.h"
+#include "expr/function_store.h"
 #include "resources/resource_ids.h"
 
 #include <filesystem>

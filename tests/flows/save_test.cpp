@@ -2,9 +2,9 @@
 // reported with its reason, and a restart that loads what was saved.
 #include "flow_fixture.h"
 
-#include "app/function_store.h"
-#include "app/program_messages.h"
+#include "expr/function_store.h"
 #include "resources/resource_ids.h"
+#include "ui/program_messages.h"
 
 #include <filesystem>
 

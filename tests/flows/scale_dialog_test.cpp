@@ -2,10 +2,10 @@
 // takes effect at once, and its use from the main window and from the read-out windows.
 #include "graph_flow.h"
 
-#include "app/program_messages.h"
 #include "methods/approximation.h"
 #include "platform/message_box.h"
 #include "resources/resource_tables.h"
+#include "ui/program_messages.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 // bar with its picture buttons; a start-up screen that cannot be opened.
 #include "flow_fixture.h"
 
-#include "app/function_store.h"
 #include "app/main_window.h"
-#include "app/program_messages.h"
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "methods/data_points.h"
 #include "platform/dialog.h"
@@ -12,6 +11,7 @@
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
+#include "ui/program_messages.h"
 
 #include <cstring>
 #include <string>

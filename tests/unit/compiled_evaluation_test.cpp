@@ -2,8 +2,8 @@
 // token strings, deep nesting, domain errors) at awkward points, evaluate_function must leave the
 // same EvalError and the same eval_result, bit for bit, as evaluate_function_reference. And the
 // kept program must follow every change of the slot's bytes.
-#include "app/function_store.h"
 #include "expr/evaluator.h"
+#include "expr/function_store.h"
 #include "expr/slot_programs.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // Whatever stops a save (a write cut short, a file that cannot be created or opened, a folder of
 // that name, a current directory that is gone), the save says why and leaves the directory as it
 // was; an earlier file survives byte for byte, and the next save works.
-#include "app/function_store.h"
 #include "expr/evaluator.h"
+#include "expr/function_store.h"
 #include "expr/grammar.h"
 #include "tests/unit/definitions_fixture.h"
 

@@ -3,7 +3,7 @@
 // small file helpers, and a lowered resource limit to make a save fail.
 #pragma once
 
-#include "app/function_store.h"
+#include "expr/function_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Counts the heap allocations made during checks and evaluations (compiling a new text, running a
 // kept program, and the re-parsing reference): there must be none. The global allocation
 // functions of this test program are replaced by counting ones.
-#include "app/function_store.h"
 #include "expr/evaluator.h"
+#include "expr/function_store.h"
 #include "expr/grammar.h"
 
 #include <gtest/gtest.h>

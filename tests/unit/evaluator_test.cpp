@@ -1,8 +1,8 @@
 // The evaluator: values of formulas (associativity, signs, functions), the arithmetic errors in
 // the order the parse meets them, the codes of texts that are not formulas, a failure keeping
 // the previous result, and the messages of the codes.
-#include "app/function_store.h"
 #include "expr/evaluator.h"
+#include "expr/function_store.h"
 
 #include <gtest/gtest.h>
 

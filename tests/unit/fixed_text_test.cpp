@@ -1,6 +1,6 @@
 // The bounded copies into fixed text buffers: copying, appending and formatting cut what does
 // not fit and never write past the buffer.
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <gtest/gtest.h>
 

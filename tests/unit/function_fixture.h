@@ -1,8 +1,8 @@
 // Defines f1 for the tests of the methods that evaluate the current function.
 #pragma once
 
-#include "app/fixed_text.h"
-#include "app/function_store.h"
+#include "base/fixed_text.h"
+#include "expr/function_store.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The function store: what load_definitions takes from quadvx.def, what save_definitions writes
 // into it, and function_defined. The faults around the file are in definitions_faults_test.cpp.
-#include "app/function_store.h"
+#include "expr/function_store.h"
 #include "tests/unit/definitions_fixture.h"
 
 #include <gtest/gtest.h>

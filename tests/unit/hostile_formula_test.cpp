@@ -2,8 +2,8 @@
 // numbers longer than a slot, values near the ends of the double range, infinities and NaN.
 // Each must be checked and evaluated to a definite code and value: no hang, no crash, no read or
 // write outside a buffer (the sanitizer run watches that).
-#include "app/function_store.h"
 #include "expr/evaluator.h"
+#include "expr/function_store.h"
 #include "expr/grammar.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Reading a dialog field the way "%lf" does: empty, blanks only, a number at the start (with
 // whatever follows), and texts that are no number to the program.
-#include "app/number_field.h"
+#include "base/number_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Picking an entry point under a press and dropping it: the function derived again by the
 // method that produced it, the typed function kept, refusals and their messages.
-#include "graphs/point_drag.h"
+#include "methods/point_drag.h"
 
-#include "app/fixed_text.h"
-#include "app/function_store.h"
+#include "base/fixed_text.h"
+#include "expr/function_store.h"
 #include "methods/interpolation.h"
 #include "methods/least_squares.h"
 

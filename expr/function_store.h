@@ -1,0 +1,46 @@
+// The function store: the texts of f1 and f2, the current function, and quadvx.def.
+//
+// Every part of the program reads and writes the slots directly. The store checks nothing: a
+// text that is not a formula shows up only when it is evaluated.
+#pragma once
+
+#include "base/fixed_text.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// One function definition: a NUL-terminated text of at most 259 characters; empty = not defined.
+using FunctionText = char[text_capacity];
+
+// The two functions, back to back: 0 = f1, 1 = f2.
+extern FunctionText function_slots[2];
+// The function the commands and methods act on: 0 = f1, 1 = f2. Starts at 0.
+extern std::int16_t current_function;
+
+// The definitions file, by its bare name in the current directory: slot 0, then slot 1.
+inline constexpr char definitions_file_name[] = "quadvx.def";
+inline constexpr std::size_t definitions_file_size = 2 * text_capacity;
+
+// True when the current function's slot holds a text.
+bool function_defined();
+
+// Reads both slots from quadvx.def. A missing or unreadable file changes nothing and says
+// nothing, and so does anything of that name that is not a plain file (a folder, a pipe, which
+// is never waited on); bytes the file does not supply are zeros; a block without a NUL is cut
+// at 259.
+void load_definitions();
+
+enum class SaveOutcome : std::uint8_t {
+    saved,
+    nothing_defined, // both slots empty: nothing written, the earlier file untouched
+    failed,          // the earlier file untouched; reason says why
+};
+
+struct SaveResult {
+    SaveOutcome outcome;
+    char reason[text_capacity]; // when failed, e.g. "Can't write quadvx.def: File too large."
+};
+
+// Writes both slots to quadvx.def through a temporary file in the same directory that is
+// flushed to disk and then renamed over it, so a failure never loses the file already there.
+SaveResult save_definitions();

@@ -1,0 +1,117 @@
+// The Define Function dialog: keypad, CLEAR, the check on OK, and Cancel.
+#include "expr/ui/define_function_dialog.h"
+
+#include "expr/eval_error.h"
+#include "expr/function_store.h"
+#include "expr/grammar.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "ui/dialog_toolkit.h"
+#include "ui/function_text_change.h"
+
+#include <cstring>
+
+namespace {
+
+struct Key {
+    int id;
+    const char* text;
+};
+
+// What each keypad button appends. There is no key for pi or "**": those are typed.
+constexpr Key keypad[] = {
+    {400, "0"},  {401, "1"},   {402, "2"},   {403, "3"},   {404, "4"}, {405, "5"}, {406, "6"},
+    {407, "7"},  {408, "8"},   {409, "9"},   {410, "."},   {412, "x"}, {413, "y"}, {414, "*"},
+    {415, "/"},  {416, "+"},   {417, "-"},   {418, "log"}, {420, "("}, {421, ")"}, {422, "sqr"},
+    {423, "ln"}, {424, "sin"}, {425, "cos"}, {426, "tan"},
+};
+
+// The slot's text when the dialog opened, for Cancel.
+FunctionText opening_text;
+
+char* edited_slot() {
+    return function_slots[current_function == 1 ? 1 : 0];
+}
+
+void read_field(window_handle dialog) {
+    get_dialog_item_text(dialog, define_formula_field, edited_slot(), text_capacity);
+}
+
+void show_slot(window_handle dialog) {
+    set_dialog_item_text(dialog, define_formula_field, edited_slot());
+}
+
+const char* key_text(int id) {
+    for (const Key& key : keypad) {
+        if (key.id == id) return key.text;
+    }
+    return nullptr;
+}
+
+// The text always goes at the end, wherever the caret is. A key whose text would no longer
+// fit the slot is refused whole, so that no name is ever cut in half.
+void press_key(window_handle dialog, const char* text) {
+    read_field(dialog);
+    char* slot = edited_slot();
+    if (std::strlen(slot) + std::strlen(text) < text_capacity)
+        append_text(slot, text_capacity, text);
+    show_slot(dialog);
+}
+
+void clear_formula(window_handle dialog) {
+    edited_slot()[0] = '\0';
+    set_dialog_item_text(dialog, define_formula_field, "");
+    set_focus(get_dialog_item(dialog, define_formula_field));
+}
+
+// An empty field is not checked: the function is then undefined and the dialog stays open.
+void accept_formula(window_handle dialog) {
+    read_field(dialog);
+    const char* slot = edited_slot();
+    const bool empty = slot[0] == '\0';
+    if (!empty) check_syntax(slot);
+    announce_function_text_change();
+    if (empty) return;
+    if (EvalError == 0) {
+        end_dialog(dialog, 0);
+        return;
+    }
+    const char* text = EvalError == lexical_error_code ? "Lexicon Error!" : "Sytax error!";
+    message_box(dialog, text, "Error while defining the function", box_ok | box_icon_exclamation);
+}
+
+void cancel(window_handle dialog) {
+    copy_text(edited_slot(), text_capacity, opening_text);
+    end_dialog(dialog, 0);
+}
+
+std::int32_t on_command(window_handle dialog, int id) {
+    if (const char* text = key_text(id)) {
+        press_key(dialog, text);
+    } else if (id == define_clear_button) {
+        clear_formula(dialog);
+    } else if (id == id_ok) {
+        accept_formula(dialog);
+    } else if (id == id_cancel) {
+        cancel(dialog);
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+std::int32_t PROCDLGENTRADA(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                            std::int32_t) {
+    if (message == msg_init_dialog) {
+        place_dialog(dialog);
+        show_slot(dialog);
+        copy_text(opening_text, edited_slot());
+        return 1;
+    }
+    if (message == msg_command) return on_command(dialog, word);
+    return 0;
+}

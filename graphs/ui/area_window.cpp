@@ -1,0 +1,103 @@
+// The area window's procedure: creation, painting of the shaded area, the read-out, the menu.
+#include "graphs/ui/area_window.h"
+
+#include "expr/function_store.h"
+#include "graphs/graph_settings.h"
+#include "graphs/readout_format.h"
+#include "graphs/sample_loop.h"
+#include "graphs/ui/graph_menu.h"
+#include "graphs/ui/graph_picture.h"
+#include "graphs/ui/graph_registry.h"
+#include "graphs/ui/readout_window.h"
+#include "methods/method_bounds.h"
+#include "platform/draw.h"
+#include "platform/window.h"
+#include "ui/main_window_handle.h"
+#include "ui/window_class_names.h"
+
+window_handle area_window;
+
+namespace {
+
+// The function the window draws: the current one.
+std::int16_t area_function() {
+    return current_function == 0 ? 0 : 1;
+}
+
+bool between_bounds(double x) {
+    return (xo <= x && x <= xn) || (xn <= x && x <= xo);
+}
+
+void on_create(window_handle window) {
+    remove_graph_system_items(window);
+    append_graph_menu_items(window, area_index);
+    add_graph_window(area_index, window, create_readout_window(readout_of_area_window, window));
+}
+
+// The modal integration dialog that owns the window becomes the active window again.
+void on_destroy(window_handle window) {
+    const window_handle owner = window_owner(window);
+    remove_graph_window(window);
+    set_active_window(main_window);
+    if (owner) set_active_window(owner);
+}
+
+// One red line from the axis towards the value for each sample between the bounds, then the
+// sample's blue pixel where its row is within reach. Lines beyond the client are clipped.
+void draw_area(context_handle dc, std::int16_t k, int w, int h, double s) {
+    set_cursor(load_cursor(cursor_shape::hourglass));
+    for_each_curve_value(k, sample_loop(w, s, graph_quality[k]), [&](double x, double f) {
+        const PixelPoint p = graph_to_pixel(x, f, w, h, s);
+        if (between_bounds(x)) {
+            move_to(dc, p.x, h / 2);
+            line_to(dc, p.x, p.y);
+        }
+        if (row_in_reach(p.y, h)) set_pixel(dc, p.x, p.y, curve_colour);
+    });
+    set_cursor(load_cursor(cursor_shape::arrow));
+}
+
+void on_paint(window_handle window) {
+    const context_handle dc = begin_paint(window);
+    const rect client = client_rect(window);
+    draw_axes(dc, client.right, client.bottom);
+    const pen_handle red = create_pen(1, shading_colour);
+    select_pen(dc, red);
+    const std::int16_t k = area_function();
+    draw_area(dc, k, client.right, client.bottom, graph_scale[k]);
+    end_paint(window, dc);
+    delete_pen(red);
+}
+
+void on_mouse_move(window_handle window, std::int32_t long_param) {
+    const rect client = client_rect(window);
+    const GraphPoint p = pixel_to_graph(low_word(long_param), high_word(long_param), client.right,
+                                        client.bottom, graph_scale[area_function()]);
+    format_readout(readout_text[readout_of_area_window], p.x, p.y,
+                   readout_decimals[readout_of_area_window]);
+    invalidate_window(readout_of(window), true);
+}
+
+} // namespace
+
+window_handle create_area_window(window_handle owner) {
+    const int width = screen_width(), height = screen_height();
+    const unsigned style = style_caption | style_system_menu | style_sizing_border |
+                           style_maximise_box | style_visible;
+    area_window = create_window(area_window_class, area_window_class, style, width / 4, height / 4,
+                                width / 2, height / 2, owner, quadrivex_instance);
+    return area_window;
+}
+
+std::int32_t PROCJANFILHA3(window_handle window, std::uint32_t message, std::uint16_t word,
+                           std::int32_t long_param) {
+    switch (message) {
+    case msg_create: on_create(window); return 0;
+    case msg_destroy: on_destroy(window); return 0;
+    case msg_paint: on_paint(window); return 0;
+    case msg_mouse_move: on_mouse_move(window, long_param); return 0;
+    case msg_system_command: graph_menu_command(window, area_index, word); break;
+    default: break;
+    }
+    return default_window_procedure(window, message, word, long_param);
+}

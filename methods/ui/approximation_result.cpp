@@ -1,0 +1,65 @@
+// Approximation's dispatch, the walk through the best-fit choice, and the result dialog.
+#include "methods/ui/approximation_result.h"
+
+#include "graphs/graph_settings.h"
+#include "methods/approximation.h"
+#include "methods/best_fit.h"
+#include "methods/result_texts.h"
+#include "methods/ui/result_acceptance.h"
+#include "resources/resource_ids.h"
+#include "ui/dialog_support.h"
+#include "ui/dialog_toolkit.h"
+
+namespace {
+
+// The choice's messages in order, then every chosen model with its own dialog.
+void approximate_best_looking(int n) {
+    BestFitChoice choice = choose_best_fit(n);
+    for (int i = 0; i < choice.message_count; ++i)
+        show_method_message(active_window(), *choice.messages[i]);
+    for (const BestFitStep& step : choice.steps) {
+        ApproxKind = step.approx_kind;
+        if (step.fit) fit_and_show(n);
+    }
+}
+
+} // namespace
+
+void approximate_points(int n) {
+    if (ApproxKind == 0)
+        approximate_best_looking(n);
+    else
+        fit_and_show(n);
+}
+
+void fit_and_show(int n) {
+    const ApproximationModel* model = approximation_model(ApproxKind);
+    if (model == nullptr) return;
+    MethodOutcome outcome = model->fit(n);
+    window_handle owner = active_window();
+    if (!outcome.done) {
+        show_method_message(owner, *outcome.message);
+        return;
+    }
+    if (rederive_quietly) return;
+    open_dialog(dlg_approximation_result, owner, PROCDLGAJUSTERESP);
+}
+
+std::int32_t PROCDLGAJUSTERESP(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                               std::int32_t) {
+    const ApproximationModel* model = approximation_model(ApproxKind);
+    if (message == msg_init_dialog) {
+        place_dialog(dialog);
+        set_dialog_item_text(dialog, model_name_output, model ? model->name : "");
+        set_dialog_item_text(dialog, formula_output, result_text);
+        set_dialog_item_text(dialog, into_other_button, into_other_label());
+        return 1;
+    }
+    if (message != msg_command) return 0;
+    if (word != id_ok && word != id_cancel && word != into_other_button) return 0;
+    end_dialog(dialog, 0);
+    if (model == nullptr) return 1;
+    if (word == id_ok) accept_result_text(model->derivation);
+    if (word == into_other_button) accept_result_into_other(model->derivation);
+    return 1;
+}

@@ -1,0 +1,73 @@
+// The integration dialog: the bounds and their messages, the outputs, and the Show Area button.
+#include "methods/ui/integration_dialog.h"
+
+#include "expr/function_store.h"
+#include "expr/ui/show_eval_error.h"
+#include "graphs/ui/area_window.h"
+#include "methods/method_bounds.h"
+#include "methods/simpson.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "ui/dialog_support.h"
+#include "ui/dialog_toolkit.h"
+
+namespace {
+
+// By failing_fields(xo, xn).
+const char* const invalid_bound_messages[] = {
+    nullptr,
+    "Ivalid xn value",
+    "Ivalid xo value",
+    "Ivalid xo and xn values",
+};
+
+// Integrates from xo to xn and shows what was computed; an evaluation error leaves the
+// outputs that it did not reach as they were.
+void integrate(window_handle dialog) {
+    SimpsonOutcome outcome = integrate_simpson(current_function, xo, xn, tolerance);
+    switch (outcome.status) {
+    case SimpsonStatus::integrated:
+        set_dialog_item_text(dialog, steps_output, outcome.steps_text);
+        set_dialog_item_text(dialog, integral_output, outcome.integral_text);
+        break;
+    case SimpsonStatus::sum_failed:
+        set_dialog_item_text(dialog, steps_output, outcome.steps_text);
+        show_eval_error(dialog);
+        break;
+    case SimpsonStatus::estimate_failed: show_eval_error(dialog); break;
+    case SimpsonStatus::refused: show_method_message(dialog, *outcome.message); break;
+    }
+}
+
+void accept(window_handle dialog) {
+    BoundFields fields;
+    if (!read_bound_fields(dialog, 0, invalid_bound_messages, fields)) return;
+    xo = fields.from.value;
+    xn = fields.to.value;
+    enable_window(get_dialog_item(dialog, show_area_button), true);
+    integrate(dialog);
+}
+
+// The area windows find the dialog as their owner, to give it the activation back.
+void open(window_handle dialog) {
+    place_dialog(dialog);
+    enable_window(get_dialog_item(dialog, show_area_button), false);
+}
+
+} // namespace
+
+std::int32_t PROCDLGINTEGRACAO(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                               std::int32_t) {
+    if (message == msg_init_dialog) {
+        open(dialog);
+        return 1;
+    }
+    if (message != msg_command) return 0;
+    switch (word) {
+    case id_ok: accept(dialog); break;
+    case id_cancel: end_dialog(dialog, 0); break;
+    case show_area_button: create_area_window(dialog); break;
+    default: return 0;
+    }
+    return 1;
+}

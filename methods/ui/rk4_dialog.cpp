@@ -1,0 +1,68 @@
+// The RK-4 dialog: its seven invalid-value messages, the solution and the editor.
+#include "methods/ui/rk4_dialog.h"
+
+#include "expr/eval_error.h"
+#include "expr/function_store.h"
+#include "expr/ui/show_eval_error.h"
+#include "methods/method_bounds.h"
+#include "methods/runge_kutta.h"
+#include "methods/ui/text_editor.h"
+#include "resources/resource_ids.h"
+#include "ui/dialog_support.h"
+#include "ui/dialog_toolkit.h"
+
+namespace {
+
+// By failing_fields(y(xo), xo, xn).
+const char* const invalid_field_messages[] = {
+    nullptr,
+    "Ivalid xn value",
+    "Ivalid xo value",
+    "Ivalid xo and xn values",
+    "Ivalid y(xo) value",
+    "Ivalid y(xo) and xn values",
+    "Ivalid y(xo) and xo values",
+    "Invalid values",
+};
+
+// Closes the dialog, writes the table and opens it. A table cut short by an evaluation error
+// is opened all the same; a file that cannot be written is not.
+void solve(window_handle dialog, double y0) {
+    const std::int16_t k = current_function;
+    end_dialog(dialog, 0);
+    Rk4Outcome outcome = solve_rk4(k, y0, xo, xn, tolerance);
+    window_handle owner = active_window();
+    switch (outcome.status) {
+    case Rk4Status::written: break;
+    case Rk4Status::stopped:
+        EvalError = outcome.eval_error;
+        show_eval_error(owner);
+        break;
+    case Rk4Status::refused:
+    case Rk4Status::not_created:
+    case Rk4Status::write_failed: show_message(owner, outcome.message, outcome.caption); return;
+    }
+    open_in_text_editor(eqdif_file_name, owner);
+}
+
+void accept(window_handle dialog) {
+    BoundFields fields;
+    if (!read_bound_fields(dialog, y0_field, invalid_field_messages, fields)) return;
+    xo = fields.from.value;
+    xn = fields.to.value;
+    solve(dialog, fields.first.value);
+}
+
+} // namespace
+
+std::int32_t PROCDLGEQDIF(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                          std::int32_t) {
+    if (message == msg_init_dialog) {
+        place_dialog(dialog);
+        return 1;
+    }
+    if (message != msg_command) return 0;
+    if (word == id_ok) accept(dialog);
+    if (word == id_cancel || word == rk4_other_cancel) end_dialog(dialog, 0);
+    return 1;
+}

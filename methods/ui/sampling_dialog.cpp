@@ -1,0 +1,67 @@
+// The sampling dialog: its seven invalid-value messages, its checks, and the sampling.
+#include "methods/ui/sampling_dialog.h"
+
+#include "expr/function_store.h"
+#include "expr/ui/show_eval_error.h"
+#include "methods/function_sampling.h"
+#include "methods/method_bounds.h"
+#include "methods/ui/interpolation_result.h"
+#include "resources/resource_ids.h"
+#include "ui/dialog_support.h"
+#include "ui/dialog_toolkit.h"
+
+namespace {
+
+// By failing_fields(n, xo, xn).
+const char* const invalid_field_messages[] = {
+    nullptr,
+    "Ivalid xn value",
+    "Ivalid xo value",
+    "Ivalid xo and xn values",
+    "Invalid n value",
+    "Invalid n and xn values",
+    "Invalid n and xo values",
+    "Invalid values",
+};
+
+// Closes the dialog, samples the current function at n + 1 points and interpolates them.
+void sample_and_interpolate(window_handle dialog, int n) {
+    end_dialog(dialog, 0);
+    SampleOutcome samples = sample_function_points(current_function, n, xo, xn);
+    if (samples.message != nullptr) {
+        show_method_message(active_window(), *samples.message);
+        return;
+    }
+    if (!samples.sampled) {
+        show_eval_error(active_window());
+        return;
+    }
+    interpolate_and_show(samples.y0);
+}
+
+void accept(window_handle dialog) {
+    BoundFields fields;
+    if (!read_bound_fields(dialog, n_field, invalid_field_messages, fields)) return;
+    const double n = fields.first.value;
+    if (n < 1 || n > 10) {
+        show_method_message(dialog, sample_count_message());
+        return;
+    }
+    xo = fields.from.value;
+    xn = fields.to.value;
+    sample_and_interpolate(dialog, static_cast<int>(n));
+}
+
+} // namespace
+
+std::int32_t PROCDLGINTERPOLACAO(window_handle dialog, std::uint32_t message, std::uint16_t word,
+                                 std::int32_t) {
+    if (message == msg_init_dialog) {
+        place_dialog(dialog);
+        return 1;
+    }
+    if (message != msg_command) return 0;
+    if (word == id_ok) accept(dialog);
+    if (word == id_cancel) end_dialog(dialog, 0);
+    return 1;
+}
