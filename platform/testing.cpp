@@ -129,7 +129,7 @@ struct script_step {
     bool is_dialog = true;
     dialog_step dialog;
     std::string caption, text;
-    std::source_location at;
+    code_location at;
 };
 
 struct ui_script::state : modal_observer {
@@ -231,7 +231,7 @@ ui_script::~ui_script() {
     observer() = state_->previous;
 }
 
-dialog_step& ui_script::dialog(int template_id, std::source_location at) {
+dialog_step& ui_script::dialog(int template_id, code_location at) {
     auto step = std::make_unique<script_step>();
     step->dialog.template_id = template_id;
     step->dialog.opened_at = at;
@@ -240,7 +240,7 @@ dialog_step& ui_script::dialog(int template_id, std::source_location at) {
     return state_->steps.back()->dialog;
 }
 
-void ui_script::message_box(const char* caption, const char* text, std::source_location at) {
+void ui_script::message_box(const char* caption, const char* text, code_location at) {
     auto step = std::make_unique<script_step>();
     step->is_dialog = false;
     step->caption = caption ? caption : "";
@@ -267,7 +267,7 @@ const std::vector<recorded_help>& ui_script::help_requests() const {
 
 namespace {
 
-dialog_step::action make(std::string what, std::source_location at,
+dialog_step::action make(std::string what, code_location at,
                          std::function<void(window_handle)> run) {
     return {std::move(run), std::move(what), at};
 }

@@ -20,11 +20,33 @@
 
 #include "platform/handles.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
+#include <version>
+
+#if defined(__cpp_lib_source_location)
+#include <source_location>
+// The line of a test that wrote a step, for the failure's message.
+using code_location = std::source_location;
+#else
+// The same for a compiler whose standard library offers no std::source_location (clang before
+// 15 with libstdc++): the compiler's own builtins give the file and the line of the call (for
+// a chain of calls, the line where the chain starts).
+struct code_location {
+    static constexpr code_location current(const char* file = __builtin_FILE(),
+                                           std::uint_least32_t line = __builtin_LINE()) noexcept {
+        return {file, line};
+    }
+    constexpr const char* file_name() const noexcept { return file; }
+    constexpr std::uint_least32_t line() const noexcept { return line_number; }
+
+    const char* file = "";
+    std::uint_least32_t line_number = 0;
+};
+#endif
 
 struct recorded_message_box {
     window_handle owner;
@@ -48,7 +70,7 @@ struct recorded_help {
 // What the user does in one dialog, in order.
 class dialog_step {
 public:
-    using where = std::source_location;
+    using where = code_location;
     // Replaces the text of an input field by typing text into it; an empty text clears it.
     dialog_step& type(int id, const char* text, where at = where::current());
     // Clicks a button, check box or radio button.
@@ -90,10 +112,10 @@ public:
     ui_script& operator=(const ui_script&) = delete;
 
     // Expects dialog template_id to open next.
-    dialog_step& dialog(int template_id, std::source_location at = std::source_location::current());
+    dialog_step& dialog(int template_id, code_location at = code_location::current());
     // Expects a message box next (an empty text accepts any) and answers it with OK.
     void message_box(const char* caption, const char* text,
-                     std::source_location at = std::source_location::current());
+                     code_location at = code_location::current());
     // Lets program starts and help requests happen for real instead of recording them.
     void carry_out_programs_and_help(bool really = true);
     // True when every step has been taken.

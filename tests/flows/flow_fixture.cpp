@@ -88,8 +88,7 @@ int paints_of(window_handle window) {
     return paint_counts()[window.id];
 }
 
-void expect_warning_box(const recorded_message_box& box, window_handle owner,
-                        std::source_location at) {
+void expect_warning_box(const recorded_message_box& box, window_handle owner, code_location at) {
     const testing::ScopedTrace trace(at.file_name(), int(at.line()), box.text);
     EXPECT_EQ(box.owner, owner);
     EXPECT_EQ(box.style, unsigned(box_ok | box_icon_exclamation));

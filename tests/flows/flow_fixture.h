@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <source_location>
 #include <string>
 
 class FlowTest : public ::testing::Test {
@@ -62,7 +61,7 @@ private:
 
 // A message box of the program: the exclamation icon, one OK button, and owned by owner.
 void expect_warning_box(const recorded_message_box& box, window_handle owner,
-                        std::source_location at = std::source_location::current());
+                        code_location at = code_location::current());
 
 // A plain window class of the tests that counts its paints: in the role of a graph window where a
 // test asks only whether it was repainted, or of any other window.

@@ -183,8 +183,8 @@ TEST(CompiledEvaluation, SameAsTheParseOnChosenTexts) {
         "+0",
         "-0*x",
         "0*-1",
-        "+2*x**10 -3*x**9 +1.5*x**8 -0.25*x**7 +4*x**6 -1*x**5 +0.75*x**4 -2*x**3 +3*x**2 "
-        "-5*x +0.5",
+        ("+2*x**10 -3*x**9 +1.5*x**8 -0.25*x**7 +4*x**6 -1*x**5 +0.75*x**4 -2*x**3 +3*x**2 "
+         "-5*x +0.5"),
         // domain errors, constant or not, and their order
         "1/0",
         "0/0",
