@@ -3,7 +3,9 @@
 //
 // While compiling, the value beside each parse stack entry is not a number but the index of a
 // value of the program, and the compiler knows where each value lives: in a register (x, y, a
-// constant, or a value set aside) or in the accumulator. Tokens still carry their numbers.
+// constant, or a value set aside) or in the accumulator. Tokens still carry their numbers. Each
+// step is written twice, for one point and for a batch; in a batch x, y and each register of a
+// value set aside are lanes, and only the constants stay registers.
 #include "expr/formula_program.h"
 
 #include "expr/evaluator.h"
@@ -18,6 +20,7 @@ constexpr int value_capacity = program_register_capacity;
 constexpr int x_value = 0; // x and y are the first two values, in their registers
 constexpr int y_value = 1;
 constexpr int no_value = -1;
+constexpr std::uint16_t no_lane = 0xFFFF; // a register that holds a constant
 
 // The binary productions' steps, by Operation.
 struct BinaryRow {
@@ -50,13 +53,23 @@ struct Operand {
     int value;
 };
 
+// Where a batch step finds a value: the accumulator, a lane or a constant's register.
+struct BatchOperand {
+    BatchPlace place;
+    std::uint16_t index;
+};
+
 class Compiler {
 public:
     explicit Compiler(FormulaProgram& program) : program_(program) {
         program_.step_count = 0;
         program_.register_count = 2;
+        program_.lane_count = 2;
         location_[x_value] = x_register;
         location_[y_value] = y_register;
+        for (std::uint16_t& lane : lane_of_) lane = no_lane;
+        lane_of_[x_register] = x_lane;
+        lane_of_[y_register] = y_lane;
     }
 
     bool record(int p, const double* operands, double& value);
@@ -73,7 +86,8 @@ private:
     bool emit_unary(int p, const Operand& operand);
     bool finish(int v);
     bool set_aside_unless(int a, int b);
-    bool emit(StepHandler run, int a, int b);
+    bool emit(StepHandler run, int a, int b, BatchStep batch);
+    BatchOperand batch_operand(int v) const;
     int new_constant(double number);
     int new_value(std::uint16_t where);
     bool is_constant(int v) const { return constant_[v]; }
@@ -82,6 +96,7 @@ private:
 
     FormulaProgram& program_;
     std::uint16_t location_[value_capacity] = {};
+    std::uint16_t lane_of_[program_register_capacity]; // the lane of a register, or no_lane
     bool constant_[value_capacity] = {}; // the value depends on neither x nor y
     int value_count_ = 2;
     int in_flight_ = no_value; // the value the accumulator holds
@@ -152,7 +167,7 @@ bool Compiler::fold(int p, const Operand* operands, int count, double& value) {
     const std::int16_t code = EvalError;
     EvalError = outer_code;
     if (!computed) {
-        emit(fail_step(), 0, code);
+        emit(fail_step(), 0, code, {batch_fail_step(), 0, std::uint16_t(code)});
         return false;
     }
     value = new_constant(folded);
@@ -175,26 +190,32 @@ bool Compiler::emit_binary(Operation operation, const Operand& left, const Opera
     if (step == BinaryStep::divide && is_constant(right.value) && constant(right.value) != 0)
         step = BinaryStep::divide_by_nonzero;
     const int a = location_[left.value], b = location_[right.value];
+    const BatchOperand l = batch_operand(left.value), r = batch_operand(right.value);
+    const BatchStep batch{batch_binary_step(step, l.place, r.place), l.index, r.index};
     if (in_flight(left.value))
-        return emit(binary_step(step, OperandPlace::accumulator_register), 0, b);
+        return emit(binary_step(step, OperandPlace::accumulator_register), 0, b, batch);
     if (in_flight(right.value))
-        return emit(binary_step(step, OperandPlace::register_accumulator), a, 0);
-    return emit(binary_step(step, OperandPlace::register_register), a, b);
+        return emit(binary_step(step, OperandPlace::register_accumulator), a, 0, batch);
+    return emit(binary_step(step, OperandPlace::register_register), a, b, batch);
 }
 
 bool Compiler::emit_unary(int p, const Operand& operand) {
     if (!set_aside_unless(operand.value, operand.value)) return false;
     const bool from_register = !in_flight(operand.value);
     const int a = from_register ? location_[operand.value] : 0;
+    const BatchOperand o = batch_operand(operand.value);
     if (productions[p].operation == Operation::negate)
-        return emit(negate_step(from_register), a, 0);
+        return emit(negate_step(from_register), a, 0, {batch_negate_step(o.place), o.index, 0});
     const int row = math_function_row(productions[p].rhs[0]);
-    return emit(function_step(row, from_register), a, 0);
+    return emit(function_step(row, from_register), a, 0,
+                {batch_function_step(row, o.place), o.index, 0});
 }
 
 bool Compiler::finish(int v) {
-    if (in_flight(v)) return emit(finish_step(false), 0, 0);
-    return emit(finish_step(true), location_[v], 0);
+    const BatchOperand o = batch_operand(v);
+    const BatchStep batch{batch_finish_step(o.place), o.index, 0};
+    if (in_flight(v)) return emit(finish_step(false), 0, 0, batch);
+    return emit(finish_step(true), location_[v], 0, batch);
 }
 
 // The next step overwrites the accumulator: a value it holds that is not an operand of the step
@@ -206,18 +227,28 @@ bool Compiler::set_aside_unless(int a, int b) {
         return false;
     }
     const int r = program_.register_count++;
+    const auto lane = static_cast<std::uint16_t>(program_.lane_count++);
     location_[in_flight_] = static_cast<std::uint16_t>(r);
+    lane_of_[r] = lane;
     in_flight_ = no_value;
-    return emit(set_aside_step(), r, 0);
+    return emit(set_aside_step(), r, 0, {batch_set_aside_step(), lane, 0});
 }
 
-bool Compiler::emit(StepHandler run, int a, int b) {
+bool Compiler::emit(StepHandler run, int a, int b, BatchStep batch) {
     if (program_.step_count == program_step_capacity) {
         overflowed_ = true;
         return false;
     }
+    program_.batch_steps[program_.step_count] = batch;
     program_.steps[program_.step_count++] = {run, std::uint16_t(a), std::uint16_t(b)};
     return true;
+}
+
+BatchOperand Compiler::batch_operand(int v) const {
+    if (in_flight(v)) return {BatchPlace::accumulator, 0};
+    const std::uint16_t r = location_[v];
+    if (lane_of_[r] != no_lane) return {BatchPlace::lane, lane_of_[r]};
+    return {BatchPlace::constant, r};
 }
 
 int Compiler::new_constant(double number) {
@@ -242,7 +273,8 @@ int Compiler::new_value(std::uint16_t where) {
 }
 
 void Compiler::end_rejected(bool lexical_error) {
-    emit(fail_step(), 0, lexical_error ? invalid_character_code : invalid_formula_code);
+    const std::int16_t code = lexical_error ? invalid_character_code : invalid_formula_code;
+    emit(fail_step(), 0, code, {batch_fail_step(), 0, std::uint16_t(code)});
 }
 
 bool record_hook(int p, const double* operands, double& value, void* context) {

@@ -13,8 +13,13 @@
 // A step works on one value held in flight (the accumulator, passed from step to step) and on a
 // register file: x, y, the constants, and values set aside while a later operand is computed.
 // Each step calls the next one directly, so a program runs as a chain of small functions.
+//
+// The same program is written a second time as batch steps (batch_steps.h), one for each step,
+// in the same order, for evaluating many points in one run (batch_evaluation.h). There x, y and
+// the values set aside are lanes, arrays of one value per point, and the constants are shared.
 #pragma once
 
+#include "expr/batch_steps.h"
 #include "expr/eval_error.h"
 #include "expr/evaluator.h"
 
@@ -39,11 +44,17 @@ inline constexpr int program_register_capacity = 520;
 inline constexpr int x_register = 0;
 inline constexpr int y_register = 1;
 
+// Lanes 0 and 1 of a batch are x and y; the values set aside take the lanes after them.
+inline constexpr int x_lane = 0;
+inline constexpr int y_lane = 1;
+
 struct FormulaProgram {
     ProgramStep steps[program_step_capacity];
     double registers[program_register_capacity]; // x, y, constants, values set aside
     int step_count = 0;
     int register_count = 0;
+    BatchStep batch_steps[program_step_capacity]; // step_count of them
+    int lane_count = 0;                           // x, y and one per value set aside
 };
 
 // Compiles a text (a FunctionText). Uses parse_buffer and the scanner as a check does and

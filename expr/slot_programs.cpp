@@ -3,6 +3,7 @@
 // an unchanged text, so both are kept short.
 #include "expr/slot_programs.h"
 
+#include "expr/batch_evaluation.h"
 #include "expr/evaluator.h"
 #include "expr/function_store.h"
 
@@ -65,4 +66,11 @@ void evaluate_function(std::int16_t k) {
     if (!program_matches(kept, function_slots[k])) [[unlikely]]
         compile_slot(kept, k);
     run_formula(kept.program);
+}
+
+const FormulaProgram* slot_batch_program(std::int16_t k) {
+    if (k != 0 && k != 1) return nullptr;
+    SlotProgram& kept = slot_programs[k];
+    if (!program_matches(kept, function_slots[k])) compile_slot(kept, k);
+    return kept.program.steps[0].run == by_reference ? nullptr : &kept.program;
 }

@@ -1,6 +1,7 @@
 // The checks behind check_function_slot.
 #include "fuzz/evaluation_oracle.h"
 
+#include "expr/batch_evaluation.h"
 #include "expr/evaluator.h"
 #include "expr/function_store.h"
 #include "expr/grammar.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -48,6 +50,14 @@ Evaluation evaluate_at(void (*evaluator)(std::int16_t), std::int16_t k, Point p)
     eval_y = p.y;
     eval_result = untouched;
     evaluator(k);
+    return {EvalError, eval_result};
+}
+
+// evaluate_function at p from the eval_result left before it.
+Evaluation evaluate_slot_keeping_result(std::int16_t k, Point p) {
+    eval_x = p.x;
+    eval_y = p.y;
+    evaluate_function(k);
     return {EvalError, eval_result};
 }
 
@@ -140,6 +150,57 @@ std::int16_t checked_syntax(std::int16_t k) {
     return code;
 }
 
+// A batch: the points given, cycled to `n` of them, with their own y or all with one y.
+struct Batch {
+    static constexpr std::size_t capacity = 301; // past a chunk of 256, odd
+    double x[capacity], y[capacity], values[capacity];
+    std::int16_t codes[capacity];
+    std::size_t n = 0;
+};
+
+void fill_batch(Batch& b, const Point* points, std::size_t count, std::size_t n) {
+    b.n = n;
+    for (std::size_t i = 0; i < n; ++i) {
+        b.x[i] = points[i % count].x;
+        b.y[i] = points[i % count].y;
+    }
+}
+
+// The batch gives each point the code and value of evaluate_function one point at a time, and
+// leaves the evaluator's globals as those did.
+void check_batch_against_one_by_one(std::int16_t k, Batch& b, const BatchPoints& points) {
+    static Evaluation one_by_one[Batch::capacity];
+    eval_result = untouched;
+    for (std::size_t i = 0; i < points.n; ++i)
+        one_by_one[i] = evaluate_slot_keeping_result(k, {points.x[i], points.y_at(i)});
+    const double x = eval_x, y = eval_y, result = eval_result;
+    const std::int16_t code = EvalError;
+    eval_x = eval_y = 0;
+    eval_result = untouched;
+    EvalError = 7;
+    evaluate_function_batch(k, points, b.values, b.codes);
+    for (std::size_t i = 0; i < points.n; ++i) {
+        const Evaluation want = one_by_one[i];
+        if (b.codes[i] != want.code || !same_bits(b.values[i], want.result)) {
+            std::fprintf(stderr, "point %zu of %zu: batch code %d value %a, one by one %d %a\n", i,
+                         points.n, b.codes[i], b.values[i], want.code, want.result);
+            report(k, {points.x[i], points.y_at(i)}, "batch evaluation", b.codes[i]);
+        }
+    }
+    const bool same_globals = same_bits(eval_x, x) && same_bits(eval_y, y) &&
+                              same_bits(eval_result, result) && EvalError == code;
+    if (!same_globals) report(k, {x, y}, "globals after a batch", EvalError);
+}
+
+void check_batches(std::int16_t k, const Point* points, std::size_t count) {
+    static Batch batch;
+    for (std::size_t n : {count, Batch::capacity}) {
+        fill_batch(batch, points, count, n);
+        check_batch_against_one_by_one(k, batch, {batch.x, batch.y, 0, n});
+        check_batch_against_one_by_one(k, batch, {batch.x, nullptr, batch.y[n - 1], n});
+    }
+}
+
 } // namespace
 
 void check_function_slot(std::int16_t k, const Point* points, std::size_t count) {
@@ -148,4 +209,9 @@ void check_function_slot(std::int16_t k, const Point* points, std::size_t count)
     std::int16_t check_code = checked_syntax(k);
     for (Point p : awkward_points) check_point(k, check_code, p);
     for (std::size_t i = 0; i < count; ++i) check_point(k, check_code, points[i]);
+    Point all[std::size(awkward_points) + 8];
+    std::size_t n = 0;
+    for (Point p : awkward_points) all[n++] = p;
+    for (std::size_t i = 0; i < count && n < std::size(all); ++i) all[n++] = points[i];
+    check_batches(k, all, n);
 }

@@ -4,6 +4,9 @@
 // - a text it accepts evaluates to a code from 0 to 6 only, a text it rejects never to 0;
 // - a failed evaluation leaves eval_result as it was, bit for bit;
 // - evaluate_function_reference gives evaluate_function's code and result, bit for bit;
+// - evaluate_function_batch gives each point of a batch (of odd sizes, past a chunk, with an
+//   array of y and with one y) what evaluate_function one point at a time gives, bit for bit,
+//   and leaves the same eval_x, eval_y, eval_result and EvalError;
 // - a second reading of the language written apart (reference_formula.h) agrees with the check
 //   and, for formulas, with the evaluation, wherever it can judge.
 #pragma once

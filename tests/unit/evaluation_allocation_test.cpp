@@ -1,6 +1,7 @@
 // Counts the heap allocations made during checks and evaluations (compiling a new text, running a
-// kept program, and the re-parsing reference): there must be none. The global allocation
+// kept program, a batch, and the re-parsing reference): there must be none. The global allocation
 // functions of this test program are replaced by counting ones.
+#include "expr/batch_evaluation.h"
 #include "expr/evaluator.h"
 #include "expr/function_store.h"
 #include "expr/grammar.h"
@@ -71,6 +72,9 @@ TEST(EvaluationAllocations, NoneDuringChecksAndEvaluations) {
     void* probe = ::operator new(8); // the counter itself must see an allocation
     ::operator delete(probe);
     const long probe_count = allocations;
+    double xs[300], values[300];
+    std::int16_t codes[300];
+    for (int i = 0; i < 300; ++i) xs[i] = i * 0.25 - 10;
     for (int round = 0; round < 50; ++round) {
         for (const std::string& t : texts) {
             check_syntax(t.c_str());
@@ -81,6 +85,8 @@ TEST(EvaluationAllocations, NoneDuringChecksAndEvaluations) {
             eval_x = -eval_x;
             evaluate_function(0); // runs the kept program
             evaluate_function_reference(0);
+            evaluate_function_batch(0, {xs, nullptr, 1, 300}, values, codes);
+            evaluate_function_batch(0, {xs, xs, 0, 300}, values, codes);
         }
     }
     counting = false;

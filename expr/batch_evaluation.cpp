@@ -1,0 +1,81 @@
+// Running a compiled program over a batch, a chunk of points at a time.
+//
+// A chunk is small enough that the arrays its steps work on (the values in flight, x, y and the
+// values set aside) stay in the processor's nearest cache; the values set aside live in a
+// scratch area on the stack, so that each thread running a batch has its own.
+#include "expr/batch_evaluation.h"
+
+#include "expr/evaluator.h"
+
+#include <algorithm>
+
+namespace {
+
+// The most points of a chunk, and the doubles of the scratch area: the one y of a batch with
+// one y, and a lane per value set aside. A program with many values set aside runs in smaller
+// chunks.
+constexpr int chunk_points = 256;
+constexpr int scratch_doubles = 8192;
+static_assert(scratch_doubles / (program_register_capacity + 1) >= 1);
+
+void run_chunk(const FormulaProgram& program, const BatchChunk& chunk) {
+    for (int s = 0; s < chunk.count; ++s) chunk.codes[s] = 0;
+    for (int s = 0; s < program.step_count; ++s) {
+        const BatchStep& step = program.batch_steps[s];
+        step.run(step, chunk);
+    }
+}
+
+void one_by_one(std::int16_t k, const BatchPoints& points, double* values, std::int16_t* codes) {
+    for (std::size_t i = 0; i < points.n; ++i) {
+        eval_x = points.x[i];
+        eval_y = points.y_at(i);
+        evaluate_function(k);
+        values[i] = eval_result;
+        codes[i] = EvalError;
+    }
+}
+
+} // namespace
+
+void run_program_batch(const FormulaProgram& program, const BatchPoints& points, double* values,
+                       std::int16_t* codes) {
+    double scratch[scratch_doubles];
+    const int chunk = std::min(chunk_points, scratch_doubles / (program.lane_count - 1));
+    // lanes 0 and 1 point into the caller's x and y, which the steps only read
+    double* lanes[program_register_capacity];
+    for (int lane = 2; lane < program.lane_count; ++lane) lanes[lane] = scratch + (lane - 1) * chunk;
+    if (points.y == nullptr) std::fill(scratch, scratch + chunk, points.one_y);
+    for (std::size_t first = 0; first < points.n; first += std::size_t(chunk)) {
+        lanes[x_lane] = const_cast<double*>(points.x + first);
+        lanes[y_lane] = points.y != nullptr ? const_cast<double*>(points.y + first) : scratch;
+        const int count = int(std::min(std::size_t(chunk), points.n - first));
+        run_chunk(program, {values + first, codes + first, lanes, program.registers, count});
+    }
+}
+
+void settle_batch(const BatchPoints& points, double* values, const std::int16_t* codes) {
+    if (points.n == 0) return;
+    double last = eval_result;
+    for (std::size_t i = 0; i < points.n; ++i) {
+        if (codes[i] == 0)
+            last = values[i];
+        else
+            values[i] = last;
+    }
+    eval_result = last;
+    EvalError = codes[points.n - 1];
+    eval_x = points.x[points.n - 1];
+    eval_y = points.y_at(points.n - 1);
+}
+
+void evaluate_function_batch(std::int16_t k, const BatchPoints& points, double* values,
+                             std::int16_t* codes) {
+    const FormulaProgram* program = slot_batch_program(k);
+    if (program == nullptr) {
+        one_by_one(k, points, values, codes);
+        return;
+    }
+    run_program_batch(*program, points, values, codes);
+    settle_batch(points, values, codes);
+}
