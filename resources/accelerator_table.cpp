@@ -11,6 +11,7 @@ constexpr accelerator keys[] = {
     {character, 13, cmd_interpolate_mouse},    // Ctrl+M, and Enter, which gives the same character
     {character, 7, cmd_function_graph},        // Ctrl+G
     {character, 20, cmd_interpolate_keyboard}, // Ctrl+T
+    {character, 11, cmd_interpolate_keyboard}, // Ctrl+K, the key the menu shows beside it
 };
 
 } // namespace

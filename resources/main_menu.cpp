@@ -24,7 +24,7 @@ constexpr menu_entry entries[] = {
     {popup, 0, "&Numerical Methods"},
     {popup, 0, "&Interpolation"},
     {item, cmd_interpolate_entry_function, "&Using the entry function"},
-    // The shortcut text says Ctrl+K; the accelerator table binds Ctrl+T.
+    // The accelerator table binds both Ctrl+K, which the menu shows, and Ctrl+T.
     {item, cmd_interpolate_keyboard, "Using the &keyboard\tCtrl+K"},
     {item, cmd_interpolate_mouse, "Using the &mouse\tCtrl+M"},
     {end},

@@ -29,7 +29,8 @@ TEST_F(AcceleratorTest, KeysStartTheirCommandsFromEveryWindow) {
     constexpr std::int16_t untouched = 9;
     const Case cases[] = {
         {"Ctrl+T", false, dlg_point_count, nullptr, false, 1}, // keyboard interpolation
-        {"Ctrl+K", false, 0, nullptr, false, untouched},       // the menu's text, not a key
+        {"Ctrl+K", false, dlg_point_count, nullptr, false, 1}, // the key the menu shows
+        {"Ctrl+K", true, dlg_point_count, nullptr, false, 1},
         {"Return", false, dlg_point_count, nullptr, false, 0}, // mouse interpolation
         {"Ctrl+M", false, dlg_point_count, nullptr, false, 0},
         {"Return", true, dlg_point_count, nullptr, false, 0},
