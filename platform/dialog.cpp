@@ -10,7 +10,9 @@
 #include "platform/qt/state.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTimer>
+#include <QValidator>
 
 #include <set>
 #include <unordered_map>
@@ -141,6 +143,18 @@ int run_loop(window_handle d, dialog_box* box, bool owned) {
     return r->ended ? r->result : result;
 }
 
+// Refuses a text longer than its limit; the field then undoes the change that made it.
+class length_limit : public QValidator {
+public:
+    length_limit(std::size_t limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    State validate(QString& text, int&) const override {
+        return std::size_t(text.size()) <= limit_ ? Acceptable : Invalid;
+    }
+
+private:
+    std::size_t limit_;
+};
+
 QAbstractButton* button_of(window_handle dialog, int id) {
     window_record* r = find_window(get_dialog_item(dialog, id));
     return r ? qobject_cast<QAbstractButton*>(r->widget.data()) : nullptr;
@@ -196,6 +210,12 @@ bool set_dialog_item_text(window_handle dialog, int id, const char* text) {
     if (!control) return false;
     set_window_text(control, text);
     return true;
+}
+
+void limit_dialog_item_text(window_handle dialog, int id, std::size_t limit) {
+    window_record* r = find_window(get_dialog_item(dialog, id));
+    if (auto* field = r ? qobject_cast<QLineEdit*>(r->widget.data()) : nullptr)
+        field->setValidator(new length_limit(limit, field));
 }
 
 void check_dialog_button(window_handle dialog, int id, bool checked) {

@@ -80,6 +80,9 @@ window_handle get_dialog_item(window_handle dialog, int id);
 std::size_t get_dialog_item_text(window_handle dialog, int id, char* buffer, std::size_t size);
 // Sets the control's text; false when there is no such control.
 bool set_dialog_item_text(window_handle dialog, int id, const char* text);
+// Makes an input field refuse every typed or pasted change that would leave more than limit
+// characters in it: such a change is not made at all, so the field holds what it shows.
+void limit_dialog_item_text(window_handle dialog, int id, std::size_t limit);
 // Ticks or clears a check box or radio button; ticking a radio button clears its group's others.
 void check_dialog_button(window_handle dialog, int id, bool checked);
 // True when the check box or radio button is ticked.

@@ -35,6 +35,7 @@ char* edited_slot() {
     return function_slots[current_function == 1 ? 1 : 0];
 }
 
+// The field takes no more than the slot holds, so the text read is the text shown.
 void read_field(window_handle dialog) {
     get_dialog_item_text(dialog, define_formula_field, edited_slot(), text_capacity);
 }
@@ -108,6 +109,7 @@ std::int32_t PROCDLGENTRADA(window_handle dialog, std::uint32_t message, std::ui
                             std::int32_t) {
     if (message == msg_init_dialog) {
         place_dialog(dialog);
+        limit_dialog_item_text(dialog, define_formula_field, text_capacity - 1);
         show_slot(dialog);
         copy_text(opening_text, edited_slot());
         return 1;

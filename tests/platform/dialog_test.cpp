@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <gtest/gtest-spi.h>
 
 #include <cstring>
@@ -139,6 +140,31 @@ TEST_F(DialogTest, ResultOfEndDialogAndFieldTextCutToTheBuffer) {
         .press(1);
     EXPECT_EQ(run_dialog(900, open(), sample_procedure), 5);
     EXPECT_EQ(state().commands, (std::vector<int>{1}));
+}
+
+TEST_F(DialogTest, ALimitedFieldRefusesWhatDoesNotFitTypedOrPasted) {
+    auto expect_field = [](const char* text) {
+        return [=](window_handle d) {
+            char field[32];
+            get_dialog_item_text(d, 10, field, sizeof field);
+            EXPECT_STREQ(field, text);
+        };
+    };
+    ui_script script;
+    script.dialog(900)
+        .then([](window_handle d) { limit_dialog_item_text(d, 10, 6); })
+        .type(10, "x+x+x*0")
+        .then(expect_field("x+x+x*"))
+        .then([](window_handle) { QApplication::clipboard()->setText("+1"); })
+        .keys("End")
+        .keys("Ctrl+V")
+        .then(expect_field("x+x+x*")) // a paste that does not fit is refused whole
+        .keys("Backspace")
+        .keys("Backspace")
+        .keys("Ctrl+V")
+        .then(expect_field("x+x++1"))
+        .press(1);
+    run_dialog(900, open(), sample_procedure);
 }
 
 TEST_F(DialogTest, EscapeCloseBoxAndSystemCloseSendCancelAndTheProcedureDecides) {

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Two keyboard checks under Xvfb and openbox: Ctrl+K, the key the menu shows, opens
+# Interpolation using the keyboard as Ctrl+T does; and the Define Function field takes no more
+# than a function's 259 characters, typed or pasted, so that OK accepts what the field shows.
+# Usage: keys_and_field_limit.sh PROGRAM SCREENSHOT_DIR
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+start_x_session "$2"
+need_tools od
+
+work="$session_dir/student"
+mkdir -p "$work"
+(cd "$work" && exec "$program") >>"$session_dir/program.log" 2>&1 &
+program_pid=$!
+session_pids+=("$program_pid")
+about=$(wait_for_window "About Quadrivex 1.1 ....")
+keys_to "$about" Return
+wait_gone "$about" "About Quadrivex 1.1 ...."
+main=$(wait_for_window "Quadrivex 1.1")
+
+for key in ctrl+k ctrl+t; do
+    step "$key opens Interpolation, Using the keyboard"
+    keys_to "$main" "$key"
+    dialog=$(wait_for_window "Interpolation > Entry data points")
+    shot "$key"
+    keys_to "$dialog" Escape
+    wait_gone "$dialog" "Interpolation > Entry data points"
+done
+
+# The text of the field that has the focus in the dialog, through the clipboard.
+field_text() {
+    keys_to "$1" ctrl+a ctrl+c
+    timeout "$E2E_WAIT" xclip -o -selection clipboard || fail "could not read the formula field"
+}
+
+sum=$(printf 'x+%.0s' {1..129}) # 258 characters
+step "Define Function refuses a paste of 261 characters whole"
+menu_keys "$main" alt+f d
+dialog=$(wait_for_window "Define Function")
+# xclip serves the clipboard in the foreground until the program takes it over.
+printf '%sx*0' "$sum" | xclip -selection clipboard -quiet -i >/dev/null 2>&1 &
+session_pids+=($!)
+wait_until "the clipboard to hold the long text" clipboard_has UTF8_STRING
+keys_to "$dialog" ctrl+v y # an empty field copies nothing: the y shows what it holds
+shown=$(field_text "$dialog")
+[ "$shown" = y ] || fail "after the paste the field holds ${#shown} characters: $shown"
+
+step "Define Function takes 259 typed characters and refuses the rest where it is typed"
+keys_to "$dialog" ctrl+a Delete
+xdotool type --clearmodifiers --delay 2 -- "${sum}x*0"
+shot define-function-full
+shown=$(field_text "$dialog")
+[ "$shown" = "${sum}x" ] || fail "the field holds ${#shown} characters: $shown"
+keys_to "$dialog" Return
+wait_gone "$dialog" "Define Function"
+menu_keys "$main" alt+f s
+wait_until "quadvx.def to be written" test -s "$work/quadvx.def"
+[ "$(head -c 259 "$work/quadvx.def")" = "${sum}x" ] &&
+    [ "$(tail -c +260 "$work/quadvx.def" | head -c 1 | od -An -tx1 | tr -d ' ')" = 00 ] ||
+    fail "f1 in quadvx.def is not the text the field showed"
+
+menu_keys "$main" alt+f x
+wait_until "the program to end" process_gone "$program_pid"
+echo "keys_and_field_limit: every step passed; screenshots in $shot_dir"
