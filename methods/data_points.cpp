@@ -1,6 +1,7 @@
 // The work table, the saved sets and the operations that move points between them.
 #include "methods/data_points.h"
 
+#include <algorithm>
 #include <cmath>
 
 PointTable point_table;
@@ -33,10 +34,20 @@ void store_entry_point(int i, double x, double y, std::int16_t k) {
     entry_points[k].last = i;
 }
 
-bool repeats_an_x(int i) {
-    for (int j = 0; j < i && j < point_table_size; ++j)
-        if (point_table.x[j] == point_table.x[i]) return true;
+bool shares_an_x(const double* xs, int count, double x, int skip) {
+    for (int j = 0; j < count; ++j)
+        if (j != skip && xs[j] == x) return true;
     return false;
+}
+
+bool any_shared_x(const double* xs, int count) {
+    for (int i = 1; i < count; ++i)
+        if (shares_an_x(xs, i, xs[i])) return true;
+    return false;
+}
+
+bool repeats_an_x(int i) {
+    return shares_an_x(point_table.x, std::min(i, point_table_size), point_table.x[i]);
 }
 
 void take_back_entry_point(int i, std::int16_t k) {

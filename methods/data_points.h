@@ -60,6 +60,13 @@ int point_count();
 // A saved set keeps the first 100 points; later points go to the work table only.
 void store_entry_point(int i, double x, double y, std::int16_t k);
 
+// The one test of "two points share an x" that every method and entry uses: true when x equals
+// one of xs[0 .. count - 1] other than xs[skip] (none skipped when skip is -1). A NaN shares
+// its x with nothing.
+bool shares_an_x(const double* xs, int count, double x, int skip = -1);
+// True when two of xs[0 .. count - 1] are equal.
+bool any_shared_x(const double* xs, int count);
+
 // True when point i of the work table shares its x with one of the points 0 .. i - 1.
 bool repeats_an_x(int i);
 

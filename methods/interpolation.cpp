@@ -25,13 +25,6 @@ MethodOutcome refuse(InterpolationMessage which) {
     return {false, &interpolation_message(which)};
 }
 
-bool any_repeated_x(int n) {
-    for (int i = 1; i < n; ++i)
-        for (int j = 0; j < i; ++j)
-            if (point_table.x[i] == point_table.x[j]) return true;
-    return false;
-}
-
 bool all_finite(int n, double y0) {
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(point_table.x[i]) || !std::isfinite(point_table.y[i])) return false;
@@ -87,7 +80,7 @@ const MethodMessage& interpolation_message(InterpolationMessage which) {
 MethodOutcome interpolate_points(double y0) {
     int n = point_count();
     if (n < 2) return refuse(InterpolationMessage::too_few_points);
-    if (any_repeated_x(n)) return refuse(InterpolationMessage::same_x);
+    if (any_shared_x(point_table.x, n)) return refuse(InterpolationMessage::same_x);
     if (!all_finite(n, y0)) return refuse(InterpolationMessage::too_large);
     static NewtonPolynomial polynomial;
     polynomial.x = point_table.x;

@@ -134,11 +134,8 @@ namespace {
 
 int distinct_x_values(int n, int enough) {
     int distinct = 0;
-    for (int i = 0; i < n && distinct < enough; ++i) {
-        bool seen = false;
-        for (int j = 0; j < i && !seen; ++j) seen = point_table.x[j] == point_table.x[i];
-        if (!seen) ++distinct;
-    }
+    for (int i = 0; i < n && distinct < enough; ++i)
+        if (!shares_an_x(point_table.x, i, point_table.x[i])) ++distinct;
     return distinct;
 }
 

@@ -12,10 +12,7 @@
 namespace {
 
 bool x_taken_by_another(const EntryPoints& points, int i, double x) {
-    const int last = saved_last(points);
-    for (int j = 0; j <= last; ++j)
-        if (j != i && points.x[j] == x) return true;
-    return false;
+    return shares_an_x(points.x, saved_last(points) + 1, x, i);
 }
 
 // Runs the method of derivation kind on the work table; false when the kind names none.

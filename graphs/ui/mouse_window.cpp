@@ -76,14 +76,6 @@ GraphPoint graph_point_at(window_handle window, std::int32_t long_param) {
                           graph_scale[current()]);
 }
 
-bool repeats_an_x(const EntryPoints& points) {
-    const int last = saved_last(points);
-    for (int j = 1; j <= last; ++j)
-        for (int i = 0; i < j; ++i)
-            if (points.x[i] == points.x[j]) return true;
-    return false;
-}
-
 // A point at an x already taken is refused and not counted; clicks after the last are ignored.
 void on_left_down(window_handle window, std::int32_t long_param) {
     EntryPoints& points = entry_points[current()];
@@ -93,7 +85,7 @@ void on_left_down(window_handle window, std::int32_t long_param) {
     points.x[i] = p.x;
     points.y[i] = p.y;
     points.last = i;
-    if (repeats_an_x(points)) {
+    if (any_shared_x(points.x, saved_last(points) + 1)) {
         const MethodMessage& same_x = interpolation_message(InterpolationMessage::same_x);
         message_box(window, same_x.text, same_x.caption, box_ok | box_icon_exclamation);
         points.last = i - 1;
