@@ -39,9 +39,6 @@ MethodOutcome publish(const FormulaBuilder& formula) {
 bool is_zero(double v) {
     return std::fabs(v) < 1e-10;
 }
-bool is_one(double v) {
-    return v >= 0.9999999999 && v <= 1.0000000001;
-}
 double square(double v) {
     return std::pow(v, 2.0);
 }

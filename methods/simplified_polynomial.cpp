@@ -41,10 +41,6 @@ void add_newton_term(Expansion& w, double c, int i) {
     }
 }
 
-bool is_one(double b) {
-    return b >= 0.9999999999 && b <= 1.0000000001;
-}
-
 // Writes the term of power p with coefficient b and returns its length; term has room for the
 // term of any finite coefficient.
 std::size_t format_term(char* term, std::size_t size, int p, double b) {

@@ -42,3 +42,7 @@ bool number_fits_formula(double value) {
     std::size_t length = strip_zeros(text, NumberStyle::plain, std::fabs(value));
     return length < text_capacity;
 }
+
+bool is_one(double value) {
+    return value >= 0.9999999999 && value <= 1.0000000001;
+}

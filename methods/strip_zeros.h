@@ -28,6 +28,10 @@ std::size_t strip_zeros(char (&dst)[N], NumberStyle style, double value) {
 // formula language and the table file know only the point.
 void use_decimal_point(char* text);
 
+// True when value is 1 within the ten decimals the texts show: a result formula then leaves the
+// factor out ("x" rather than "1*x").
+bool is_one(double value);
+
 // True when the stripped text of value can stand in a formula: a finite number whose digits fit
 // a function's 259 characters (the scanner reads a number of any length whole; a sign in front
 // is a separate token).
