@@ -9,7 +9,7 @@
 #include "platform/window.h"
 
 void open_graph_window(window_handle main) {
-    const int k = current_function == 0 ? 0 : 1;
+    const int k = current_slot();
     const char* name = k == 0 ? graph_f1_class : graph_f2_class;
     const int width = screen_width();
     const int height = screen_height();

@@ -21,6 +21,12 @@ extern std::int16_t current_function;
 inline constexpr char definitions_file_name[] = "quadvx.def";
 inline constexpr std::size_t definitions_file_size = 2 * text_capacity;
 
+// The slot of the current function, as an index of the per-function settings and slots: 0 for
+// f1, 1 for f2; any value other than 0 counts as f2.
+inline std::int16_t current_slot() {
+    return current_function == 0 ? 0 : 1;
+}
+
 // True when the current function's slot holds a text.
 bool function_defined();
 

@@ -32,7 +32,7 @@ constexpr Key keypad[] = {
 FunctionText opening_text;
 
 char* edited_slot() {
-    return function_slots[current_function == 1 ? 1 : 0];
+    return function_slots[current_slot()];
 }
 
 // The field takes no more than the slot holds, so the text read is the text shown.

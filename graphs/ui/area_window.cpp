@@ -21,7 +21,7 @@ namespace {
 
 // The function the window draws: the current one.
 std::int16_t area_function() {
-    return current_function == 0 ? 0 : 1;
+    return current_slot();
 }
 
 bool between_bounds(double x) {

@@ -31,7 +31,7 @@ bool closed_by_user = false;
 void (*take_points)() = nullptr;
 
 std::int16_t current() {
-    return current_function == 0 ? 0 : 1;
+    return current_slot();
 }
 
 bool all_points_in() {

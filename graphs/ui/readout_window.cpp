@@ -65,7 +65,7 @@ void repaint_after_scale(int i, window_handle window) {
         return;
     }
     invalidate_window(window_owner(window), true);
-    repaint_graph_windows(current_function == 0 ? 0 : 1);
+    repaint_graph_windows(current_slot());
 }
 
 void scale_quality(int i, window_handle window) {

@@ -17,7 +17,7 @@ namespace {
 
 // The function whose settings the dialog edits.
 int target_slot() {
-    if (scale_dialog_target == 0) return current_function == 0 ? 0 : 1;
+    if (scale_dialog_target == 0) return current_slot();
     return scale_dialog_target == 1 ? 0 : 1;
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 std::int16_t other_function() {
-    return current_function == 0 ? 1 : 0;
+    return std::int16_t(1 - current_slot());
 }
 
 } // namespace
