@@ -1,10 +1,13 @@
 // The two function slots and their definitions file.
 #include "expr/function_store.h"
 
+#include "base/replace_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -50,31 +53,26 @@ SaveResult failure(const char* what, int error) {
     return result;
 }
 
-// Writes the temporary file and closes it; on failure removes it. A pipe planted at its name
-// is refused at once instead of waiting for a reader.
-SaveResult write_temporary(const char* name, const Block& block) {
-    int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return failure("Can't create quadvx.def", errno);
+// Writes the block to the disk and closes fd; 0, or the reason of the failure.
+int write_and_close(int fd, const Block& block) {
     bool written = write_block(fd, block) && fsync(fd) == 0;
     int error = errno;
     if (close(fd) != 0 && written) {
         written = false;
         error = errno;
     }
-    if (!written) {
-        unlink(name);
-        return failure("Can't write quadvx.def", error);
-    }
-    return {SaveOutcome::saved, ""};
+    if (written) return 0;
+    return error != 0 ? error : EIO;
 }
 
-// Makes the rename itself durable; a failure here loses nothing, so it is not reported.
-void flush_directory() {
-    int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
+// What a failed save says, by the step of the replacement that failed.
+const char* const save_failures[] = {
+    "",
+    "Can't create quadvx.def",
+    "Can't write quadvx.def",
+    "Can't replace quadvx.def",
+};
+static_assert(std::size(save_failures) == std::size_t(ReplaceStep::rename) + 1);
 
 // Opens quadvx.def for reading when it is a plain file. Without O_NONBLOCK a pipe of that name
 // would hold the start-up until some other program wrote to it.
@@ -116,17 +114,9 @@ SaveResult save_definitions() {
     copy_text(block, text_capacity, function_slots[0]);
     copy_text(block + text_capacity, text_capacity, function_slots[1]);
 
-    // Named after the process, so that two copies of the program saving at once cannot meet.
-    char temporary[64];
-    format_text(temporary, sizeof temporary, "%s.%ld.tmp", definitions_file_name,
-                static_cast<long>(getpid()));
-    SaveResult result = write_temporary(temporary, block);
-    if (result.outcome != SaveOutcome::saved) return result;
-    if (std::rename(temporary, definitions_file_name) != 0) {
-        int error = errno;
-        unlink(temporary);
-        return failure("Can't replace quadvx.def", error);
-    }
-    flush_directory();
-    return result;
+    const ReplaceResult replaced =
+        replace_file(definitions_file_name, [&](int fd) { return write_and_close(fd, block); });
+    if (replaced.step != ReplaceStep::done)
+        return failure(save_failures[std::size_t(replaced.step)], replaced.error);
+    return {SaveOutcome::saved, ""};
 }

@@ -1,6 +1,7 @@
 // The steps of RK-4 and the rows of eqdif.txt.
 #include "methods/runge_kutta.h"
 
+#include "base/replace_file.h"
 #include "expr/evaluator.h"
 #include "methods/method_message.h"
 #include "methods/strip_zeros.h"
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <iterator>
 #include <unistd.h>
 
@@ -105,24 +105,6 @@ int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, 
     return 0;
 }
 
-// Creates the temporary file beside path into which the table is written before it replaces
-// path: an earlier table survives a table that cannot be completed. Not followed when it is a
-// link, not waited on when it is a pipe. Null with errno set when it cannot be created.
-std::FILE* create_temporary(const char* path, char* temporary, std::size_t size) {
-    const std::size_t length =
-        format_text(temporary, size, "%s.%ld.tmp", path, static_cast<long>(getpid()));
-    if (length + 1 >= size) {
-        errno = ENAMETOOLONG;
-        return nullptr;
-    }
-    int fd =
-        open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) close(fd);
-    return file;
-}
-
 // Writes the head and the rows into the open file and closes it; the reason of a failure, or 0.
 int write_table(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, double from,
                 double to) {
@@ -146,19 +128,19 @@ Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double t
         set_status(outcome, Rk4Status::refused);
         return outcome;
     }
-    char temporary[4096];
-    std::FILE* file = create_temporary(path, temporary, sizeof temporary);
-    if (file == nullptr) {
-        set_status(outcome, Rk4Status::not_created, errno);
-        return outcome;
-    }
-    if (int error = write_table(file, outcome, k, y0, from, to)) {
-        unlink(temporary);
-        set_status(outcome, Rk4Status::write_failed, error);
-    } else if (std::rename(temporary, path) != 0) {
-        error = errno; // a folder of that name, say
-        unlink(temporary);
-        set_status(outcome, Rk4Status::not_created, error);
-    }
+    // The table replaces path only once complete: an earlier table survives one that cannot be.
+    const ReplaceResult replaced = replace_file(path, [&](int fd) {
+        std::FILE* file = fdopen(fd, "wb");
+        if (file == nullptr) {
+            const int error = errno;
+            close(fd);
+            return error;
+        }
+        return write_table(file, outcome, k, y0, from, to);
+    });
+    if (replaced.step == ReplaceStep::write)
+        set_status(outcome, Rk4Status::write_failed, replaced.error);
+    else if (replaced.step != ReplaceStep::done)
+        set_status(outcome, Rk4Status::not_created, replaced.error);
     return outcome;
 }
