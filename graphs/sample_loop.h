@@ -41,9 +41,7 @@ void for_each_sample(const SampleLoop& loop, Sample&& sample) {
 template <typename Value>
 void for_each_curve_value(std::int16_t k, const SampleLoop& loop, Value&& value) {
     for_each_sample(loop, [&](double x) {
-        eval_x = x;
-        eval_y = 0.0;
-        evaluate_function(k);
-        if (EvalError == 0 && !std::isnan(eval_result)) value(x, eval_result);
+        const Evaluation f = evaluate_at(k, x, 0.0);
+        if (f.code == 0 && !std::isnan(f.value)) value(x, f.value);
     });
 }

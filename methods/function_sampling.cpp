@@ -12,12 +12,10 @@ const MethodMessage count_message = {"The n value must be between 1 and 10", err
 
 // Evaluates function k at (x, 0) into point i of the work table; false on an evaluation error.
 bool sample_at(std::int16_t k, int i, double x) {
-    eval_x = x;
-    eval_y = 0.0;
-    evaluate_function(k);
-    if (EvalError != 0) return false;
+    const Evaluation f = evaluate_at(k, x, 0.0);
+    if (f.code != 0) return false;
     point_table.x[i] = x;
-    point_table.y[i] = eval_result;
+    point_table.y[i] = f.value;
     return true;
 }
 

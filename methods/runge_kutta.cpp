@@ -40,11 +40,9 @@ double step_count(double from, double to, double tol) {
 
 // f(x, y) of function k times h into k_out; false on an evaluation error.
 bool increment(std::int16_t k, double x, double y, double h, double& k_out) {
-    eval_x = x;
-    eval_y = y;
-    evaluate_function(k);
-    if (EvalError != 0) return false;
-    k_out = eval_result * h;
+    const Evaluation f = evaluate_at(k, x, y);
+    if (f.code != 0) return false;
+    k_out = f.value * h;
     return true;
 }
 

@@ -32,11 +32,9 @@ const MethodMessage* message(SimpsonMessage which) {
 
 // f(x, 0) of function k into value; false on an evaluation error.
 bool value_at(std::int16_t k, double x, double& value) {
-    eval_x = x;
-    eval_y = 0.0;
-    evaluate_function(k);
-    if (EvalError != 0) return false;
-    value = eval_result;
+    const Evaluation f = evaluate_at(k, x, 0.0);
+    if (f.code != 0) return false;
+    value = f.value;
     return true;
 }
 

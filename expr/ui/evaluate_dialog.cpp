@@ -33,15 +33,14 @@ void evaluate_point(window_handle dialog) {
         return;
     }
     if (x.kind != FieldKind::number && y.kind != FieldKind::number) return;
-    eval_x = x.kind == FieldKind::number ? x.value : 0.0;
-    eval_y = y.kind == FieldKind::number ? y.value : 0.0;
-    evaluate_function(current_function);
-    if (EvalError != 0) {
+    const Evaluation f = evaluate_at(current_function, x.kind == FieldKind::number ? x.value : 0.0,
+                                     y.kind == FieldKind::number ? y.value : 0.0);
+    if (f.code != 0) {
         show_eval_error(dialog);
         return;
     }
     char result[text_capacity];
-    format_evaluation(result, sizeof result, eval_result);
+    format_evaluation(result, sizeof result, f.value);
     set_dialog_item_text(dialog, evaluate_result_text, result);
 }
 
