@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -84,7 +85,7 @@ void set_status(Rk4Outcome& outcome, Rk4Status status, int error = 0) {
 // Writes the rows n = 0 .. N into the open file until an evaluation fails. Returns the reason
 // of a failed write, 0 when every row was written.
 int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, double from,
-               double h) {
+               double h, Rk4Solution* points) {
     double x = from;
     double y = y0;
     EvalError = 0;
@@ -97,6 +98,10 @@ int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, 
         }
         if (!write_row(file, n, x, y, s)) return last_error();
         ++outcome.rows;
+        if (points) {
+            points->x.push_back(x);
+            points->y.push_back(y);
+        }
         y = (2 * s.k2 + s.k1 + 2 * s.k3 + s.k4) / 6 + y;
         x = h + x;
     }
@@ -105,20 +110,34 @@ int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, 
 
 // Writes the head and the rows into the open file and closes it; the reason of a failure, or 0.
 int write_table(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, double from,
-                double to) {
+                double to, Rk4Solution* points) {
     errno = 0;
     int error = write_head(file) ? 0 : last_error();
-    if (error == 0) error = write_rows(file, outcome, k, y0, from, (to - from) / outcome.steps);
+    if (error == 0)
+        error = write_rows(file, outcome, k, y0, from, (to - from) / outcome.steps, points);
     if (std::fclose(file) != 0 && error == 0) error = last_error();
     return error;
 }
 
 static_assert(std::size(messages) == static_cast<std::size_t>(Rk4Status::write_failed) + 1);
 
+// The solution's description; its points follow as the rows are written.
+void start_solution(Rk4Solution& s, std::int16_t k, double y0, double from, double to, double tol,
+                    double steps) {
+    s.function = k;
+    s.y0 = y0;
+    s.from = from;
+    s.to = to;
+    s.tolerance = tol;
+    s.steps = steps;
+    s.x.clear();
+    s.y.clear();
+}
+
 } // namespace
 
 Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
-                     const char* path) {
+                     const char* path, Rk4Solution* solution) {
     Rk4Outcome outcome{};
     outcome.steps = step_count(from, to, tol);
     set_status(outcome, Rk4Status::written);
@@ -127,6 +146,8 @@ Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double t
         return outcome;
     }
     // The table replaces path only once complete: an earlier table survives one that cannot be.
+    static Rk4Solution working; // handed over only when the table is in place
+    start_solution(working, k, y0, from, to, tol, outcome.steps);
     const ReplaceResult replaced = replace_file(path, [&](int fd) {
         std::FILE* file = fdopen(fd, "wb");
         if (file == nullptr) {
@@ -134,11 +155,13 @@ Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double t
             close(fd);
             return error;
         }
-        return write_table(file, outcome, k, y0, from, to);
+        return write_table(file, outcome, k, y0, from, to, solution ? &working : nullptr);
     });
     if (replaced.step == ReplaceStep::write)
         set_status(outcome, Rk4Status::write_failed, replaced.error);
     else if (replaced.step != ReplaceStep::done)
         set_status(outcome, Rk4Status::not_created, replaced.error);
+    else if (solution)
+        std::swap(*solution, working);
     return outcome;
 }

@@ -12,6 +12,7 @@
 #include "base/fixed_text.h"
 
 #include <cstdint>
+#include <vector>
 
 // The table's file, by its bare name in the current directory.
 inline constexpr char eqdif_file_name[] = "eqdif.txt";
@@ -39,7 +40,17 @@ struct Rk4Outcome {
     const char* caption;             // the message's caption
 };
 
+// The points (xn, yn) of the rows that a solution wrote, with what it was solved for.
+struct Rk4Solution {
+    std::int16_t function; // k
+    double y0, from, to, tolerance;
+    double steps;          // N
+    std::vector<double> x; // xn of each row written
+    std::vector<double> y; // yn of each row written
+};
+
 // Solves from `from` to `to` (they differ) within tol (above 0) for function k, and writes the
-// table to path (eqdif.txt in the program).
+// table to path (eqdif.txt in the program). When solution is given, a run that wrote its table
+// (whole, or cut short by an evaluation error) fills it with the rows' points.
 Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
-                     const char* path = eqdif_file_name);
+                     const char* path = eqdif_file_name, Rk4Solution* solution = nullptr);

@@ -3,6 +3,7 @@
 
 #include "base/fixed_text.h"
 #include "expr/evaluator.h"
+#include "expr/evaluator_snapshot.h"
 
 #include <cmath>
 #include <iterator>
@@ -106,13 +107,52 @@ const MethodMessage* unusable_count(double d, double n) {
     return nullptr;
 }
 
+// The rule with N/2 steps when that is even, else with 2N, and the estimate from it.
+void estimate_error(SimpsonDetails& d) {
+    EvaluatorSnapshot kept; // the integration's own last evaluation stays the last one
+    const bool half = std::fmod(d.steps / 2, 2.0) == 0;
+    d.other_steps = half ? d.steps / 2 : d.steps * 2;
+    d.error_estimated = simpson_rule(d.function, d.from, d.to, d.other_steps, d.other_integral);
+    if (d.error_estimated)
+        d.error_estimate = simpson_error_estimate(d.integral, d.other_integral, half);
+}
+
+void fill_details(SimpsonDetails& d, std::int16_t k, double from, double to, double tol,
+                  const double (&x)[5], double fourth, const SimpsonOutcome& outcome) {
+    d.function = k;
+    d.from = from;
+    d.to = to;
+    d.tolerance = tol;
+    for (int i = 0; i < 5; ++i) d.estimate_x[i] = x[i];
+    d.fourth_derivative = fourth;
+    d.steps = outcome.steps;
+    d.step = (to - from) / outcome.steps;
+    d.integral = outcome.integral;
+    estimate_error(d);
+}
+
 } // namespace
 
 const MethodMessage& simpson_message(SimpsonMessage which) {
     return *message(which);
 }
 
-SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double tol) {
+bool simpson_rule(std::int16_t k, double from, double to, double n, double& integral) {
+    double h = (to - from) / n;
+    double s = 0.0;
+    if (!weighted_sum(k, from, h, static_cast<long>(n), s)) return false;
+    integral = s * h / 3;
+    if (to < from) integral = -integral;
+    return true;
+}
+
+double simpson_error_estimate(double result, double other, bool other_has_half_the_steps) {
+    if (other_has_half_the_steps) return std::fabs(result - other) / 15;
+    return 16 * std::fabs(other - result) / 15;
+}
+
+SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double tol,
+                                 SimpsonDetails* details) {
     double x[5];
     if (const MethodMessage* why = unusable_interval(from, to, x))
         return stopped(SimpsonStatus::refused, why);
@@ -124,13 +164,11 @@ SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double 
     SimpsonOutcome outcome = stopped(SimpsonStatus::sum_failed, nullptr);
     outcome.steps = n;
     format_text(outcome.steps_text, sizeof outcome.steps_text, "%.0lf", n);
-    double h = (to - from) / n;
-    double s = 0.0;
-    if (!weighted_sum(k, from, h, static_cast<long>(n), s)) return outcome;
-    double integral = s * h / 3;
-    if (to < from) integral = -integral;
+    double integral = 0.0;
+    if (!simpson_rule(k, from, to, n, integral)) return outcome;
     outcome.status = SimpsonStatus::integrated;
     outcome.integral = integral;
     strip_zeros(outcome.integral_text, NumberStyle::plain, integral);
+    if (details) fill_details(*details, k, from, to, tol, x, d, outcome);
     return outcome;
 }

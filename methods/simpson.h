@@ -31,8 +31,35 @@ struct SimpsonOutcome {
     const MethodMessage* message;             // when refused
 };
 
-// Integrates function k at y = 0 from `from` to `to` (they differ) within tol (above 0).
-SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double tol);
+// What one integration used and found on its way, and how far its result may lie from the
+// integral: Simpson's error shrinks about 16-fold when the steps double, so the same rule with
+// N/2 steps (when N/2 is even) or with 2N steps estimates the error of the result.
+struct SimpsonDetails {
+    std::int16_t function;      // k
+    double from, to, tolerance; // the bounds and the error bound
+    double estimate_x[5];       // where the fourth derivative was estimated
+    double fourth_derivative;   // D, 24 times the fourth divided difference there
+    double steps;               // N
+    double step;                // h
+    double integral;            // the result, S(N)
+    double other_steps;         // N/2, or 2N when N/2 is odd
+    double other_integral;      // the rule with other_steps steps
+    bool error_estimated;       // false when an evaluation of the other rule failed
+    double error_estimate;      // |S(N) - S(N/2)| / 15, or 16 |S(2N) - S(N)| / 15
+};
+
+// Integrates function k at y = 0 from `from` to `to` (they differ) within tol (above 0). When
+// details is given, a successful run fills it, the error estimate included.
+SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double tol,
+                                 SimpsonDetails* details = nullptr);
+
+// The composite Simpson rule with n (even) steps, as the integration computes it; false when an
+// evaluation fails (EvalError holds its code).
+bool simpson_rule(std::int16_t k, double from, double to, double n, double& integral);
+
+// The estimate of the actual error of S(N): |S(N) - S(N/2)| / 15 from the rule with half the
+// steps, or 16 |S(2N) - S(N)| / 15 from the rule with twice the steps.
+double simpson_error_estimate(double result, double other, bool other_has_half_the_steps);
 
 // The refusals, all with the caption "Error!": a step count beyond the limit; no estimate of
 // the fourth derivative because the function's values are beyond the range of numbers, because

@@ -1,0 +1,146 @@
+// Writing the last runs as the Show windows' tables.
+#include "methods/method_tables.h"
+
+#include "expr/eval_error.h"
+#include "methods/approximation.h"
+#include "methods/strip_zeros.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string row(std::initializer_list<std::string> cells) {
+    std::string line;
+    for (const std::string& cell : cells) {
+        if (!line.empty() || &cell != cells.begin()) line += '\t';
+        line += cell;
+    }
+    return line + '\n';
+}
+
+std::string measure_cell(const ComparedModel& model, int points) {
+    if (model.measure != unmeasured) return table_number(model.measure);
+    if (model.measure_reason) return std::string("none: ") + model.measure_reason;
+    if (points < 3) return "none: the choice measures 3 points or more";
+    return "none";
+}
+
+std::string sse_cell(const ComparedModel& model) {
+    if (!model.fitted) return "";
+    if (!model.quality.evaluated) {
+        const char* why = eval_error_text(model.quality.failed_code);
+        return "undefined at x = " + table_number(model.quality.failed_x) +
+               (why ? std::string(": ") + why : std::string());
+    }
+    return table_number(model.quality.sse);
+}
+
+std::string r2_cell(const ComparedModel& model) {
+    if (!model.fitted || !model.quality.evaluated) return "";
+    if (!model.quality.r2_defined) return "undefined: every y is the same";
+    return table_number(model.quality.r2);
+}
+
+std::string asked_for(std::int16_t asked) {
+    const ApproximationModel* model = approximation_model(asked);
+    return model ? model->name : "the function the points most look like";
+}
+
+std::string count_of(int n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+} // namespace
+
+const char* function_name(std::int16_t function) {
+    return function == 1 ? "f2" : "f1";
+}
+
+std::string table_number(double value) {
+    char text[number_text_capacity];
+    strip_zeros(text, NumberStyle::plain, value);
+    const std::string plain = text;
+    if (value == 0.0 || (plain != "0" && plain != "-0")) return plain;
+    std::snprintf(text, sizeof text, "%.10g", value);
+    use_decimal_point(text);
+    return text;
+}
+
+ShownTable fit_comparison_table(const FitComparison& c) {
+    ShownTable t;
+    t.cells = row({"model", "formula", "measure", "SSE", "R2", "chosen"});
+    for (const ComparedModel& m : c.models)
+        t.cells += row({m.name, m.formula, measure_cell(m, c.points), sse_cell(m), r2_cell(m),
+                        m.chosen ? "chosen" : ""});
+    t.note = std::string("Approximation of ") + function_name(c.function) + " over " +
+             count_of(c.points, "point") + ", asked for " + asked_for(c.asked) + ".\n" +
+             "measure: how far the model's slopes between the points vary (s / mean^2); the "
+             "best-fit choice takes the smallest.\n"
+             "SSE and R2: of each formula as written, at the points.";
+    return t;
+}
+
+ShownTable divided_differences_table(const InterpolationDetails& d, std::int16_t function) {
+    ShownTable t;
+    std::string header = "x\ty";
+    for (int k = 1; k <= d.orders; ++k) header += "\torder " + std::to_string(k);
+    t.cells = header + '\n';
+    for (int i = 0; i < d.points; ++i) {
+        std::string line = table_number(d.x[i]) + '\t' + table_number(d.y[i]);
+        for (int k = 1; k <= d.orders; ++k)
+            line += '\t' + (i < d.points - k ? table_number(d.difference(k, i)) : std::string());
+        t.cells += line + '\n';
+    }
+    std::string spread = "spread\t";
+    std::string chosen = "chosen\t";
+    for (int k = 1; k <= d.orders; ++k) {
+        spread += '\t' + table_number(d.spread[k]);
+        chosen += k == d.degree ? "\tdegree " + std::to_string(k) : "\t";
+    }
+    t.cells += spread + '\n' + chosen + '\n';
+    t.note = std::string("Interpolation of ") + function_name(function) + " over " +
+             count_of(d.points, "point") + ": degree " + std::to_string(d.degree) +
+             ", the order whose divided differences vary least (smallest spread).\n" +
+             "Newton form: " + d.newton + "\nSimplified polynomial: " + d.polynomial;
+    return t;
+}
+
+ShownTable integration_table(const SimpsonDetails& d, const char* formula) {
+    const bool half = d.other_steps < d.steps;
+    const std::string other = half ? "S(N/2)" : "S(2N)";
+    std::string where;
+    for (int i = 0; i < 5; ++i) where += (i ? ", " : "") + table_number(d.estimate_x[i]);
+    char steps[32];
+    std::snprintf(steps, sizeof steps, "%.0lf", d.steps);
+    char other_steps[32];
+    std::snprintf(other_steps, sizeof other_steps, "%.0lf", d.other_steps);
+    ShownTable t;
+    t.cells = row({"quantity", "value"}) +
+              row({"f", std::string(function_name(d.function)) + "(x, 0) = " + formula}) +
+              row({"xo", table_number(d.from)}) + row({"xn", table_number(d.to)}) +
+              row({"tolerance", table_number(d.tolerance)}) +
+              row({"fourth derivative estimate", table_number(d.fourth_derivative)}) +
+              row({"estimated at x", where}) + row({"N", steps}) +
+              row({"h", table_number(d.step)}) + row({"result", table_number(d.integral)}) +
+              row({other + " with " + other_steps + " steps",
+                   d.error_estimated ? table_number(d.other_integral) : "not computed"});
+    const std::string formula_text = half ? "|S(N) - S(N/2)| / 15" : "16 |S(2N) - S(N)| / 15";
+    t.cells += row({"error estimate " + formula_text,
+                    d.error_estimated ? table_number(d.error_estimate)
+                                      : "none: the function fails at a point of " + other});
+    t.note = "The error estimate: Simpson's error shrinks about 16-fold when the steps double, "
+             "so " +
+             formula_text + " is about how far the result lies from the exact integral.";
+    return t;
+}
+
+ShownTable solution_table(const Rk4Solution& s, const char* formula) {
+    ShownTable t;
+    t.cells = row({"x", "y"});
+    for (std::size_t i = 0; i < s.x.size(); ++i)
+        t.cells += row({table_number(s.x[i]), table_number(s.y[i])});
+    t.note = std::string("y' = ") + function_name(s.function) + "(x, y) = " + formula + ", y(" +
+             table_number(s.from) + ") = " + table_number(s.y0) + ", " +
+             count_of(static_cast<int>(s.x.size()), "point") + ".";
+    return t;
+}

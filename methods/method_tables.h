@@ -1,0 +1,36 @@
+// The texts of the Show windows: each last run written as a table of tab-separated cells with
+// one header row, and the lines shown below it.
+//
+// Numbers follow the result formulas' rule (strip_zeros of "%.10lf"); a value that this rule
+// would write as 0 although it is not 0 (a tolerance of 1e-12, a tiny error estimate) is
+// written with ten significant digits instead, so that no column hides a value.
+#pragma once
+
+#include "methods/fit_comparison.h"
+#include "methods/interpolation.h"
+#include "methods/runge_kutta.h"
+#include "methods/simpson.h"
+
+#include <cstdint>
+#include <string>
+
+struct ShownTable {
+    std::string cells; // rows separated by '\n', cells by '\t'; the first row is the header
+    std::string note;  // the lines below the table
+};
+
+// A number by the rule above.
+std::string table_number(double value);
+
+// "model	formula	measure	SSE	R2	chosen", one row per model.
+ShownTable fit_comparison_table(const FitComparison& comparison);
+// "x	y	order 1	...", one row per point, then the spread of each order and the chosen one;
+// below it the Newton form and the simplified polynomial.
+ShownTable divided_differences_table(const InterpolationDetails& details, std::int16_t function);
+// "quantity	value": what the integration used and found, with what the error estimate means.
+ShownTable integration_table(const SimpsonDetails& details, const char* formula);
+// "x	y": the points (xn, yn) of the solution's rows.
+ShownTable solution_table(const Rk4Solution& solution, const char* formula);
+
+// "f1" or "f2".
+const char* function_name(std::int16_t function);

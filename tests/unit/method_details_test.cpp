@@ -1,0 +1,196 @@
+// What the Show windows read: the squared residuals of a formula as written, the comparison of
+// the five models, the divided differences of every order, the Simpson error estimate and the
+// solution's points, each against values worked out by hand.
+#include "methods/fit_comparison.h"
+#include "methods/interpolation.h"
+#include "methods/method_tables.h"
+#include "methods/result_texts.h"
+#include "methods/runge_kutta.h"
+#include "methods/simpson.h"
+
+#include "expr/evaluator.h"
+#include "function_fixture.h"
+#include "point_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(FitQuality, SquaredResidualsAndR2OfTheFormulaAsWritten) {
+    const double x[] = {0, 1, 2};
+    const double y[] = {1, 3, 5};
+    const double flat[] = {2, 2, 2};
+    struct Case {
+        const char* formula;
+        const double* y;
+        double sse;
+        bool r2_defined;
+        double r2;
+    } cases[] = {
+        {"2*x +1", y, 0, true, 1},
+        // residuals 1, 2, 3: SSE 14; about the mean 3 the squares are 4, 0, 4: R2 = 1 - 14/8
+        {"x", y, 14, true, -0.75},
+        // a formula written with ten decimals: 0.3333333333 misses 1/3 by 1/3e-10 at x = 1
+        {"0.3333333333*x", y, 1 + std::pow(3 - 0.3333333333, 2) + std::pow(5 - 0.6666666666, 2),
+         true, 1 - (1 + std::pow(3 - 0.3333333333, 2) + std::pow(5 - 0.6666666666, 2)) / 8},
+        {"2", flat, 0, false, 0}, // every y the same: no R2
+    };
+    eval_x = 7;
+    EvalError = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        FitQuality q = fit_quality(c.formula, x, c.y, 3);
+        ASSERT_TRUE(q.evaluated);
+        EXPECT_NEAR(q.sse, c.sse, 1e-12);
+        EXPECT_EQ(q.r2_defined, c.r2_defined);
+        if (c.r2_defined) EXPECT_NEAR(q.r2, c.r2, 1e-12);
+    }
+    FitQuality pole = fit_quality("1/(x-1)", x, y, 3);
+    EXPECT_FALSE(pole.evaluated);
+    EXPECT_EQ(pole.failed_x, 1);
+    EXPECT_EQ(pole.failed_code, division_by_zero_code);
+    EXPECT_EQ(eval_x, 7) << "the evaluator's state is put back";
+    EXPECT_EQ(EvalError, 3);
+}
+
+TEST(FitComparison, EveryModelWithItsFormulaMeasureAndFit) {
+    const int n = load_points({{1, 2, 3, 4}, {2, 4, 8, 16}});
+    copy_text(result_text, "kept");
+    FitComparison c;
+    compare_fits(c, n, 1, 0);
+    EXPECT_STREQ(result_text, "kept");
+    const char* names[] = {"straight line", "rational", "parabola", "exponential", "power"};
+    for (int k = 0; k < compared_models; ++k) {
+        SCOPED_TRACE(names[k]);
+        EXPECT_STREQ(c.models[k].name, names[k]);
+        EXPECT_TRUE(c.models[k].fitted);
+        EXPECT_EQ(c.models[k].chosen, k == 3);
+        // the formula as the fit writes it, and its residuals as the evaluator computes them
+        FitQuality q = fit_quality(c.models[k].formula, c.x, c.y, n);
+        EXPECT_EQ(c.models[k].quality.sse, q.sse);
+    }
+    EXPECT_STREQ(c.models[3].formula, "2**x");
+    EXPECT_NEAR(c.models[3].quality.sse, 0, 1e-18);
+    EXPECT_STREQ(c.models[0].formula, "4.6*x -4");
+    // y - (4.6 x - 4) = 1.4, -1.2, -1.8, 1.6: SSE 9.2
+    EXPECT_NEAR(c.models[0].quality.sse, 9.2, 1e-9);
+    EXPECT_NEAR(c.models[0].measure, 0.11, 0.01) << "as the best-fit choice measures it";
+    EXPECT_EQ(c.function, 1);
+
+    ShownTable t = fit_comparison_table(c);
+    EXPECT_EQ(t.cells.substr(0, t.cells.find('\n')), "model\tformula\tmeasure\tSSE\tR2\tchosen");
+    EXPECT_NE(t.cells.find("\nexponential\t2**x\t"), std::string::npos);
+    EXPECT_NE(t.cells.find("\tchosen\n"), std::string::npos);
+}
+
+TEST(FitComparison, ModelsThatDoNotApplySayWhyInTheirOwnWords) {
+    const int n = load_points({{0, 1}, {0, 3}});
+    FitComparison c;
+    compare_fits(c, n, 0, 1);
+    EXPECT_STREQ(c.models[0].formula, "3*x ");
+    EXPECT_FALSE(c.models[1].fitted);
+    EXPECT_STREQ(c.models[1].formula, "Division by zero!");
+    EXPECT_STREQ(c.models[2].formula,
+                 "The fit divides by zero: a parabola needs at least three different x values.");
+    EXPECT_STREQ(c.models[4].formula, "Ln function domain error!!");
+    ShownTable t = fit_comparison_table(c);
+    EXPECT_NE(
+        t.cells.find("straight line\t3*x \tnone: the choice measures 3 points or more\t0\t1\t\n"),
+        std::string::npos)
+        << t.cells;
+}
+
+TEST(InterpolationDetails, DifferencesOfEachOrderTheirSpreadAndTheDegree) {
+    const int n = load_points({{0, 1, 2}, {0, 1, 4}});
+    InterpolationDetails d;
+    ASSERT_TRUE(interpolate_points(0, &d).done);
+    EXPECT_EQ(d.points, n);
+    EXPECT_EQ(d.orders, 2);
+    EXPECT_EQ(d.difference(1, 0), 1);
+    EXPECT_EQ(d.difference(1, 1), 3);
+    EXPECT_EQ(d.difference(2, 0), 1);
+    EXPECT_EQ(d.spread[1], 1); // 1 and 3 about their mean 2
+    EXPECT_EQ(d.spread[2], 0);
+    EXPECT_EQ(d.degree, 2);
+    ShownTable t = divided_differences_table(d, 0);
+    EXPECT_EQ(t.cells, "x\ty\torder 1\torder 2\n"
+                       "0\t0\t1\t1\n"
+                       "1\t1\t3\t\n"
+                       "2\t4\t\t\n"
+                       "spread\t\t1\t0\n"
+                       "chosen\t\t\tdegree 2\n");
+    EXPECT_NE(t.note.find("Newton form: (x) + (x)(x-1)"), std::string::npos);
+    EXPECT_NE(t.note.find("Simplified polynomial: +x**2 "), std::string::npos);
+
+    // equal differences end the search at order 1; a refused run leaves the record alone
+    load_points({{1, 2, 3}, {5, 5, 5}});
+    ASSERT_TRUE(interpolate_points(5, &d).done);
+    EXPECT_EQ(d.orders, 1);
+    EXPECT_EQ(d.degree, 1);
+    load_points({{1, 1}, {2, 3}});
+    EXPECT_FALSE(interpolate_points(2, &d).done);
+    EXPECT_EQ(d.points, 3);
+}
+
+TEST(SimpsonDetails, ErrorEstimateAgainstTheExactErrorOfX4) {
+    // For x**4 over 0 .. 1 the rule's error is exactly 24 h^4 / 180 = 2 h^4 / 15, so Richardson's
+    // estimate meets it: N = 20 (N/2 even) from S(10), N = 2 (N/2 odd) from S(4).
+    define_f1("x**4");
+    struct Case {
+        double tol, steps, other_steps;
+    } cases[] = {{1e-6, 20, 10}, {1e-2, 2, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        SimpsonDetails d{};
+        SimpsonOutcome o = integrate_simpson(0, 0, 1, c.tol, &d);
+        ASSERT_EQ(o.status, SimpsonStatus::integrated);
+        EXPECT_EQ(d.steps, c.steps);
+        EXPECT_EQ(d.other_steps, c.other_steps);
+        EXPECT_EQ(d.integral, o.integral) << "the result is the dialog's";
+        const double h = 1 / c.steps;
+        EXPECT_NEAR(d.integral - 0.2, 2 * std::pow(h, 4) / 15, 1e-15);
+        EXPECT_NEAR(d.error_estimate, 2 * std::pow(h, 4) / 15, 1e-12);
+        EXPECT_NEAR(d.fourth_derivative, 24, 1e-9) << "x**4 has f'''' = 24";
+        EXPECT_EQ(d.estimate_x[4], 1);
+    }
+    EXPECT_NEAR(simpson_error_estimate(1.5, 1.2, true), 0.02, 1e-15);
+    EXPECT_NEAR(simpson_error_estimate(1.5, 1.2, false), 16 * 0.3 / 15, 1e-15);
+
+    SimpsonDetails d{};
+    integrate_simpson(0, 0, 1, 1e-6, &d);
+    ShownTable t = integration_table(d, "x**4");
+    for (const char* line :
+         {"\nN\t20\n", "\nh\t0.05\n", "\nresult\t0.2000008333\n", "\nf\tf1(x, 0) = x**4\n",
+          "\ntolerance\t0.000001\n", "\nestimated at x\t0, 0.25, 0.5, 0.75, 1\n"})
+        EXPECT_NE(t.cells.find(line), std::string::npos) << line << t.cells;
+    EXPECT_EQ(t.cells.substr(0, 15), "quantity\tvalue\n");
+}
+
+TEST(TableNumber, TheResultRuleUnlessItWouldHideTheValue) {
+    EXPECT_EQ(table_number(2.5), "2.5");
+    EXPECT_EQ(table_number(-3), "-3");
+    EXPECT_EQ(table_number(0), "0");
+    EXPECT_EQ(table_number(1e-12), "1e-12");
+    EXPECT_EQ(table_number(-2.5e-11), "-2.5e-11");
+}
+
+TEST(Rk4Solution, ThePointsOfTheRowsWritten) {
+    define_f1("y");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "details_eqdif.txt";
+    Rk4Solution s;
+    Rk4Outcome o = solve_rk4(0, 1, 0, 1, 1e-6, file.c_str(), &s);
+    ASSERT_EQ(o.status, Rk4Status::written);
+    ASSERT_EQ(s.x.size(), 33u);
+    EXPECT_EQ(s.x[1], 0.03125);
+    EXPECT_NEAR(s.y[32], std::exp(1.0), 1e-6);
+    ShownTable t = solution_table(s, "y");
+    EXPECT_EQ(t.cells.substr(0, 16), "x\ty\n0\t1\n0.03125\t");
+    std::filesystem::remove(file);
+}
+
+} // namespace
