@@ -18,6 +18,7 @@
 #include "methods/ui/point_count_dialogs.h"
 #include "methods/ui/rk4_dialog.h"
 #include "methods/ui/sampling_dialog.h"
+#include "methods/ui/show_windows.h"
 #include "methods/ui/tolerance_dialog.h"
 #include "platform/messages.h"
 #include "resources/resource_ids.h"
@@ -101,6 +102,12 @@ constexpr Command commands[] = {
     {{cmd_function_select, 0}, Guard::none, keep, keep,
      dialog(dlg_function_select, PROCDLGFUNCAO), {}},
     {{cmd_hints, 0}, Guard::none, keep, keep, act(show_hints), {}},
+    {{cmd_show_fit_comparison, 0}, Guard::none, keep, keep, act(show_fit_comparison), {}},
+    {{cmd_show_divided_differences, 0}, Guard::none, keep, keep,
+     act(show_divided_differences), {}},
+    {{cmd_show_integration_details, 0}, Guard::none, keep, keep,
+     act(show_integration_details), {}},
+    {{cmd_show_solution_graph, 0}, Guard::none, keep, keep, act(show_solution_graph), {}},
 };
 // clang-format on
 

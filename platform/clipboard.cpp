@@ -1,4 +1,4 @@
-// The system clipboard on QClipboard: bitmaps go on it as images.
+// The system clipboard on QClipboard: bitmaps go on it as images, texts as plain text.
 #include "platform/clipboard.h"
 
 #include "platform/draw.h"
@@ -44,6 +44,12 @@ bool set_clipboard_bitmap(bitmap_handle bitmap) {
     const QMimeData* data = clipboard->mimeData();
     if (!data || !data->hasImage()) return false;
     delete_bitmap(bitmap);
+    return true;
+}
+
+bool set_clipboard_text(const char* text) {
+    if (!state().open) return false;
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(text ? text : ""));
     return true;
 }
 

@@ -1,4 +1,4 @@
-// The system clipboard, which takes bitmaps as images.
+// The system clipboard, which takes bitmaps as images and texts as plain text.
 #pragma once
 
 #include "platform/handles.h"
@@ -10,5 +10,7 @@ bool empty_clipboard();
 // Places the bitmap on the open clipboard as an image; on success the clipboard owns it (the
 // handle is gone), on failure (not open, or the system refused it) the caller keeps it.
 bool set_clipboard_bitmap(bitmap_handle bitmap);
+// Places the text on the open clipboard as plain text; false when it is not open.
+bool set_clipboard_text(const char* text);
 // Closes the clipboard.
 void close_clipboard();

@@ -16,12 +16,14 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -500,6 +502,39 @@ clipboard_picture clipboard_image() {
         for (int x = 0; x < image.width(); ++x)
             picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
     return picture;
+}
+
+std::string clipboard_text() {
+    return to_program(QGuiApplication::clipboard()->text()).toStdString();
+}
+
+shown_text_table text_table_of(window_handle window) {
+    shown_text_table shown;
+    QWidget* client = client_of(window);
+    auto* table = client ? client->findChild<QTableWidget*>(QStringLiteral("text_table")) : nullptr;
+    if (!table) return shown;
+    QStringList lines;
+    QStringList header;
+    for (int c = 0; c < table->columnCount(); ++c) header << table->horizontalHeaderItem(c)->text();
+    lines << header.join(QLatin1Char('\t'));
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table->columnCount(); ++c)
+            row << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        lines << row.join(QLatin1Char('\t'));
+    }
+    shown.cells = to_program(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString();
+    if (auto* note = client->findChild<QLabel*>(QStringLiteral("text_table_note")))
+        shown.note = to_program(note->text()).toStdString();
+    shown.has_focus = table->hasFocus() || QApplication::focusWidget() == table;
+    return shown;
+}
+
+void press_keys_on_focus(window_handle window, const char* keys) {
+    QWidget* client = client_of(window);
+    QWidget* focus = client ? client->window()->focusWidget() : nullptr;
+    if (QWidget* target = focus ? focus : client) send_keys(target, keys);
+    process_events();
 }
 
 void send_activation_change(bool active) {

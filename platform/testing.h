@@ -158,6 +158,18 @@ struct clipboard_picture {
     colour at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + x]; }
 };
 clipboard_picture clipboard_image();
+// The plain text on the system clipboard, empty when it holds none.
+std::string clipboard_text();
+// What a window's text table shows: its header and cells as tab-separated rows, and the note
+// below it; both empty when the window has no table.
+struct shown_text_table {
+    std::string cells;
+    std::string note;
+    bool has_focus = false; // the table has the keyboard focus
+};
+shown_text_table text_table_of(window_handle window);
+// Types keys on the widget that has the keyboard focus in the window (its table, say).
+void press_keys_on_focus(window_handle window, const char* keys);
 // Sends the application's activation change to every window.
 void send_activation_change(bool active);
 // Delivers queued messages, paints and timer ticks that are due.

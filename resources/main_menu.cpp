@@ -39,6 +39,13 @@ constexpr menu_entry entries[] = {
     {end},
     {item, cmd_integration, "Inte&gration"},
     {item, cmd_differential_equation, "&Differential Equation"},
+    {separator},
+    {popup, 0, "&Show"},
+    {item, cmd_show_fit_comparison, "&Fit comparison"},
+    {item, cmd_show_divided_differences, "&Divided differences"},
+    {item, cmd_show_integration_details, "&Integration details"},
+    {item, cmd_show_solution_graph, "&Solution graph"},
+    {end},
     {end},
 
     {item, cmd_right_part, " ", menu_right_aligned},

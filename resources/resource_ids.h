@@ -30,6 +30,11 @@ enum command_id : int {
     cmd_not_on_bar = 531, // no item has it: pictures inserted before it go to the bar's end
     cmd_function_select = 549,
     cmd_hints = 552,
+    // The Show submenu of Numerical Methods: the windows of the methods' last runs.
+    cmd_show_fit_comparison = 560,
+    cmd_show_divided_differences = 561,
+    cmd_show_integration_details = 562,
+    cmd_show_solution_graph = 563,
 
     button_define_function = 533,
     button_evaluate = 534,

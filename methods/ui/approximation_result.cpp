@@ -1,11 +1,14 @@
 // Approximation's dispatch, the walk through the best-fit choice, and the result dialog.
 #include "methods/ui/approximation_result.h"
 
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "methods/approximation.h"
+#include "methods/last_runs.h"
 #include "methods/best_fit.h"
 #include "methods/result_texts.h"
 #include "methods/ui/result_acceptance.h"
+#include "methods/ui/show_windows.h"
 #include "resources/resource_ids.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
@@ -23,9 +26,17 @@ void approximate_best_looking(int n) {
     }
 }
 
+// The five models over these points, for the Fit comparison window.
+void compare_models(int n) {
+    compare_fits(last_runs.fits, n, current_function, ApproxKind);
+    last_runs.approximated = true;
+    follow_run(ShowWindow::fit_comparison);
+}
+
 } // namespace
 
 void approximate_points(int n) {
+    compare_models(n);
     if (ApproxKind == 0)
         approximate_best_looking(n);
     else

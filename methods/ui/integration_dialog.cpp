@@ -5,6 +5,8 @@
 #include "expr/ui/show_eval_error.h"
 #include "graphs/ui/area_window.h"
 #include "methods/method_bounds.h"
+#include "methods/last_runs.h"
+#include "methods/ui/show_windows.h"
 #include "methods/simpson.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -21,14 +23,23 @@ const char* const invalid_bound_messages[] = {
     "Ivalid xo and xn values",
 };
 
+// The integration just computed, for the Integration details window.
+void keep_integration() {
+    copy_text(last_runs.integrated_formula, function_slots[current_function]);
+    last_runs.integrated = true;
+    follow_run(ShowWindow::integration_details);
+}
+
 // Integrates from xo to xn and shows what was computed; an evaluation error leaves the
 // outputs that it did not reach as they were.
 void integrate(window_handle dialog) {
-    SimpsonOutcome outcome = integrate_simpson(current_function, xo, xn, tolerance);
+    SimpsonOutcome outcome =
+        integrate_simpson(current_function, xo, xn, tolerance, &last_runs.integration);
     switch (outcome.status) {
     case SimpsonStatus::integrated:
         set_dialog_item_text(dialog, steps_output, outcome.steps_text);
         set_dialog_item_text(dialog, integral_output, outcome.integral_text);
+        keep_integration();
         break;
     case SimpsonStatus::sum_failed:
         set_dialog_item_text(dialog, steps_output, outcome.steps_text);

@@ -1,23 +1,30 @@
 // Interpolation's result dialog.
 #include "methods/ui/interpolation_result.h"
 
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "methods/data_points.h"
+#include "methods/last_runs.h"
 #include "methods/interpolation.h"
 #include "methods/result_texts.h"
 #include "methods/ui/result_acceptance.h"
+#include "methods/ui/show_windows.h"
 #include "resources/resource_ids.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
 void interpolate_and_show(double y0) {
-    MethodOutcome outcome = interpolate_points(y0);
+    MethodOutcome outcome =
+        interpolate_points(y0, rederive_quietly ? nullptr : &last_runs.interpolation);
     window_handle owner = active_window();
     if (!outcome.done) {
         show_method_message(owner, *outcome.message);
         return;
     }
     if (rederive_quietly) return;
+    last_runs.interpolated = true;
+    last_runs.interpolation_function = current_function;
+    follow_run(ShowWindow::divided_differences);
     open_dialog(dlg_interpolation_result, owner, PROCDLGINTRESP);
 }
 

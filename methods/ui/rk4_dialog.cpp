@@ -5,7 +5,9 @@
 #include "expr/function_store.h"
 #include "expr/ui/show_eval_error.h"
 #include "methods/method_bounds.h"
+#include "methods/last_runs.h"
 #include "methods/runge_kutta.h"
+#include "methods/ui/show_windows.h"
 #include "methods/ui/text_editor.h"
 #include "resources/resource_ids.h"
 #include "ui/dialog_support.h"
@@ -25,13 +27,22 @@ const char* const invalid_field_messages[] = {
     "Invalid values",
 };
 
+// The solution just written, for the Solution graph window.
+void keep_solution(std::int16_t k) {
+    copy_text(last_runs.solved_formula, function_slots[k]);
+    last_runs.solved = true;
+    follow_run(ShowWindow::solution_graph);
+}
+
 // Closes the dialog, writes the table and opens it. A table cut short by an evaluation error
 // is opened all the same; a file that cannot be written is not.
 void solve(window_handle dialog, double y0) {
     const std::int16_t k = current_function;
     end_dialog(dialog, 0);
-    Rk4Outcome outcome = solve_rk4(k, y0, xo, xn, tolerance);
+    Rk4Outcome outcome = solve_rk4(k, y0, xo, xn, tolerance, eqdif_file_name, &last_runs.solution);
     window_handle owner = active_window();
+    if (outcome.status == Rk4Status::written || outcome.status == Rk4Status::stopped)
+        keep_solution(k);
     switch (outcome.status) {
     case Rk4Status::written: break;
     case Rk4Status::stopped:

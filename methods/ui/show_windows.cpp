@@ -1,0 +1,132 @@
+// The Show windows: which record each reads, the "nothing yet" message, and the table windows'
+// procedure.
+#include "methods/ui/show_windows.h"
+
+#include "base/captions.h"
+#include "methods/last_runs.h"
+#include "methods/method_tables.h"
+#include "methods/ui/solution_graph.h"
+#include "platform/accelerators.h"
+#include "platform/text_table.h"
+#include "platform/window.h"
+#include "ui/dialog_support.h"
+#include "ui/main_window_handle.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr char table_class[] = "Quadrivex method table";
+
+// By ShowWindow: the caption, what the "nothing yet" message names, whether a run is kept, and
+// the table that shows it (none for the graph).
+struct ShowItem {
+    const char* caption;
+    const char* nothing_yet;
+    bool (*ran)();
+    ShownTable (*table)();
+};
+
+const ShowItem items[] = {
+    {"Fit comparison", "Nothing to show yet: run an approximation first.",
+     [] { return last_runs.approximated; }, [] { return fit_comparison_table(last_runs.fits); }},
+    {"Divided differences", "Nothing to show yet: run an interpolation first.",
+     [] { return last_runs.interpolated; },
+     [] {
+         return divided_differences_table(last_runs.interpolation,
+                                          last_runs.interpolation_function);
+     }},
+    {"Integration details", "Nothing to show yet: run an integration first.",
+     [] { return last_runs.integrated; },
+     [] { return integration_table(last_runs.integration, last_runs.integrated_formula); }},
+    {"Solution graph", "Nothing to show yet: run the differential equation first.",
+     [] { return last_runs.solved; }, nullptr},
+};
+static_assert(std::size(items) == static_cast<std::size_t>(ShowWindow::solution_graph) + 1);
+
+window_handle open_windows[std::size(items)];
+
+const ShowItem& item(ShowWindow which) {
+    return items[static_cast<int>(which)];
+}
+window_handle& window_of(ShowWindow which) {
+    return open_windows[static_cast<int>(which)];
+}
+
+void fill_table(ShowWindow which) {
+    ShownTable t = item(which).table();
+    show_text_table(window_of(which), t.cells.c_str(), t.note.c_str());
+}
+
+void forget(window_handle window) {
+    for (window_handle& open : open_windows)
+        if (open == window) open = {};
+}
+
+std::int32_t table_procedure(window_handle window, std::uint32_t message, std::uint16_t word,
+                             std::int32_t long_param) {
+    constexpr std::uint16_t ctrl_c = 3;
+    switch (message) {
+    case msg_key_down:
+        if (word == key_escape) destroy_window(window);
+        return 0;
+    case msg_char:
+        if (word == ctrl_c) copy_text_table(window);
+        return 0;
+    case msg_destroy: forget(window); return 0;
+    default: return default_window_procedure(window, message, word, long_param);
+    }
+}
+
+// Every window is a sizable window of its own, owned by the main window, placed a little
+// apart from the others.
+window_handle create(ShowWindow which, window_handle owner) {
+    const int w = screen_width(), h = screen_height();
+    const int offset = 24 * static_cast<int>(which);
+    const int x = w / 8 + offset, y = h / 8 + offset, width = w * 3 / 5, height = h / 2;
+    if (which == ShowWindow::solution_graph)
+        return create_solution_graph(owner, x, y, width, height);
+    if (!class_registered(table_class)) register_class({table_class, table_procedure});
+    const unsigned style = style_caption | style_system_menu | style_sizing_border |
+                           style_maximise_box | style_visible;
+    return create_window(table_class, item(which).caption, style, x, y, width, height, owner,
+                         quadrivex_instance);
+}
+
+void open(ShowWindow which, window_handle main) {
+    if (!item(which).ran()) {
+        show_message(main, item(which).nothing_yet, program_caption);
+        return;
+    }
+    if (!is_window(window_of(which))) window_of(which) = create(which, main);
+    if (!window_of(which)) return;
+    follow_run(which);
+    set_active_window(window_of(which));
+}
+
+} // namespace
+
+void show_fit_comparison(window_handle main) {
+    open(ShowWindow::fit_comparison, main);
+}
+void show_divided_differences(window_handle main) {
+    open(ShowWindow::divided_differences, main);
+}
+void show_integration_details(window_handle main) {
+    open(ShowWindow::integration_details, main);
+}
+void show_solution_graph(window_handle main) {
+    open(ShowWindow::solution_graph, main);
+}
+
+void follow_run(ShowWindow which) {
+    if (!is_window(window_of(which))) return;
+    if (item(which).table)
+        fill_table(which);
+    else
+        invalidate_window(window_of(which), true);
+}
+
+window_handle show_window_handle(ShowWindow which) {
+    return is_window(window_of(which)) ? window_of(which) : window_handle{};
+}

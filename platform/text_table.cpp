@@ -1,0 +1,113 @@
+// The text table of a window's client: a read-only QTableWidget and a label below it, laid out
+// over the client view, which keeps sending the window its keys.
+#include "platform/text_table.h"
+
+#include "platform/clipboard.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/frame_widget.h"
+#include "platform/qt/state.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace platform_qt;
+
+namespace {
+
+class text_table_view : public QTableWidget {
+public:
+    text_table_view(window_handle window, QWidget* parent) : QTableWidget(parent), window_(window) {
+        setObjectName(QStringLiteral("text_table"));
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionMode(QAbstractItemView::ExtendedSelection);
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+        setWordWrap(false);
+        verticalHeader()->hide();
+        horizontalHeader()->setStretchLastSection(true);
+    }
+    std::string cells;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            copy_text_table(window_);
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+
+private:
+    window_handle window_;
+};
+
+QWidget* client_of(window_handle window) {
+    window_record* r = find_window(window);
+    if (!r || r->kind != window_kind::top_level || !r->widget) return nullptr;
+    return static_cast<frame_widget*>(r->widget.data())->client();
+}
+
+text_table_view* table_of(window_handle window) {
+    QWidget* client = client_of(window);
+    return client ? client->findChild<text_table_view*>() : nullptr;
+}
+
+QStringList split_cells(const QString& line) {
+    return line.split(QLatin1Char('\t'));
+}
+
+// The table and its label, laid out over the client on first use.
+text_table_view* make_table(window_handle window, QWidget* client) {
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* table = new text_table_view(window, client);
+    auto* note = new QLabel(client);
+    note->setObjectName(QStringLiteral("text_table_note"));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(table, 1);
+    layout->addWidget(note);
+    client->setFocusProxy(table); // the focus that the window gives its client goes to the table
+    table->setFocus();
+    return table;
+}
+
+void fill(text_table_view* table, const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+    const QStringList header = lines.isEmpty() ? QStringList() : split_cells(lines.front());
+    table->clear();
+    table->setColumnCount(int(header.size()));
+    table->setHorizontalHeaderLabels(header);
+    table->setRowCount(std::max(0, int(lines.size()) - 1));
+    for (int r = 1; r < lines.size(); ++r) {
+        const QStringList row = split_cells(lines[r]);
+        for (int c = 0; c < row.size() && c < header.size(); ++c)
+            table->setItem(r - 1, c, new QTableWidgetItem(row[c]));
+    }
+    table->resizeColumnsToContents();
+}
+
+} // namespace
+
+bool show_text_table(window_handle window, const char* cells, const char* note) {
+    QWidget* client = client_of(window);
+    if (!client) return false;
+    text_table_view* table = table_of(window);
+    if (!table) table = make_table(window, client);
+    table->cells = cells ? cells : "";
+    fill(table, from_program(cells));
+    client->findChild<QLabel*>(QStringLiteral("text_table_note"))->setText(from_program(note));
+    return true;
+}
+
+bool copy_text_table(window_handle window) {
+    text_table_view* table = table_of(window);
+    if (!table || !open_clipboard(window)) return false;
+    const bool copied = empty_clipboard() && set_clipboard_text(table->cells.c_str());
+    close_clipboard();
+    return copied;
+}

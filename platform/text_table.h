@@ -1,0 +1,16 @@
+// A read-only table that fills the client of a top-level window, with lines of text below it.
+//
+// The cells come as text: rows separated by '\n', cells by '\t', the first row the header. The
+// user selects cells with the mouse or the keyboard; Ctrl+C copies the whole table, header
+// included, as that same tab-separated text, whatever is selected. Keys the table does not use
+// (Escape among them) reach the window's procedure as msg_key_down, as in any client.
+#pragma once
+
+#include "platform/handles.h"
+
+// Shows the table and the note in the window's client, replacing what it showed; the first
+// call makes the table. False when the window is no top-level window.
+bool show_text_table(window_handle window, const char* cells, const char* note);
+// Places the window's whole table on the clipboard as its text; false when it has none or the
+// clipboard cannot take it.
+bool copy_text_table(window_handle window);

@@ -1,0 +1,193 @@
+// The Show submenu: each window with the last run of its method, its copy as tab-separated text,
+// Escape and the close box, the window following the next run, and the message before any run.
+#include "methods_flow.h"
+
+#include "expr/function_store.h"
+#include "methods/last_runs.h"
+#include "methods/ui/show_windows.h"
+#include "platform/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+class ShowWindows : public MethodsFlow {
+protected:
+    void SetUp() override {
+        MethodsFlow::SetUp();
+        last_runs.approximated = last_runs.interpolated = false;
+        last_runs.integrated = last_runs.solved = false;
+    }
+
+    // Opens the window of the command through the menu and returns it, in front.
+    window_handle open(int command, const char* caption) {
+        choose_menu_item(main, command);
+        process_events();
+        const window_handle w = find_window_by_caption(caption);
+        EXPECT_TRUE(w) << caption;
+        EXPECT_EQ(window_owner(w), main);
+        EXPECT_EQ(get_active_window(), w);
+        return w;
+    }
+
+    // The table's copy is exactly what it shows, header first.
+    static std::string copy_of(window_handle w) {
+        const shown_text_table shown = text_table_of(w);
+        EXPECT_TRUE(shown.has_focus) << "the table takes the keys";
+        press_keys_on_focus(w, "Ctrl+C");
+        EXPECT_EQ(clipboard_text(), shown.cells);
+        return clipboard_text();
+    }
+
+    static void enter_points(ui_script& script, int dialog, const std::vector<const char*>& xy) {
+        script.dialog(dialog).type(count_field, std::to_string(xy.size() / 2).c_str()).press(id_ok);
+        for (std::size_t i = 0; i < xy.size(); i += 2) type_point(script, xy[i], xy[i + 1]);
+    }
+};
+
+TEST_F(ShowWindows, BeforeAnyRunEachItemSaysWhatToRunFirst) {
+    const struct {
+        int command;
+        const char* text;
+    } cases[] = {
+        {cmd_show_fit_comparison, "Nothing to show yet: run an approximation first."},
+        {cmd_show_divided_differences, "Nothing to show yet: run an interpolation first."},
+        {cmd_show_integration_details, "Nothing to show yet: run an integration first."},
+        {cmd_show_solution_graph, "Nothing to show yet: run the differential equation first."},
+    };
+    for (const auto& c : cases) {
+        ui_script script;
+        script.message_box("Quadrivex", c.text);
+        choose_menu_item(main, c.command);
+        EXPECT_TRUE(script.finished());
+        expect_warning_box(script.message_boxes().at(0), main);
+    }
+}
+
+TEST_F(ShowWindows, FitComparisonRowsFollowTheNextApproximation) {
+    {
+        ui_script script;
+        enter_points(script, dlg_approximation, {"1", "2", "2", "4", "3", "8", "4", "16"});
+        script.dialog(dlg_approximation_result).expect_text(formula_output, "2**x").press(id_ok);
+        send_command(main, cmd_best_fit);
+        EXPECT_TRUE(script.finished());
+    }
+    const window_handle w = open(cmd_show_fit_comparison, "Fit comparison");
+    const std::string table = copy_of(w);
+    EXPECT_EQ(table.substr(0, table.find('\n')), "model\tformula\tmeasure\tSSE\tR2\tchosen");
+    EXPECT_NE(table.find("\nstraight line\t4.6*x -4\t"), std::string::npos) << table;
+    EXPECT_NE(table.find("\nexponential\t2**x\t"), std::string::npos);
+    EXPECT_NE(table.find("\t9.2\t"), std::string::npos) << "the straight line's SSE";
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6);
+    EXPECT_EQ(table.substr(table.find("\nexponential")).find("\tchosen\n") != std::string::npos,
+              true);
+    EXPECT_NE(text_table_of(w).note.find("of f1 over 4 points"), std::string::npos);
+
+    current_function = 1; // the open window follows a run for f2
+    ui_script script;
+    enter_points(script, dlg_approximation, {"0", "1", "1", "3", "2", "5"});
+    script.dialog(dlg_approximation_result).press(id_cancel);
+    send_command(main, cmd_straight_line);
+    current_function = 0;
+    EXPECT_EQ(find_window_by_caption("Fit comparison"), w) << "no second window";
+    const shown_text_table now = text_table_of(w);
+    EXPECT_NE(now.cells.find("\nstraight line\t2*x +1\t0\t0\t1\tchosen\n"), std::string::npos)
+        << now.cells;
+    EXPECT_NE(now.note.find("of f2 over 3 points, asked for a straight line"), std::string::npos);
+    press_keys_on_focus(w, "Escape");
+    EXPECT_FALSE(is_window(w));
+}
+
+TEST_F(ShowWindows, DividedDifferencesOfTheLastInterpolation) {
+    define(0, "x**2");
+    ui_script script;
+    script.dialog(dlg_interpolation)
+        .type(n_field, "2")
+        .type(xo_field, "0")
+        .type(xn_field, "2")
+        .press(id_ok);
+    script.dialog(dlg_interpolation_result).press(id_cancel);
+    send_command(main, cmd_interpolate_entry_function);
+    const window_handle w = open(cmd_show_divided_differences, "Divided differences");
+    EXPECT_EQ(copy_of(w), "x\ty\torder 1\torder 2\n"
+                          "0\t0\t1\t1\n"
+                          "1\t1\t3\t\n"
+                          "2\t4\t\t\n"
+                          "spread\t\t1\t0\n"
+                          "chosen\t\t\tdegree 2\n");
+    const std::string note = text_table_of(w).note;
+    EXPECT_NE(note.find("Newton form: (x) + (x)(x-1)"), std::string::npos) << note;
+    EXPECT_NE(note.find("Simplified polynomial: +x**2"), std::string::npos);
+    click_close_box(w);
+    process_events();
+    EXPECT_FALSE(is_window(w));
+}
+
+TEST_F(ShowWindows, IntegrationDetailsWithTheDialogsNumbers) {
+    define(0, "x**4");
+    ui_script script;
+    script.dialog(dlg_tolerance).press(id_ok);
+    script.dialog(dlg_integration)
+        .type(xo_field, "0")
+        .type(xn_field, "1")
+        .press(id_ok)
+        .expect_text(steps_output, "20")
+        .expect_text(integral_output, "0.2000008333")
+        .press(id_cancel);
+    send_command(main, cmd_integration);
+    const window_handle w = open(cmd_show_integration_details, "Integration details");
+    const std::string table = copy_of(w);
+    EXPECT_EQ(table.substr(0, table.find('\n')), "quantity\tvalue");
+    for (const char* line :
+         {"\nf\tf1(x, 0) = x**4\n", "\nxo\t0\n", "\nxn\t1\n", "\ntolerance\t0.000001\n",
+          "\nfourth derivative estimate\t24\n", "\nestimated at x\t0, 0.25, 0.5, 0.75, 1\n",
+          "\nN\t20\n", "\nh\t0.05\n", "\nresult\t0.2000008333\n",
+          // exactly the rule's error 2 h^4 / 15 of x**4, to ten decimals
+          "\nerror estimate |S(N) - S(N/2)| / 15\t0.0000008333\n"})
+        EXPECT_NE(table.find(line), std::string::npos) << line << table;
+    EXPECT_NE(text_table_of(w).note.find("how far the result lies from the exact integral"),
+              std::string::npos);
+}
+
+TEST_F(ShowWindows, SolutionGraphDrawsThePointsAndCopiesThem) {
+    use_search_path("bin");
+    define(0, "y");
+    ui_script script;
+    script.dialog(dlg_tolerance).press(id_ok);
+    script.dialog(dlg_differential_equation)
+        .type(y0_field, "1")
+        .type(xo_field, "0")
+        .type(xn_field, "1")
+        .press(id_ok);
+    script.message_box("Quadrivex", ""); // no editor here: its message
+    send_command(main, cmd_differential_equation);
+    const window_handle w = open(cmd_show_solution_graph, "Solution graph");
+    resize_client(w, 600, 400);
+    // The first point (0, 1) sits at the bottom left corner of the plot, the last (1, e) at the
+    // top right: the plot spans 80 .. 576 across and 28 .. 364 down, y padded by a twentieth.
+    const double span = std::exp(1.0) - 1, pad = span / 20;
+    const int top = 28, bottom = 364;
+    const int first_y = int(bottom - pad / (span + 2 * pad) * (bottom - top));
+    EXPECT_EQ(client_pixel(w, 81, first_y), rgb(0, 0, 255));
+    bool curve_near_end = false;
+    for (int y = top; y < top + 40; ++y)
+        curve_near_end |= client_pixel(w, 574, y) == rgb(0, 0, 255);
+    EXPECT_TRUE(curve_near_end);
+    press_keys(w, "Ctrl+C");
+    const std::string table = clipboard_text();
+    EXPECT_EQ(table.substr(0, 16), "x\ty\n0\t1\n0.03125\t");
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 34) << "header and 33 rows";
+    // The read-out names the point under the pointer.
+    bool readout_drawn = false;
+    mouse_move(w, 328, 196);
+    process_events();
+    for (int x = 340; x < 600 && !readout_drawn; ++x)
+        for (int y = 4; y < 20 && !readout_drawn; ++y) readout_drawn = client_pixel(w, x, y) == 0;
+    EXPECT_TRUE(readout_drawn);
+    press_keys(w, "Escape");
+    EXPECT_FALSE(is_window(w));
+}
+
+} // namespace
