@@ -71,7 +71,7 @@ FieldReading read_number_field(const char* text) {
     bool negative = *text == '-';
     if (*text == '+' || *text == '-') ++text;
     DecimalNumber number = scan_number(text);
-    if (number.length == 0) return {FieldKind::invalid, 0.0};
+    if (number.length == 0 || text[number.length] == ',') return {FieldKind::invalid, 0.0};
     double value = 0.0;
     auto result = std::from_chars(text, text + number.length, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {

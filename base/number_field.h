@@ -2,16 +2,19 @@
 //
 // Every numeric field of the program is read the way "%lf" reads a text: blanks skipped, an
 // optional sign, digits with an optional decimal point and fraction, an optional exponent, and
-// whatever follows the number ignored ("2abc" reads as 2). What a field holds decides what its
-// dialog does: nothing for an empty field, a message naming the field when no number stands at
-// its start. The reading does not depend on the process's locale.
+// whatever follows the number ignored ("2abc" reads as 2), but for a comma directly after it:
+// "2,5" is a number written with a decimal comma, and reading 2 from it would be plainly wrong,
+// so it is refused as a text with no number is. What a field holds decides what its dialog does:
+// nothing for an empty field, a message naming the field when no number stands at its start.
+// The reading does not depend on the process's locale.
 #pragma once
 
 enum class FieldKind {
     empty,   // no characters at all: OK does nothing
     blanks,  // blanks only: no number at the start (the Evaluate dialog reads it as 0)
     number,  // a number stands at the start; value holds it
-    invalid, // something else stands at the start, or the number is beyond the double range
+    invalid, // something else stands at the start, a comma follows the number, or the number is
+             // beyond the double range
 };
 
 struct FieldReading {

@@ -2,8 +2,9 @@
 //
 // The input up to its first NUL is a field's text. The reading must agree with the C library's
 // strtod in the "C" locale, which is what "%lf" converts with, except where the program knowingly
-// differs: "inf", "nan" and numbers beyond the double range are invalid, and hexadecimal is not
-// read ("0x10" is 0 followed by other characters).
+// differs: "inf", "nan", numbers beyond the double range and a number followed directly by a
+// comma ("2,5") are invalid, and hexadecimal is not read ("0x10" is 0 followed by other
+// characters).
 #include "base/number_field.h"
 #include "fuzz/fuzz_check.h"
 
@@ -34,7 +35,7 @@ FieldReading expected_reading(const char* text) {
     char* end = nullptr;
     errno = 0;
     double value = std::strtod(start, &end);
-    if (end == start || std::isinf(value)) return {FieldKind::invalid, 0};
+    if (end == start || std::isinf(value) || *end == ',') return {FieldKind::invalid, 0};
     return {FieldKind::number, value};
 }
 

@@ -40,6 +40,13 @@ TEST(NumberField, ReadsTheNumberAtTheStartLikePercentLf) {
         {"nan", FieldKind::invalid, 0},
         {"1e400", FieldKind::invalid, 0},
         {"-2e308", FieldKind::invalid, 0},
+        // a decimal comma is refused, not read as the number before it
+        {"2,5", FieldKind::invalid, 0},
+        {" -0,5", FieldKind::invalid, 0},
+        {"2,", FieldKind::invalid, 0},
+        {"1.5e2,1", FieldKind::invalid, 0},
+        {"2 ,5", FieldKind::number, 2}, // a blank ends the number as before
+        {"1e,5", FieldKind::number, 1}, // the comma follows the incomplete exponent
     };
     for (const auto& c : cases) {
         FieldReading r = read_number_field(c.text);
