@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +31,13 @@ void flush_folder(const char* path) {
     close(fd);
 }
 
+// Gives the temporary file the permission bits of the plain file it is to replace, so that a
+// file the user made private stays private. A failure keeps the default bits.
+void keep_permissions(const char* path, int fd) {
+    struct stat info;
+    if (stat(path, &info) == 0 && S_ISREG(info.st_mode)) fchmod(fd, info.st_mode & 07777);
+}
+
 } // namespace
 
 ReplaceResult replace_file(const char* path, const std::function<int(int fd)>& write) {
@@ -40,6 +48,7 @@ ReplaceResult replace_file(const char* path, const std::function<int(int fd)>& w
     int fd =
         open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return {ReplaceStep::create, errno};
+    keep_permissions(path, fd);
     if (int error = write(fd)) {
         unlink(temporary);
         return {ReplaceStep::write, error};

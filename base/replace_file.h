@@ -3,7 +3,7 @@
 // The new content goes to a temporary file beside the file, named after the process so that two
 // copies of the program saving at once cannot meet, and takes the file's place by a rename once
 // it is complete. Any failure on the way removes the temporary file and leaves what was there
-// before untouched. quadvx.def and eqdif.txt are written this way.
+// before untouched. A file that is replaced keeps its permission bits. quadvx.def and eqdif.txt are written this way.
 #pragma once
 
 #include <cstdint>

@@ -53,6 +53,16 @@ SaveResult failure(const char* what, int error) {
     return result;
 }
 
+// True when quadvx.def exists and is read-only: the user may not write it, or (for root, who
+// may write anything) it has no write bit at all, as editors treat such a file.
+bool read_only_definitions() {
+    struct stat info;
+    if (stat(definitions_file_name, &info) != 0) return false;
+    if ((info.st_mode & 0222) == 0) return true;
+    return faccessat(AT_FDCWD, definitions_file_name, W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EROFS);
+}
+
 // Writes the block to the disk and closes fd; 0, or the reason of the failure.
 int write_and_close(int fd, const Block& block) {
     bool written = write_block(fd, block) && fsync(fd) == 0;
@@ -110,6 +120,8 @@ void load_definitions() {
 SaveResult save_definitions() {
     if (function_slots[0][0] == '\0' && function_slots[1][0] == '\0')
         return {SaveOutcome::nothing_defined, ""};
+    if (read_only_definitions())
+        return {SaveOutcome::failed, "quadvx.def is read-only: the functions were not saved."};
     Block block = {};
     copy_text(block, text_capacity, function_slots[0]);
     copy_text(block + text_capacity, text_capacity, function_slots[1]);

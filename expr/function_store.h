@@ -49,4 +49,7 @@ struct SaveResult {
 
 // Writes both slots to quadvx.def through a temporary file in the same directory that is
 // flushed to disk and then renamed over it, so a failure never loses the file already there.
+// The new file keeps the permission bits of the one it replaces. A read-only quadvx.def (one
+// the user may not write, or, for root who may write anything, one without any write bit, as
+// editors treat it) is not replaced: the save fails and says so.
 SaveResult save_definitions();

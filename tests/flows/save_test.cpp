@@ -1,5 +1,6 @@
 // Save Functions: what quadvx.def holds afterwards, the not-defined message, a failed write
-// reported with its reason, and a restart that loads what was saved.
+// reported with its reason, a read-only file left as it is, permissions kept, and a restart
+// that loads what was saved.
 #include "flow_fixture.h"
 
 #include "expr/function_store.h"
@@ -7,6 +8,7 @@
 #include "ui/program_messages.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +68,43 @@ TEST_F(SaveTest, AFailedWriteSaysWhyAndLosesNothing) {
     expect_warning_box(script.message_boxes()[0], main);
     EXPECT_TRUE(std::filesystem::is_directory(directory / "quadvx.def"));
     EXPECT_STREQ(function_slots[0], "x+1");
+}
+
+TEST_F(SaveTest, AReadOnlyFileIsLeftAndAReplacedOneKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    using p = fs::perms;
+    const bool root = geteuid() == 0;
+    struct Case {
+        p mode;
+        bool read_only;
+    };
+    const Case cases[] = {
+        {p::owner_read | p::group_read | p::others_read, true},
+        {p::owner_read, true},
+        {p::owner_read | p::owner_write, false},
+        {p::owner_read | p::owner_write | p::group_read | p::group_write, false},
+        // no write bit for its owner: read-only to the owner, while root may write it
+        {p::owner_read | p::group_write | p::others_write, !root},
+    };
+    const fs::path file = directory / "quadvx.def";
+    const std::string old_file = slot_bytes("old") + slot_bytes("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << int(c.mode));
+        fs::remove(file);
+        write_file("quadvx.def", old_file);
+        fs::permissions(file, c.mode);
+        define(0, "x+1");
+        ui_script script;
+        if (c.read_only)
+            script.message_box("Quadrivex",
+                               "quadvx.def is read-only: the functions were not saved.");
+        send_command(main, cmd_save_functions);
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(read_file("quadvx.def"),
+                  c.read_only ? old_file : slot_bytes("x+1") + slot_bytes(""));
+        EXPECT_EQ(fs::status(file).permissions(), c.mode);
+    }
+    fs::permissions(file, p::owner_all);
 }
 
 TEST_F(SaveTest, TheNextStartLoadsWhatWasSavedNotWhatWasLeftUnsaved) {

@@ -191,6 +191,23 @@ SaveResult save_without_root() {
     return result;
 }
 
+TEST_F(DefinitionsFaults, AFileTheUserMayNotWriteIsLeftAsItIs) {
+    const std::string earlier = definitions("2*x", "x**2");
+    write_file(definitions_file_name, earlier);
+    // Another user's file in a folder where everyone may write: the file could be replaced, but
+    // its owner has not let anyone else write it.
+    chmod(definitions_file_name, 0644);
+    chmod(".", 0777);
+    copy_text(function_slots[0], "new f1");
+    const auto before = directory_listing();
+    SaveResult result = save_without_root();
+    chmod(".", 0700);
+    EXPECT_EQ(result.outcome, SaveOutcome::failed);
+    EXPECT_STREQ(result.reason, "quadvx.def is read-only: the functions were not saved.");
+    EXPECT_EQ(directory_listing(), before);
+    EXPECT_EQ(file_bytes(definitions_file_name), earlier);
+}
+
 TEST_F(DefinitionsFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
     const std::string temporary = "quadvx.def." + std::to_string(getpid()) + ".tmp";
     const fs::path elsewhere = directory_ / "elsewhere";
@@ -208,7 +225,10 @@ TEST_F(DefinitionsFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
     expect_failed_save_keeps_the_file({
         "a folder without write permission",
         EACCES,
-        [&] { chmod(".", 0555); },
+        [&] {
+            chmod(definitions_file_name, 0666); // the file itself may be replaced
+            chmod(".", 0555);
+        },
         [&] { chmod(".", 0700); },
         save_without_root,
     });
