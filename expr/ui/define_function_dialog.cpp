@@ -52,13 +52,15 @@ const char* key_text(int id) {
 }
 
 // The text always goes at the end, wherever the caret is. A key whose text would no longer
-// fit the slot is refused whole, so that no name is ever cut in half.
+// fit the slot is refused whole, so that no name is ever cut in half. The keyboard stays with
+// the formula, its caret at the end, so that typing goes on and Enter means OK.
 void press_key(window_handle dialog, const char* text) {
     read_field(dialog);
     char* slot = edited_slot();
     if (std::strlen(slot) + std::strlen(text) < text_capacity)
         append_text(slot, text_capacity, text);
     show_slot(dialog);
+    set_focus(get_dialog_item(dialog, define_formula_field));
 }
 
 void clear_formula(window_handle dialog) {
