@@ -8,6 +8,7 @@
 #include "platform/menu.h"
 #include "platform/qt/dialog_box.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/modal_keyboard.h"
 #include "platform/qt/state.h"
 
 #include <QApplication>
@@ -192,6 +193,7 @@ void ensure_started() {
                          if (state == Qt::ApplicationActive || state == Qt::ApplicationInactive)
                              broadcast_activation(state == Qt::ApplicationActive);
                      });
+    keep_keyboard_with_modal();
 }
 
 } // namespace platform_qt
