@@ -8,6 +8,7 @@
 #include "platform/qt/dialog_box.h"
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
+#include "platform/qt/window_hints.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -98,6 +99,7 @@ dialog_box* build_dialog(window_handle d, const dialog_template& t, window_handl
     auto* box = new dialog_box(d, top_widget(owner));
     r.widget = box;
     box->setWindowFlags(dialog_flags(t.style));
+    set_frame_role(box, frame_role::dialog);
     box->setWindowTitle(from_program(t.caption));
     box->setFixedSize(t.width * pixels_per_dialog_unit, t.height * pixels_per_dialog_unit);
     if (is_toolkit_frame(t.class_name)) {
@@ -170,7 +172,7 @@ int run_dialog(int template_id, window_handle owner, dialog_procedure procedure)
     ensure_started();
     auto it = templates().find(template_id);
     if (it == templates().end() || !procedure || !buildable(*it->second)) return -1;
-    if (!find_window(owner)) owner = {};
+    owner = modal_owner(owner);
     window_handle d{next_id()};
     dialog_box* box = build_dialog(d, *it->second, owner, procedure);
     ++modal_depth();

@@ -5,6 +5,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
+#include "platform/qt/window_hints.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -68,9 +69,13 @@ public:
     }
 };
 
+// The viewer is a window of its own, no child of the window that asked for it: the program's
+// modal dialogs block only their owners, so the help stays free to scroll and follow links
+// while a dialog is open. The desktop keeps it in front of the program's first window (the
+// main window), as a tool window of it.
 class help_viewer : public QWidget {
 public:
-    explicit help_viewer(QWidget* owner) : QWidget(owner, Qt::Window) {
+    help_viewer() : QWidget(nullptr, Qt::Window) {
         setAttribute(Qt::WA_DeleteOnClose);
         resize(640, 480);
         auto* layout = new QVBoxLayout(this);
@@ -121,10 +126,19 @@ QPointer<help_viewer>& viewer() {
     return current;
 }
 
+// The window at the root of the owner's chain: the main window.
+window_handle first_owner(window_handle w) {
+    while (window_record* r = find_window(w)) {
+        if (!r->owner) return w;
+        w = r->owner;
+    }
+    return w;
+}
+
 // A viewer without its record was destroyed and waits to be deleted: it is not reused.
 help_viewer* open_viewer(window_handle owner) {
     if (!viewer() || !handle_of_widget(viewer())) {
-        auto* v = new help_viewer(top_widget(owner));
+        auto* v = new help_viewer;
         viewer() = v;
         window_handle h{next_id()};
         window_record& r = windows()[h.id];
@@ -134,6 +148,7 @@ help_viewer* open_viewer(window_handle owner) {
         QObject::connect(v, &QObject::destroyed, [h] { windows().erase(h.id); });
     }
     viewer()->show();
+    keep_in_front_of(viewer(), top_widget(first_owner(owner)));
     viewer()->raise();
     viewer()->activateWindow();
     return viewer();

@@ -4,6 +4,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
+#include "platform/qt/window_hints.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -35,8 +36,11 @@ void fit_caption(QMessageBox& box, const QString& caption) {
 
 int message_box(window_handle owner, const char* text, const char* caption, unsigned style) {
     ensure_started();
-    if (!find_window(owner)) owner = {};
+    owner = modal_owner(owner);
     QMessageBox box(top_widget(owner));
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    set_frame_role(&box, frame_role::dialog);
     box.setWindowTitle(from_program(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(from_program(text));

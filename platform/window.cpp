@@ -7,6 +7,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/frame_widget.h"
 #include "platform/qt/state.h"
+#include "platform/qt/window_hints.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,8 +19,10 @@ using namespace platform_qt;
 
 namespace {
 
-// The narrowest window the layer makes: room for a short caption and the frame's buttons.
+// The narrowest window the layer makes: room for a short caption and the frame's buttons. A
+// window with a close box only (a read-out) fits a place 100 pixels wide, frame included.
 constexpr int narrowest_window = 120;
+constexpr int narrowest_close_box_window = 96;
 
 // An owned window is of the desktop's dialog type, not modal: the window manager then keeps it
 // above its owner (a plain window of an owner gets no such hint on X11).
@@ -32,8 +35,23 @@ Qt::WindowFlags flags_for(unsigned style, bool owned) {
     return flags;
 }
 
+bool close_box_only(unsigned style) {
+    return !(style & (style_minimise_box | style_maximise_box));
+}
+
 int narrowest_for(unsigned style) {
-    return (style & style_caption) ? narrowest_window : 1;
+    if (!(style & style_caption)) return 1;
+    return close_box_only(style) ? narrowest_close_box_window : narrowest_window;
+}
+
+// A window owned by a dialog (the area window of the integration) is not the dialog's child:
+// the desktop would keep it above the dialog and hide the dialog's buttons under it. Without
+// a parent the dialog, which stays topmost, keeps above it, and the dialog's modality leaves
+// it free to use.
+QWidget* parent_for(window_handle owner) {
+    window_record* r = find_window(owner);
+    if (!r || r->kind == window_kind::dialog) return nullptr;
+    return top_widget(owner);
 }
 
 frame_widget* frame_of(window_handle w) {
@@ -106,9 +124,10 @@ window_handle create_window(const char* class_name, const char* caption, unsigne
     r.owner = find_window(owner) ? owner : window_handle{};
     r.style = style;
     r.class_name = cls.name;
-    auto* frame = new frame_widget(w, top_widget(r.owner));
+    auto* frame = new frame_widget(w, parent_for(r.owner));
     r.widget = frame;
     frame->setWindowFlags(flags_for(style, bool(r.owner)));
+    if (r.owner && close_box_only(style)) set_frame_role(frame, frame_role::tool);
     frame->setWindowTitle(from_program(caption));
     if (cls.icon) frame->setWindowIcon(icon_of(cls.icon));
     frame->client()->setCursor(qt_cursor(cls.cursor));
@@ -201,7 +220,14 @@ bool is_minimised(window_handle window) {
     return r && r->widget && r->widget->isMinimized();
 }
 
+// A dialog stays on top of every other window while it is open. A window of the program is
+// only raised: kept above everything else, it would also stay above the windows the program
+// opens later (the mouse window under two tiled graphs), and over the user's other programs.
 static void set_topmost(QWidget* widget, bool topmost) {
+    if (!qobject_cast<QDialog*>(widget)) {
+        if (topmost) widget->raise();
+        return;
+    }
     if (widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) return;
     const bool shown = widget->isVisible();
     widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);

@@ -92,6 +92,12 @@ window_handle& mouse_capture() {
     return captured;
 }
 
+window_handle modal_owner(window_handle owner) {
+    window_record* r = find_window(owner);
+    if (!r) return {};
+    return r->kind == window_kind::viewer ? modal_owner(r->owner) : owner;
+}
+
 int& modal_depth() {
     static int depth = 0;
     return depth;

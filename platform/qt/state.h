@@ -132,6 +132,10 @@ QWidget* top_widget(window_handle w);
 // The window that captured the mouse (set_capture), none when none has.
 window_handle& mouse_capture();
 
+// The window a modal dialog or message box is owned by when owner is asked for: none for a
+// window that is gone, and the help viewer's own owner for the viewer, which no dialog blocks.
+window_handle modal_owner(window_handle owner);
+
 // Number of modal loops (dialogs and message boxes) running now.
 int& modal_depth();
 

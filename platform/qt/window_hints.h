@@ -1,0 +1,24 @@
+// What the desktop is told about a window beyond Qt's flags: the window type that decides
+// which buttons its frame shows, and the window it is kept above.
+#pragma once
+
+class QWidget;
+
+namespace platform_qt {
+
+enum class frame_role {
+    dialog, // modal dialogs and message boxes: a close box only
+    tool,   // small windows of another window (the read-outs): a close box only
+};
+
+// Gives the window the desktop type of its role each time before it shows. Where Qt's flags
+// already keep the frame to a close box (GNOME, KDE), the type stays Qt's; Openbox draws a
+// minimise box on every dialog and utility window, and only a toolbar's frame has none.
+void set_frame_role(QWidget* window, frame_role role);
+
+// Asks the desktop to keep a shown window in front of another of the program's windows, as a
+// tool window of it, without making it that window's child for Qt (whose modal dialogs would
+// then block it).
+void keep_in_front_of(QWidget* window, QWidget* behind);
+
+} // namespace platform_qt
