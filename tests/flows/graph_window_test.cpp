@@ -369,3 +369,16 @@ TEST_F(GraphWindowTest, EveryAcceptedCommandOpensOneMoreWindow) {
 }
 
 } // namespace
+
+// A read-out's place is 100 pixels wide at most: f2's ends at the screen's right edge.
+TEST_F(GraphWindowTest, TiledReadOutsLieWhollyOnTheScreen) {
+    define(0, "x");
+    define(1, "x");
+    open_graph(0);
+    open_graph(1);
+    for (int k = 0; k < 2; ++k) {
+        const rect at = window_rect(readout_window[k]);
+        EXPECT_LE(at.right - at.left, 96) << "room for the desktop's frame within 100 pixels";
+        EXPECT_LE(at.right, k == 0 ? screen_width() / 2 : screen_width()) << k;
+    }
+}
