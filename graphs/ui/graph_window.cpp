@@ -63,7 +63,16 @@ void on_create(int k, window_handle window) {
 
 void end_drag() {
     drag = {};
+}
+
+// Derives the function again from the dropped point without a result dialog. The quiet flag
+// holds only for this call: a command run while the button was held (Ctrl+T, say) opens its
+// dialogs as always.
+DropOutcome drop_quietly(int k, int i, GraphPoint p) {
+    rederive_quietly = 1;
+    const DropOutcome drop = drop_quietly(k, i, p);
     rederive_quietly = 0;
+    return drop;
 }
 
 void on_destroy(window_handle window) {
@@ -96,7 +105,6 @@ void on_left_down(int k, window_handle window, std::int32_t long_param) {
     const int i = pick_entry_point(entry_points[k], p.x, p.y, 4.0 / graph_scale[k]);
     if (i < 0) return;
     drag = {window, i};
-    rederive_quietly = 1;
     set_capture(window);
     const Client c = client_of(window);
     const context_handle dc = get_context(window);
@@ -114,7 +122,7 @@ bool inside_client(window_handle window, std::int32_t long_param) {
 
 // A release outside the client puts nothing down: the point stays where it was.
 void on_left_up(int k, window_handle window, std::int32_t long_param) {
-    if (!rederive_quietly || drag.window != window) return;
+    if (drag.window != window) return;
     release_capture();
     const int i = drag.dragged_point;
     if (!inside_client(window, long_param)) {

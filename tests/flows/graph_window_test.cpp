@@ -152,7 +152,7 @@ TEST_F(GraphWindowTest, DraggingAPointOfAStraightLineFitsItAgainAndRepaints) {
     expect_curve(
         graph, [](double x) { return 2 * x + 1; }, 234, 250); // clear of the marks
     mouse_down(graph, 233, 71);                               // point 2 is at (232, 70)
-    EXPECT_EQ(rederive_quietly, 1);
+    EXPECT_EQ(rederive_quietly, 0) << "quiet only while the dropped point is fitted";
     EXPECT_EQ(get_capture(), graph);
     EXPECT_EQ(client_pixel(graph, 232, 70), red) << "the picked point shows at once";
     mouse_up(graph, 232, 118); // (2, 2)
@@ -170,6 +170,29 @@ TEST_F(GraphWindowTest, DraggingAPointOfAStraightLineFitsItAgainAndRepaints) {
     mouse_down(graph, 200, 134); // point 0 at (0, 1): drag it to (0, 0)
     mouse_up(graph, 200, 150);
     EXPECT_STREQ(function_slots[0], "x +0.6666666667") << "fitted over (0,0), (1,3), (2,2)";
+}
+
+TEST_F(GraphWindowTest, ACommandWhileAPointIsHeldShowsItsResultAndTheDropStaysQuiet) {
+    define(0, "2*x +1");
+    save_points(0, {0, 1, 2}, {1, 3, 5}, derived_straight_line);
+    const window_handle graph = open_graph(0);
+    mouse_down(graph, 232, 70); // point 2 held
+    {
+        ui_script script;
+        script.dialog(dlg_point_count).type(count_field, "2").press(id_ok);
+        for (const char* x : {"0", "1"})
+            script.dialog(dlg_point).type(point_x_field, x).type(point_y_field, x).press(id_ok);
+        script.dialog(dlg_interpolation_result).expect_text(formula_output, "+x ").press(id_ok);
+        run_main_loop([&] { press_keys(graph, "Ctrl+T"); });
+        EXPECT_TRUE(script.finished());
+    }
+    EXPECT_STREQ(function_slots[0], "+x ");
+    // The keyboard's two points replaced the set that the held point 2 belonged to: its drop
+    // changes nothing, and no dialog opens.
+    mouse_up(graph, 232, 118);
+    EXPECT_EQ(rederive_quietly, 0);
+    EXPECT_STREQ(function_slots[0], "+x ");
+    EXPECT_FALSE(get_capture());
 }
 
 TEST_F(GraphWindowTest, AReleaseOutsideTheClientPutsThePointBack) {
