@@ -26,6 +26,7 @@ public:
         setSelectionBehavior(QAbstractItemView::SelectItems);
         setWordWrap(false);
         verticalHeader()->hide();
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
         horizontalHeader()->setStretchLastSection(true);
     }
     std::string cells;

@@ -83,7 +83,7 @@ std::int32_t table_procedure(window_handle window, std::uint32_t message, std::u
 window_handle create(ShowWindow which, window_handle owner) {
     const int w = screen_width(), h = screen_height();
     const int offset = 24 * static_cast<int>(which);
-    const int x = w / 8 + offset, y = h / 8 + offset, width = w * 3 / 5, height = h / 2;
+    const int x = w / 8 + offset, y = h / 8 + offset, width = w * 3 / 4, height = h / 2;
     if (which == ShowWindow::solution_graph)
         return create_solution_graph(owner, x, y, width, height);
     if (!class_registered(table_class)) register_class({table_class, table_procedure});
