@@ -4,6 +4,7 @@
 #include "expr/function_store.h"
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_toolkit.h"
 
 namespace {
@@ -13,17 +14,18 @@ void show_current_function(window_handle dialog) {
     check_dialog_button(dialog, select_f2_radio, current_function != 0);
 }
 
+void select_ticked_function(window_handle dialog) {
+    current_function = is_dialog_button_checked(dialog, select_f1_radio) ? 0 : 1;
+    end_dialog(dialog, 0);
+}
+
+constexpr DialogCommand select_commands[] = {{id_ok, select_ticked_function},
+                                             {id_cancel, close_dialog}};
+constexpr DialogHandlers select_handlers = {show_current_function, select_commands};
+
 } // namespace
 
 std::int32_t PROCDLGFUNCAO(window_handle dialog, std::uint32_t message, std::uint16_t word,
                            std::int32_t) {
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        show_current_function(dialog);
-        return 1;
-    }
-    if (message != msg_command || (word != id_ok && word != id_cancel)) return 0;
-    if (word == id_ok) current_function = is_dialog_button_checked(dialog, select_f1_radio) ? 0 : 1;
-    end_dialog(dialog, 0);
-    return 1;
+    return answer_dialog_message(select_handlers, dialog, message, word);
 }

@@ -2,11 +2,11 @@
 //
 // Store the point into eval_x and eval_y, call evaluate_function with the slot index, test
 // EvalError, and read eval_result only when it is 0; evaluate_at does the four in one call. The
-// value is what the evaluating parse gives:
-// every production computed the moment the parse completes it, the first error ending it all.
-// evaluate_function gets it from a program compiled from the slot's text and kept while the
-// text stays the same (slot_programs.h); evaluate_function_reference parses the text anew on
-// every call and is the measure the programs are held to. Neither allocates anything.
+// value is what the evaluating parse gives: every production computed the moment the parse
+// completes it, the first error ending it all. evaluate_function gets it from a program compiled
+// from the slot's text and kept while the text stays the same (slot_programs.h);
+// evaluate_function_reference parses the text anew on every call and is the measure the
+// programs are held to. Neither allocates anything.
 #pragma once
 
 #include "expr/eval_error.h"

@@ -9,6 +9,6 @@
 bool open_dialog(int template_id, window_handle owner, dialog_procedure procedure);
 
 // Places an opening dialog topmost at the centre of the screen, at its fixed pixel size (twice
-// its template's size in dialog units), without changing its size. Each dialog procedure calls
-// it on msg_init_dialog.
+// its template's size in dialog units), without changing its size. answer_dialog_message
+// calls it for every dialog on msg_init_dialog.
 void place_dialog(window_handle dialog);

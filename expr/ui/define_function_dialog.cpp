@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_toolkit.h"
 #include "ui/function_text_change.h"
 
@@ -105,17 +106,18 @@ std::int32_t on_command(window_handle dialog, int id) {
     return 1;
 }
 
+void open(window_handle dialog) {
+    limit_dialog_item_text(dialog, define_formula_field, text_capacity - 1);
+    show_slot(dialog);
+    copy_text(opening_text, edited_slot());
+}
+
+// The keypad's keys are looked up in their own table; Clear, OK and Cancel come after them.
+constexpr DialogHandlers define_handlers = {open, {}, on_command};
+
 } // namespace
 
 std::int32_t PROCDLGENTRADA(window_handle dialog, std::uint32_t message, std::uint16_t word,
                             std::int32_t) {
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        limit_dialog_item_text(dialog, define_formula_field, text_capacity - 1);
-        show_slot(dialog);
-        copy_text(opening_text, edited_slot());
-        return 1;
-    }
-    if (message == msg_command) return on_command(dialog, word);
-    return 0;
+    return answer_dialog_message(define_handlers, dialog, message, word);
 }

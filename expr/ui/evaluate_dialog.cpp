@@ -8,6 +8,7 @@
 #include "expr/ui/show_eval_error.h"
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -44,22 +45,12 @@ void evaluate_point(window_handle dialog) {
     set_dialog_item_text(dialog, evaluate_result_text, result);
 }
 
+constexpr DialogCommand evaluate_commands[] = {{id_ok, evaluate_point}, {id_cancel, close_dialog}};
+constexpr DialogHandlers evaluate_handlers = {nullptr, evaluate_commands};
+
 } // namespace
 
 std::int32_t PROCDLGAVALIA(window_handle dialog, std::uint32_t message, std::uint16_t word,
                            std::int32_t) {
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    if (word == id_ok) {
-        evaluate_point(dialog);
-        return 1;
-    }
-    if (word == id_cancel) {
-        end_dialog(dialog, 0);
-        return 1;
-    }
-    return 0;
+    return answer_dialog_message(evaluate_handlers, dialog, message, word);
 }

@@ -8,6 +8,7 @@
 #include "methods/data_points.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -29,7 +30,6 @@ void show_integer_part(window_handle dialog, int id, double value) {
 
 // The box can be ticked only for a function with at least two entry points, and then it is.
 void on_init(window_handle dialog) {
-    place_dialog(dialog);
     const int k = target_slot();
     show_integer_part(dialog, scale_field, graph_scale[k]);
     show_integer_part(dialog, quality_field, graph_quality[k]);
@@ -64,22 +64,12 @@ void on_ok(window_handle dialog) {
     end_dialog(dialog, 0);
 }
 
+constexpr DialogCommand scale_commands[] = {{id_ok, on_ok}, {id_cancel, close_dialog}};
+constexpr DialogHandlers scale_handlers = {on_init, scale_commands};
+
 } // namespace
 
 std::int32_t PROCDLGESCALA(window_handle dialog, std::uint32_t message, std::uint16_t word,
                            std::int32_t) {
-    if (message == msg_init_dialog) {
-        on_init(dialog);
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    if (word == id_ok) {
-        on_ok(dialog);
-        return 1;
-    }
-    if (word == id_cancel) {
-        end_dialog(dialog, 0);
-        return 1;
-    }
-    return 0;
+    return answer_dialog_message(scale_handlers, dialog, message, word);
 }

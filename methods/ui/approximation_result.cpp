@@ -4,12 +4,13 @@
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "methods/approximation.h"
-#include "methods/last_runs.h"
 #include "methods/best_fit.h"
+#include "methods/last_runs.h"
 #include "methods/result_texts.h"
 #include "methods/ui/result_acceptance.h"
 #include "methods/ui/show_windows.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -32,6 +33,35 @@ void compare_models(int n) {
     last_runs.approximated = true;
     follow_run(ShowWindow::fit_comparison);
 }
+
+const ApproximationModel* current_model() {
+    return approximation_model(ApproxKind);
+}
+
+void show_result(window_handle dialog) {
+    const ApproximationModel* model = current_model();
+    set_dialog_item_text(dialog, model_name_output, model ? model->name : "");
+    set_dialog_item_text(dialog, formula_output, result_text);
+    set_dialog_item_text(dialog, into_other_button, into_other_label());
+}
+
+// The dialog goes from the screen first: the graph windows then repaint over the work.
+void accept(window_handle dialog) {
+    const ApproximationModel* model = current_model();
+    end_dialog(dialog, 0);
+    if (model != nullptr) accept_result_text(model->derivation);
+}
+
+void accept_into_other(window_handle dialog) {
+    const ApproximationModel* model = current_model();
+    end_dialog(dialog, 0);
+    if (model != nullptr) accept_result_into_other(model->derivation);
+}
+
+constexpr DialogCommand approximation_result_commands[] = {
+    {id_ok, accept}, {id_cancel, close_dialog}, {into_other_button, accept_into_other}};
+constexpr DialogHandlers approximation_result_handlers = {show_result,
+                                                          approximation_result_commands};
 
 } // namespace
 
@@ -58,19 +88,5 @@ void fit_and_show(int n) {
 
 std::int32_t PROCDLGAJUSTERESP(window_handle dialog, std::uint32_t message, std::uint16_t word,
                                std::int32_t) {
-    const ApproximationModel* model = approximation_model(ApproxKind);
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        set_dialog_item_text(dialog, model_name_output, model ? model->name : "");
-        set_dialog_item_text(dialog, formula_output, result_text);
-        set_dialog_item_text(dialog, into_other_button, into_other_label());
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    if (word != id_ok && word != id_cancel && word != into_other_button) return 0;
-    end_dialog(dialog, 0);
-    if (model == nullptr) return 1;
-    if (word == id_ok) accept_result_text(model->derivation);
-    if (word == into_other_button) accept_result_into_other(model->derivation);
-    return 1;
+    return answer_dialog_message(approximation_result_handlers, dialog, message, word);
 }

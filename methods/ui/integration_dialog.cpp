@@ -10,6 +10,7 @@
 #include "methods/simpson.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -61,24 +62,20 @@ void accept(window_handle dialog) {
 
 // The area windows find the dialog as their owner, to give it the activation back.
 void open(window_handle dialog) {
-    place_dialog(dialog);
     enable_window(get_dialog_item(dialog, show_area_button), false);
 }
+
+void show_area(window_handle dialog) {
+    create_area_window(dialog);
+}
+
+constexpr DialogCommand integration_commands[] = {
+    {id_ok, accept}, {id_cancel, close_dialog}, {show_area_button, show_area}};
+constexpr DialogHandlers integration_handlers = {open, integration_commands};
 
 } // namespace
 
 std::int32_t PROCDLGINTEGRACAO(window_handle dialog, std::uint32_t message, std::uint16_t word,
                                std::int32_t) {
-    if (message == msg_init_dialog) {
-        open(dialog);
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    switch (word) {
-    case id_ok: accept(dialog); break;
-    case id_cancel: end_dialog(dialog, 0); break;
-    case show_area_button: create_area_window(dialog); break;
-    default: return 0;
-    }
-    return 1;
+    return answer_dialog_message(integration_handlers, dialog, message, word);
 }

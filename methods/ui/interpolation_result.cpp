@@ -10,6 +10,7 @@
 #include "methods/ui/result_acceptance.h"
 #include "methods/ui/show_windows.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -28,20 +29,34 @@ void interpolate_and_show(double y0) {
     open_dialog(dlg_interpolation_result, owner, PROCDLGINTRESP);
 }
 
+namespace {
+
+void show_result(window_handle dialog) {
+    set_dialog_item_text(dialog, degree_output, degree_text);
+    set_dialog_item_text(dialog, newton_output, newton_text);
+    set_dialog_item_text(dialog, formula_output, result_text);
+    set_dialog_item_text(dialog, into_other_button, into_other_label());
+}
+
+// The dialog goes from the screen first: the graph windows then repaint over the work.
+void accept(window_handle dialog) {
+    end_dialog(dialog, 0);
+    accept_result_text(derived_interpolation);
+}
+
+void accept_into_other(window_handle dialog) {
+    end_dialog(dialog, 0);
+    accept_result_into_other(derived_interpolation);
+}
+
+constexpr DialogCommand interpolation_result_commands[] = {
+    {id_ok, accept}, {id_cancel, close_dialog}, {into_other_button, accept_into_other}};
+constexpr DialogHandlers interpolation_result_handlers = {show_result,
+                                                          interpolation_result_commands};
+
+} // namespace
+
 std::int32_t PROCDLGINTRESP(window_handle dialog, std::uint32_t message, std::uint16_t word,
                             std::int32_t) {
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        set_dialog_item_text(dialog, degree_output, degree_text);
-        set_dialog_item_text(dialog, newton_output, newton_text);
-        set_dialog_item_text(dialog, formula_output, result_text);
-        set_dialog_item_text(dialog, into_other_button, into_other_label());
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    if (word != id_ok && word != id_cancel && word != into_other_button) return 0;
-    end_dialog(dialog, 0);
-    if (word == id_ok) accept_result_text(derived_interpolation);
-    if (word == into_other_button) accept_result_into_other(derived_interpolation);
-    return 1;
+    return answer_dialog_message(interpolation_result_handlers, dialog, message, word);
 }

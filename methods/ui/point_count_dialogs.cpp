@@ -8,6 +8,7 @@
 #include "methods/ui/point_entry.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -108,32 +109,40 @@ void accept(window_handle dialog, const PointCountDialog& kind) {
         accept_saved_set(dialog, kind, source);
 }
 
-std::int32_t point_count_procedure(window_handle dialog, std::uint32_t message, std::uint16_t word,
-                                   const PointCountDialog& kind) {
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        disable_short_sets(dialog);
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    switch (word) {
-    case id_ok: accept(dialog, kind); break;
-    case id_cancel: end_dialog(dialog, 0); break;
-    case reuse_f1_box: check_dialog_button(dialog, reuse_f2_box, false); break; // at most one
-    case reuse_f2_box: check_dialog_button(dialog, reuse_f1_box, false); break;
-    default: return 0;
-    }
-    return 1;
+// At most one saved set is ticked.
+void untick_f2(window_handle dialog) {
+    check_dialog_button(dialog, reuse_f2_box, false);
 }
+void untick_f1(window_handle dialog) {
+    check_dialog_button(dialog, reuse_f1_box, false);
+}
+
+void accept_interpolation_points(window_handle dialog) {
+    accept(dialog, interpolation_dialog);
+}
+void accept_approximation_points(window_handle dialog) {
+    accept(dialog, approximation_dialog);
+}
+
+constexpr DialogCommand interpolation_commands[] = {{id_ok, accept_interpolation_points},
+                                                    {id_cancel, close_dialog},
+                                                    {reuse_f1_box, untick_f2},
+                                                    {reuse_f2_box, untick_f1}};
+constexpr DialogCommand approximation_commands[] = {{id_ok, accept_approximation_points},
+                                                    {id_cancel, close_dialog},
+                                                    {reuse_f1_box, untick_f2},
+                                                    {reuse_f2_box, untick_f1}};
+constexpr DialogHandlers interpolation_handlers = {disable_short_sets, interpolation_commands};
+constexpr DialogHandlers approximation_handlers = {disable_short_sets, approximation_commands};
 
 } // namespace
 
 std::int32_t PROCDLGPONTOS(window_handle dialog, std::uint32_t message, std::uint16_t word,
                            std::int32_t) {
-    return point_count_procedure(dialog, message, word, interpolation_dialog);
+    return answer_dialog_message(interpolation_handlers, dialog, message, word);
 }
 
 std::int32_t PROCDLGAJUSTE(window_handle dialog, std::uint32_t message, std::uint16_t word,
                            std::int32_t) {
-    return point_count_procedure(dialog, message, word, approximation_dialog);
+    return answer_dialog_message(approximation_handlers, dialog, message, word);
 }

@@ -4,6 +4,7 @@
 #include "base/fixed_text.h"
 #include "methods/data_points.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -39,20 +40,18 @@ void accept_point(window_handle dialog) {
     end_dialog(dialog, 0);
 }
 
+void cancel_point(window_handle dialog) {
+    entered_point.accepted = false;
+    end_dialog(dialog, 0);
+}
+
+constexpr DialogCommand point_commands[] = {{id_ok, accept_point}, {id_cancel, cancel_point}};
+constexpr DialogHandlers point_handlers = {
+    .open = show_point_number, .commands = point_commands, .claims_every_command = true};
+
 } // namespace
 
 std::int32_t PROCDLGENTPTO(window_handle dialog, std::uint32_t message, std::uint16_t word,
                            std::int32_t) {
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        show_point_number(dialog);
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    if (word == id_ok) accept_point(dialog);
-    if (word == id_cancel) {
-        entered_point.accepted = false;
-        end_dialog(dialog, 0);
-    }
-    return 1;
+    return answer_dialog_message(point_handlers, dialog, message, word);
 }

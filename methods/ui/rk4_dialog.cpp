@@ -10,6 +10,7 @@
 #include "methods/ui/show_windows.h"
 #include "methods/ui/text_editor.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -64,16 +65,13 @@ void accept(window_handle dialog) {
     solve(dialog, fields.first.value);
 }
 
+constexpr DialogCommand rk4_commands[] = {
+    {id_ok, accept}, {id_cancel, close_dialog}, {rk4_other_cancel, close_dialog}};
+constexpr DialogHandlers rk4_handlers = {.commands = rk4_commands, .claims_every_command = true};
+
 } // namespace
 
 std::int32_t PROCDLGEQDIF(window_handle dialog, std::uint32_t message, std::uint16_t word,
                           std::int32_t) {
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    if (word == id_ok) accept(dialog);
-    if (word == id_cancel || word == rk4_other_cancel) end_dialog(dialog, 0);
-    return 1;
+    return answer_dialog_message(rk4_handlers, dialog, message, word);
 }

@@ -7,6 +7,7 @@
 #include "methods/method_bounds.h"
 #include "methods/ui/interpolation_result.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -52,16 +53,13 @@ void accept(window_handle dialog) {
     sample_and_interpolate(dialog, static_cast<int>(n));
 }
 
+constexpr DialogCommand sampling_commands[] = {{id_ok, accept}, {id_cancel, close_dialog}};
+constexpr DialogHandlers sampling_handlers = {.commands = sampling_commands,
+                                              .claims_every_command = true};
+
 } // namespace
 
 std::int32_t PROCDLGINTERPOLACAO(window_handle dialog, std::uint32_t message, std::uint16_t word,
                                  std::int32_t) {
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    if (word == id_ok) accept(dialog);
-    if (word == id_cancel) end_dialog(dialog, 0);
-    return 1;
+    return answer_dialog_message(sampling_handlers, dialog, message, word);
 }

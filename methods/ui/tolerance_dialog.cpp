@@ -4,6 +4,7 @@
 #include "methods/approximation.h"
 #include "methods/method_bounds.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
@@ -25,17 +26,17 @@ void accept(window_handle dialog) {
     end_dialog(dialog, 0);
 }
 
+void open(window_handle dialog) {
+    set_dialog_item_text(dialog, tolerance_field, "0.000001");
+}
+
+constexpr DialogCommand tolerance_commands[] = {{id_ok, accept}, {id_cancel, close_dialog}};
+constexpr DialogHandlers tolerance_handlers = {
+    .open = open, .commands = tolerance_commands, .claims_every_command = true};
+
 } // namespace
 
 std::int32_t PROCDLGERRO(window_handle dialog, std::uint32_t message, std::uint16_t word,
                          std::int32_t) {
-    if (message == msg_init_dialog) {
-        place_dialog(dialog);
-        set_dialog_item_text(dialog, tolerance_field, "0.000001");
-        return 1;
-    }
-    if (message != msg_command) return 0;
-    if (word == id_ok) accept(dialog);
-    if (word == id_cancel) end_dialog(dialog, 0);
-    return 1;
+    return answer_dialog_message(tolerance_handlers, dialog, message, word);
 }
