@@ -1,10 +1,11 @@
-// The main window's procedure. Its client area stays white: all work happens in dialogs and in
-// the graph windows.
+// The main window's procedure. All work happens in dialogs and in the graph windows; the client
+// shows the two functions and which one is current.
 #include "app/main_window.h"
 
 #include "app/about_box.h"
 #include "app/browser.h"
 #include "app/commands.h"
+#include "app/function_panel.h"
 #include "app/start_values.h"
 #include "expr/function_store.h"
 #include "platform/messages.h"
@@ -32,9 +33,13 @@ std::int32_t PROCJAN(window_handle window, std::uint32_t message, std::uint16_t 
     case msg_create: return on_create(window, long_param);
     case msg_activate_app: minimise_after_browser_start(window); return 0;
     case msg_destroy: post_quit(0); return 0;
-    case msg_command:
-        if (run_command(window, word)) return 0;
+    case msg_paint: paint_function_panel(window); return 0;
+    case msg_command: {
+        const bool handled = run_command(window, word);
+        show_function_changes();
+        if (handled) return 0;
         break;
+    }
     default: break;
     }
     return default_window_procedure(window, message, word, long_param);

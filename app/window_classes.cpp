@@ -1,6 +1,7 @@
 // Registration of the window classes: name, procedure, icon, cursor, background and menu.
 #include "app/window_classes.h"
 
+#include "app/function_panel.h"
 #include "app/main_window.h"
 #include "graphs/ui/area_window.h"
 #include "graphs/ui/graph_repaint.h"
@@ -41,10 +42,16 @@ constexpr ClassRow classes[] = {
 
 } // namespace
 
+// The windows that show the function texts: the open graph windows and the main window.
+static void show_changed_function_texts() {
+    repaint_open_graph_windows();
+    show_function_changes();
+}
+
 void register_window_classes() {
     for (const ClassRow& row : classes) {
         register_class({row.name, row.procedure, load_icon(row.icon), load_cursor(row.cursor),
                         get_stock_brush(row.background), row.menu});
     }
-    answer_function_text_changes(repaint_open_graph_windows);
+    answer_function_text_changes(show_changed_function_texts);
 }

@@ -51,3 +51,21 @@ DropOutcome drop_entry_point(std::int16_t k, int i, double x, double y) {
     copy_text(function_slots[k], result_text);
     return {true, outcome.done ? nullptr : outcome.message};
 }
+
+DragOrigin remember_drag_origin(std::int16_t k) {
+    DragOrigin origin{};
+    origin.points = entry_points[k];
+    copy_text(origin.text, function_slots[k]);
+    return origin;
+}
+
+void restore_drag_origin(std::int16_t k, const DragOrigin& origin) {
+    entry_points[k] = origin.points;
+    copy_text(function_slots[k], origin.text);
+}
+
+void preview_drop(std::int16_t k, int i, double x, double y, const DragOrigin& origin) {
+    restore_drag_origin(k, origin);
+    const DropOutcome outcome = drop_entry_point(k, i, x, y);
+    if (outcome.message) copy_text(function_slots[k], origin.text);
+}

@@ -6,6 +6,7 @@
 // the shared state behind it, free of windows.
 #pragma once
 
+#include "expr/function_store.h"
 #include "methods/data_points.h"
 #include "methods/method_message.h"
 
@@ -28,3 +29,19 @@ struct DropOutcome {
 // dropped onto another point's x is refused before anything changes (no polynomial passes
 // through two points of one x): the point stays, and the message says why.
 DropOutcome drop_entry_point(std::int16_t k, int i, double x, double y);
+
+// What a function was when a drag began: its saved points and its text. A live drag shows each
+// position of the point by deriving the function from there, and puts this back before the
+// drop, so that the drop starts from where the press did.
+struct DragOrigin {
+    EntryPoints points;
+    FunctionText text;
+};
+
+DragOrigin remember_drag_origin(std::int16_t k);
+void restore_drag_origin(std::int16_t k, const DragOrigin& origin);
+
+// Shows the function as a drop of point i at (x, y) would leave it, starting from the origin:
+// the point moves and the function is derived again. A position that the method refuses keeps
+// the origin's text (the drop itself will say why); no message is shown.
+void preview_drop(std::int16_t k, int i, double x, double y, const DragOrigin& origin);

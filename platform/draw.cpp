@@ -32,6 +32,40 @@ QImage* target_of(context_handle context) {
     return c ? target_of(*c) : nullptr;
 }
 
+// The painter recording a paint as a vector drawing, null when none does.
+QPainter* vector_of(const context_record& c) {
+    if (c.target != context_target::window || !c.in_paint) return nullptr;
+    window_record* r = find_window(c.window);
+    return r ? r->vector_painter : nullptr;
+}
+
+QPainter* vector_of(context_handle context) {
+    context_record* c = find_context(context);
+    return c ? vector_of(*c) : nullptr;
+}
+
+// The font a context writes with.
+QFont font_of(const context_record* c) {
+    auto it = c ? fonts().find(c->font.id) : fonts().end();
+    if (it == fonts().end()) return default_font();
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(it->second.pixel_height);
+    font.setBold(it->second.bold);
+    return font;
+}
+
+// What a text drawn by a context looks like.
+struct text_style {
+    QFont font;
+    QColor colour;
+    bool opaque;
+};
+
+text_style style_of(const context_record* c) {
+    if (!c) return {default_font(), Qt::black, true};
+    return {font_of(c), qt_colour(c->text_colour), c->text_opaque};
+}
+
 // Shows at once what a context outside a paint drew on a window.
 void drawn(context_handle context) {
     context_record* c = find_context(context);
@@ -91,15 +125,36 @@ bool straight_line(QImage& image, QPoint from, QPoint to, colour c) {
     return true;
 }
 
-// Writes text with its cell's top left at (x, y) on an opaque white background.
-void paint_text(QImage& image, int x, int y, const QString& text, const QRect* clip) {
-    QPainter painter(&image);
+// Writes text with its cell's top left at (x, y), on a white cell when the style is opaque.
+void write_text(QPainter& painter, int x, int y, const QString& text, const QRect* clip,
+                const text_style& style) {
+    painter.save();
     if (clip) painter.setClipRect(*clip);
-    painter.setFont(default_font());
+    painter.setFont(style.font);
     QFontMetrics metrics(painter.font());
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
-    painter.setPen(Qt::black);
+    if (style.opaque)
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
+    painter.setPen(style.colour);
     painter.drawText(x, y + metrics.ascent(), text);
+    painter.restore();
+}
+
+void paint_text(QImage& image, int x, int y, const QString& text, const QRect* clip,
+                const text_style& style) {
+    QPainter painter(&image);
+    write_text(painter, x, y, text, clip, style);
+}
+
+// A line of the vector drawing over the same pixels as the raster line: from the first pixel's
+// centre to the centre of the last one drawn (the end point is left out), square ends.
+void vector_line(QPainter& painter, QPoint from, QPoint to, const pen_record& pen) {
+    if (from == to) return;
+    const QPointF step = QPointF(to - from) / std::max(std::abs(to.x() - from.x()),
+                                                       std::abs(to.y() - from.y()));
+    const QPointF centre(0.5, 0.5);
+    QPen qt(qt_colour(pen.c), pen.width, Qt::SolidLine, Qt::SquareCap);
+    painter.setPen(qt);
+    painter.drawLine(QPointF(from) + centre, QPointF(to) - step + centre);
 }
 
 // Fills a client image with its class background. A large client is written with streaming
@@ -130,9 +185,13 @@ context_handle begin_paint(window_handle window) {
     if (!r || r->kind != window_kind::top_level) return get_context(window);
     r->in_paint = true;
     r->paint_pending = false;
+    r->painted_texts.clear();
     if (r->erase_pending) {
         const class_record* cls = class_of(*r);
-        erase_image(r->image, cls ? cls->background : rgb(255, 255, 255));
+        const colour background = cls ? cls->background : rgb(255, 255, 255);
+        erase_image(r->image, background);
+        if (r->vector_painter)
+            r->vector_painter->fillRect(r->image.rect(), qt_colour(background));
         r->erase_pending = false;
     }
     return new_context(context_target::window, window, true);
@@ -256,6 +315,7 @@ void line_to(context_handle context, int x, int y) {
     const pen_record pen = c->pen_value;
     const QPoint from = c->position;
     c->position = QPoint(x, y);
+    if (QPainter* vector = vector_of(*c)) vector_line(*vector, from, QPoint(x, y), pen);
     if (!image) return;
     if (pen.width == 1 && straight_line(*image, from, QPoint(x, y), pen.c)) {
         drawn(context);
@@ -273,9 +333,25 @@ void set_pixel(context_handle context, int x, int y, colour c) {
     set_pixels(context, &one, 1, c);
 }
 
+// The pixels as squares of the vector drawing, a pixel repeated at once drawn once.
+void vector_pixels(QPainter& painter, const pixel_position* pixels, std::size_t count, colour c,
+                   QSize size) {
+    QList<QRect> squares;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QRect square(pixels[i].x, pixels[i].y, 1, 1);
+        if (!QRect(QPoint(0, 0), size).contains(square.topLeft())) continue;
+        if (squares.isEmpty() || squares.back() != square) squares.push_back(square);
+    }
+    if (squares.isEmpty()) return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qt_colour(c));
+    painter.drawRects(squares.constData(), int(squares.size()));
+}
+
 void set_pixels(context_handle context, const pixel_position* pixels, std::size_t count, colour c) {
     QImage* image = target_of(context);
     if (!image || image->isNull()) return;
+    if (QPainter* vector = vector_of(context)) vector_pixels(*vector, pixels, count, c, image->size());
     const int width = image->width(), height = image->height();
     const bool direct = image->depth() == 32; // opaque colour: the same word in all 32-bit formats
     uchar* bits = direct ? image->bits() : nullptr;
@@ -297,33 +373,89 @@ colour get_pixel(context_handle context, int x, int y) {
     return image->pixel(x, y) & 0xFFFFFFu;
 }
 
-void text_out(context_handle context, int x, int y, const char* text, int length) {
+// Writes a text into the context's target, its vector drawing, and the paint's list of texts.
+void output_text(context_handle context, int x, int y, const QString& s, const QRect* clip) {
     QImage* image = target_of(context);
-    if (!image || !text) return;
-    QString s = length < 0 ? from_program(text) : QString::fromLatin1(text, length);
-    paint_text(*image, x, y, s, nullptr);
+    if (!image) return;
+    const context_record* c = find_context(context);
+    const text_style style = style_of(c);
+    paint_text(*image, x, y, s, clip, style);
+    if (QPainter* vector = vector_of(context)) write_text(*vector, x, y, s, clip, style);
+    if (c && c->in_paint && c->target == context_target::window)
+        if (window_record* r = find_window(c->window)) r->painted_texts.push_back(to_program(s).toStdString());
     drawn(context);
 }
 
+void text_out(context_handle context, int x, int y, const char* text, int length) {
+    if (!text) return;
+    QString s = length < 0 ? from_program(text) : QString::fromLatin1(text, length);
+    output_text(context, x, y, s, nullptr);
+}
+
 void draw_text_centred(context_handle context, const char* text, const rect& area) {
-    QImage* image = target_of(context);
-    if (!image || !text) return;
+    if (!text) return;
     QString s = from_program(text);
-    QFontMetrics metrics(default_font());
+    QFontMetrics metrics(font_of(find_context(context)));
     QRect box(area.left, area.top, area.right - area.left, area.bottom - area.top);
     int x = box.left() + (box.width() - metrics.horizontalAdvance(s)) / 2;
     int y = box.top() + (box.height() - metrics.height()) / 2;
-    paint_text(*image, x, y, s, &box);
-    drawn(context);
+    output_text(context, x, y, s, &box);
+}
+
+text_extent measure_text(context_handle context, const char* text) {
+    if (!text) return {};
+    QFontMetrics metrics(font_of(find_context(context)));
+    return {metrics.horizontalAdvance(from_program(text)), metrics.height()};
+}
+
+font_handle create_desktop_font(int pixel_height, bool bold) {
+    font_handle h{next_id()};
+    fonts()[h.id] = {std::max(1, pixel_height), bold};
+    return h;
+}
+
+void delete_font(font_handle font) {
+    fonts().erase(font.id);
+}
+
+font_handle select_font(context_handle context, font_handle font) {
+    context_record* c = find_context(context);
+    if (!c) return {};
+    const font_handle before = c->font;
+    c->font = fonts().count(font.id) ? font : font_handle{};
+    return before;
+}
+
+colour set_text_colour(context_handle context, colour c) {
+    context_record* r = find_context(context);
+    if (!r) return 0;
+    const colour before = r->text_colour;
+    r->text_colour = c;
+    return before;
+}
+
+bool set_text_opaque(context_handle context, bool opaque) {
+    context_record* r = find_context(context);
+    if (!r) return true;
+    const bool before = r->text_opaque;
+    r->text_opaque = opaque;
+    return before;
+}
+
+int desktop_font_pixel_height() {
+    const QFont font = QGuiApplication::font();
+    if (font.pixelSize() > 0) return font.pixelSize();
+    return QFontMetrics(font).height();
 }
 
 void fill_rect(context_handle context, const rect& area, brush_handle brush) {
     QImage* image = target_of(context);
     if (!image) return;
+    const QRect box(area.left, area.top, area.right - area.left, area.bottom - area.top);
     QPainter painter(image);
-    painter.fillRect(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top),
-                     qt_colour(brush_colour(brush)));
+    painter.fillRect(box, qt_colour(brush_colour(brush)));
     painter.end();
+    if (QPainter* vector = vector_of(context)) vector->fillRect(box, qt_colour(brush_colour(brush)));
     drawn(context);
 }
 

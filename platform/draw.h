@@ -74,6 +74,25 @@ colour get_pixel(context_handle context, int x, int y);
 void text_out(context_handle context, int x, int y, const char* text, int length);
 // Writes one line of text centred in the rectangle, clipped by it.
 void draw_text_centred(context_handle context, const char* text, const rect& area);
+
+// Width and height of the cell a text takes with the context's font.
+struct text_extent {
+    int width = 0;
+    int height = 0;
+};
+text_extent measure_text(context_handle context, const char* text);
+// A font of the desktop's own family (the one its windows use), pixel_height pixels high.
+font_handle create_desktop_font(int pixel_height, bool bold);
+// The pixel height of the desktop's font as its windows use it.
+int desktop_font_pixel_height();
+void delete_font(font_handle font);
+// Selects a font into a context; none puts the default font back. Returns the one before.
+font_handle select_font(context_handle context, font_handle font);
+// The colour of the text a context writes (black at first); returns the one before.
+colour set_text_colour(context_handle context, colour c);
+// Whether text cells are filled white before the text (at first they are); returns the
+// setting before.
+bool set_text_opaque(context_handle context, bool opaque);
 // Fills a rectangle with a brush.
 void fill_rect(context_handle context, const rect& area, brush_handle brush);
 // Copies a width x height block from (sx, sy) of source to (x, y) of target. Where the block

@@ -24,6 +24,7 @@ using brush_handle = handle<struct brush_tag>;             // fill colour (class
 using bitmap_handle = handle<struct bitmap_tag>;           // picture in memory
 using icon_handle = handle<struct icon_tag>;               // window icon
 using cursor_handle = handle<struct cursor_tag>;           // mouse cursor shape
+using font_handle = handle<struct font_tag>;               // text font of a drawing context
 using accelerator_handle = handle<struct accelerator_tag>; // loaded accelerator table
 
 // A rectangle in pixels; right and bottom lie just outside it.

@@ -27,6 +27,9 @@ enum message : std::uint32_t {
     msg_init_dialog,    // (0, 0) before a dialog shows; return non-zero for the default focus
     msg_key_down,       // (virtual key, 0) a key that no accelerator took
     msg_char,           // (character, 0) a character that no accelerator took
+    msg_mouse_wheel,    // (notches, x | y << 16) the wheel turned over the client: the word is a
+                        // signed count, positive away from the user; the position as in moves
+    msg_user = 0x400,   // the first of the numbers a window procedure may give its own messages
 };
 
 // Button flags in the word of the mouse messages.

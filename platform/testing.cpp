@@ -21,7 +21,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QFile>
 #include <QMouseEvent>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QWheelEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -123,12 +127,18 @@ public:
         ADD_FAILURE() << "help " << book << " requested with no ui_script";
         return true;
     }
+    bool file_dialog_opened(const std::string& title, std::string& answer) override {
+        ADD_FAILURE() << "file dialog \"" << title << "\" opened with no ui_script; cancelling";
+        answer.clear();
+        return true;
+    }
 };
 
 } // namespace
 
 struct script_step {
     bool is_dialog = true;
+    bool is_file = false; // a save-file dialog: caption is its title, text the answer
     dialog_step dialog;
     std::string caption, text;
     code_location at;
@@ -150,6 +160,8 @@ struct ui_script::state : modal_observer {
         out << "step " << next + 1 << ", ";
         if (s.is_dialog)
             out << "dialog " << s.dialog.template_id;
+        else if (s.is_file)
+            out << "file dialog \"" << s.caption << "\"";
         else
             out << "message box \"" << s.caption << "\"";
         out << " (line " << s.at.line() << ")";
@@ -191,7 +203,7 @@ struct ui_script::state : modal_observer {
     void message_box_opened(const message_box_info& info, QMessageBox* box) override {
         boxes.push_back({info.owner, info.caption, info.text, info.style});
         const script_step* s = next < steps.size() ? steps[next].get() : nullptr;
-        if (!s || s->is_dialog) {
+        if (!s || s->is_dialog || s->is_file) {
             ADD_FAILURE() << "message box \"" << info.caption << "\": \"" << info.text
                           << "\" opened, but the script expected " << expected();
         } else {
@@ -215,6 +227,22 @@ struct ui_script::state : modal_observer {
         helps.push_back({owner, book, request, context});
         return !carry_out;
     }
+
+    bool file_dialog_opened(const std::string& title, std::string& answer) override {
+        const script_step* s = next < steps.size() ? steps[next].get() : nullptr;
+        answer.clear();
+        if (!s || !s->is_file) {
+            ADD_FAILURE() << "file dialog \"" << title << "\" opened, but the script expected "
+                          << expected() << "; cancelling it";
+            return true;
+        }
+        ++next;
+        if (s->caption != title)
+            FAIL_AT(s->at) << "file dialog \"" << title << "\" is not the expected \""
+                           << s->caption << "\"";
+        answer = s->text;
+        return true;
+    }
 };
 
 ui_script::ui_script() : state_(std::make_unique<state>()) {
@@ -227,6 +255,7 @@ ui_script::~ui_script() {
         const script_step& s = *state_->steps[i];
         FAIL_AT(s.at) << "step " << i + 1 << " ("
                       << (s.is_dialog ? "dialog " + std::to_string(s.dialog.template_id)
+                          : s.is_file ? "file dialog \"" + s.caption + "\""
                                       : "message box \"" + s.caption + "\"")
                       << ") never opened";
     }
@@ -247,6 +276,16 @@ void ui_script::message_box(const char* caption, const char* text, code_location
     step->is_dialog = false;
     step->caption = caption ? caption : "";
     step->text = text ? text : "";
+    step->at = at;
+    state_->steps.push_back(std::move(step));
+}
+
+void ui_script::save_file_dialog(const char* title, const char* answer, code_location at) {
+    auto step = std::make_unique<script_step>();
+    step->is_dialog = false;
+    step->is_file = true;
+    step->caption = title ? title : "";
+    step->text = answer ? answer : "";
     step->at = at;
     state_->steps.push_back(std::move(step));
 }
@@ -456,6 +495,22 @@ void mouse_up(window_handle window, int x, int y) {
     send_mouse(client_of(window), QEvent::MouseButtonRelease, Qt::LeftButton, x, y);
 }
 
+void turn_wheel(window_handle window, int x, int y, int notches) {
+    QWidget* target = client_of(window);
+    if (!target) return;
+    const QPointF at(x, y);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+    process_events();
+}
+
+std::vector<std::string> painted_texts(window_handle window) {
+    deliver_paint(window);
+    window_record* r = find_window(window);
+    return r ? r->painted_texts : std::vector<std::string>{};
+}
+
 void click(window_handle window, int x, int y) {
     mouse_down(window, x, y);
     mouse_up(window, x, y);
@@ -535,6 +590,67 @@ void press_keys_on_focus(window_handle window, const char* keys) {
     QWidget* focus = client ? client->window()->focusWidget() : nullptr;
     if (QWidget* target = focus ? focus : client) send_keys(target, keys);
     process_events();
+}
+
+clipboard_picture read_picture_file(const char* path) {
+    const QImage image(QString::fromLocal8Bit(path));
+    clipboard_picture picture;
+    if (image.isNull()) return picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+    return picture;
+}
+
+namespace {
+
+// A 1 x 1 rect element of the drawing, with the fill it inherits.
+void note_element(const QXmlStreamReader& xml, const QString& fill, svg_drawing& drawing) {
+    const QXmlStreamAttributes a = xml.attributes();
+    if (xml.name() == QLatin1String("rect") && a.value("width") == QLatin1String("1") &&
+        a.value("height") == QLatin1String("1")) {
+        const QColor c(fill);
+        drawing.squares.push_back({a.value("x").toInt(), a.value("y").toInt(),
+                                   rgb(c.red(), c.green(), c.blue())});
+    } else if (xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("line")) {
+        ++drawing.lines;
+    } else if (xml.name() == QLatin1String("svg")) {
+        const QStringList box = a.value("viewBox").toString().split(QLatin1Char(' '));
+        if (box.size() == 4) {
+            drawing.width = box[2].toInt();
+            drawing.height = box[3].toInt();
+        }
+    }
+}
+
+} // namespace
+
+svg_drawing read_svg_file(const char* path) {
+    svg_drawing drawing;
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) return drawing;
+    QXmlStreamReader xml(&file);
+    QStringList fills{QStringLiteral("#000000")};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QStringView fill = xml.attributes().value("fill");
+            fills.push_back(fill.isEmpty() || fill == QLatin1String("none") ? fills.back()
+                                                                           : fill.toString());
+            note_element(xml, fills.back(), drawing);
+            if (xml.name() == QLatin1String("text"))
+                drawing.texts.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                                            .trimmed()
+                                            .toStdString());
+            if (xml.isEndElement()) fills.pop_back(); // readElementText ended the element
+        } else if (xml.isEndElement()) {
+            fills.pop_back();
+        }
+    }
+    drawing.valid = !xml.hasError() && QSvgRenderer(QString::fromLocal8Bit(path)).isValid();
+    return drawing;
 }
 
 void send_activation_change(bool active) {

@@ -116,6 +116,10 @@ public:
     // Expects a message box next (an empty text accepts any) and answers it with OK.
     void message_box(const char* caption, const char* text,
                      code_location at = code_location::current());
+    // Expects the desktop's save-file dialog with this title next and chooses answer in it
+    // (an empty answer cancels it).
+    void save_file_dialog(const char* title, const char* answer,
+                          code_location at = code_location::current());
     // Lets program starts and help requests happen for real instead of recording them.
     void carry_out_programs_and_help(bool really = true);
     // True when every step has been taken.
@@ -144,6 +148,11 @@ void mouse_move(window_handle window, int x, int y);
 void mouse_down(window_handle window, int x, int y);
 void mouse_up(window_handle window, int x, int y);
 void click(window_handle window, int x, int y);
+// Turns the mouse wheel over the client at (x, y): notches away from the user, or towards
+// the user when negative.
+void turn_wheel(window_handle window, int x, int y, int notches);
+// The texts that the window's last paint wrote, in order (after any pending paint).
+std::vector<std::string> painted_texts(window_handle window);
 // Clicks the window's close box.
 void click_close_box(window_handle window);
 // Resizes the window so that its client is width x height, and lets it repaint.
@@ -170,6 +179,27 @@ struct shown_text_table {
 shown_text_table text_table_of(window_handle window);
 // Types keys on the widget that has the keyboard focus in the window (its table, say).
 void press_keys_on_focus(window_handle window, const char* keys);
+
+// The picture in an image file (PNG and the other formats the layer reads), empty when it
+// cannot be read.
+clipboard_picture read_picture_file(const char* path);
+// What an SVG file holds, as far as the tests look: whether it is well-formed and renders, its
+// view box, its one-pixel squares with their fill colours (inherited from their groups), its
+// lines and its texts.
+struct svg_square {
+    int x = 0;
+    int y = 0;
+    colour fill = 0;
+};
+struct svg_drawing {
+    bool valid = false;
+    int width = 0;
+    int height = 0;
+    std::vector<svg_square> squares;
+    int lines = 0;
+    std::vector<std::string> texts;
+};
+svg_drawing read_svg_file(const char* path);
 // Sends the application's activation change to every window.
 void send_activation_change(bool active);
 // Delivers queued messages, paints and timer ticks that are due.

@@ -143,6 +143,11 @@ inline constexpr int hints_context = 552;
 inline constexpr int cmd_white_background = 545;
 inline constexpr int cmd_gray_background = 546;
 inline constexpr int cmd_copy_to_clipboard = 548;
+// Added to them: the numbered axes with a grid, the picture saved to a file, and (graph windows
+// only) the other function's curve beside the window's own.
+inline constexpr int cmd_axis_numbers = 580;
+inline constexpr int cmd_other_function = 581;
+inline constexpr int cmd_save_picture = 582;
 
 // System-menu commands of the coordinate read-out windows.
 inline constexpr int cmd_one_decimal = 544;

@@ -5,6 +5,7 @@
 #include "graphs/graph_settings.h"
 #include "graphs/readout_format.h"
 #include "graphs/sample_loop.h"
+#include "graphs/ui/graph_extras.h"
 #include "graphs/ui/graph_menu.h"
 #include "graphs/ui/graph_picture.h"
 #include "graphs/ui/graph_registry.h"
@@ -60,10 +61,13 @@ void draw_area(context_handle dc, std::int16_t k, int w, int h, double s) {
 void on_paint(window_handle window) {
     const context_handle dc = begin_paint(window);
     const rect client = client_rect(window);
+    const std::int16_t k = area_function();
+    const bool numbers = view_of(window).numbers_and_grid;
+    if (numbers) draw_grid(dc, client.right, client.bottom, graph_scale[k], graph_background[area_index]);
     draw_axes(dc, client.right, client.bottom);
+    if (numbers) draw_axis_numbers(dc, client.right, client.bottom, graph_scale[k]);
     const pen_handle red = create_pen(1, shading_colour);
     select_pen(dc, red);
-    const std::int16_t k = area_function();
     draw_area(dc, k, client.right, client.bottom, graph_scale[k]);
     end_paint(window, dc);
     delete_pen(red);

@@ -6,9 +6,12 @@
 #include "platform/clipboard.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
+#include "platform/picture_file.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "ui/program_messages.h"
+
+#include <cstdio>
 
 const char clipboard_failure_text[] = "Can't copy the picture to the clipboard:\n"
                                       "it is in use by another program or not available.";
@@ -38,6 +41,55 @@ void check_background(window_handle window, int command) {
         check_menu_item(menu, b.command, menu_by::command, b.command == command);
 }
 
+// The view items: each switches one part of the window's view on or off.
+struct ViewItem {
+    int command;
+    const char* text;
+    bool GraphView::*part;
+    bool graph_windows_only;
+};
+
+constexpr ViewItem view_items[] = {
+    {cmd_axis_numbers, "Axis &numbers and grid", &GraphView::numbers_and_grid, false},
+    {cmd_other_function, "Show the &other function too", &GraphView::other_function, true},
+};
+
+const ViewItem* view_item_of(int command) {
+    for (const ViewItem& v : view_items)
+        if (v.command == command) return &v;
+    return nullptr;
+}
+
+bool toggle_view(window_handle window, int index, int command) {
+    const ViewItem* v = view_item_of(command);
+    if (!v || (v->graph_windows_only && index == area_index)) return false;
+    bool& on = view_of(window).*(v->part);
+    on = !on;
+    check_menu_item(get_system_menu(window, false), command, menu_by::command, on);
+    invalidate_window(window, true);
+    return true;
+}
+
+// The client's pixels in a new bitmap of its size.
+bitmap_handle client_bitmap(window_handle window) {
+    const rect client = client_rect(window);
+    const context_handle screen = get_context(window);
+    const context_handle memory = create_memory_context(screen);
+    const bitmap_handle picture = create_bitmap(screen, client.right, client.bottom);
+    const bitmap_handle first = select_bitmap(memory, picture);
+    block_copy(memory, 0, 0, client.right, client.bottom, screen, 0, 0);
+    select_bitmap(memory, first);
+    delete_context(memory);
+    release_context(window, screen);
+    return picture;
+}
+
+void show_save_failure(window_handle window, const char* path, const char* reason) {
+    char text[600];
+    std::snprintf(text, sizeof text, "Can't save the picture as\n%.300s:\n%.200s", path, reason);
+    show_program_message(window, text);
+}
+
 void use_background(window_handle window, int command) {
     const Background* b = background_of(command);
     if (!b) b = &backgrounds[0];
@@ -65,6 +117,11 @@ void append_graph_menu_items(window_handle window, int index) {
     append_menu_item(menu, cmd_gray_background, "Gray background");
     append_menu_item(menu, cmd_white_background, "White background");
     append_menu_item(menu, 0, nullptr);
+    for (const ViewItem& v : view_items)
+        if (!v.graph_windows_only || index != area_index)
+            append_menu_item(menu, v.command, v.text);
+    append_menu_item(menu, 0, nullptr);
+    append_menu_item(menu, cmd_save_picture, "Save &picture...");
     append_menu_item(menu, cmd_copy_to_clipboard, "Copy to clipboard");
     use_background(window, graph_background[index]);
 }
@@ -74,6 +131,11 @@ bool graph_menu_command(window_handle window, int index, int command) {
         copy_client_to_clipboard(window);
         return true;
     }
+    if (command == cmd_save_picture) {
+        save_client_picture(window);
+        return true;
+    }
+    if (toggle_view(window, index, command)) return true;
     if (!background_of(command)) return false;
     graph_background[index] = std::int16_t(command);
     use_background(window, command);
@@ -84,15 +146,7 @@ bool graph_menu_command(window_handle window, int index, int command) {
 }
 
 void copy_client_to_clipboard(window_handle window) {
-    const rect client = client_rect(window);
-    const context_handle screen = get_context(window);
-    const context_handle memory = create_memory_context(screen);
-    const bitmap_handle picture = create_bitmap(screen, client.right, client.bottom);
-    const bitmap_handle first = select_bitmap(memory, picture);
-    block_copy(memory, 0, 0, client.right, client.bottom, screen, 0, 0);
-    select_bitmap(memory, first);
-    delete_context(memory);
-    release_context(window, screen);
+    const bitmap_handle picture = client_bitmap(window);
     bool placed = false;
     if (open_clipboard(window)) {
         placed = empty_clipboard() && set_clipboard_bitmap(picture);
@@ -101,4 +155,20 @@ void copy_client_to_clipboard(window_handle window) {
     if (placed) return;
     delete_bitmap(picture);
     show_program_message(window, clipboard_failure_text);
+}
+
+void save_client_picture(window_handle window) {
+    char path[1024];
+    const picture_format format = ask_picture_file(window, "Save picture", path, sizeof path);
+    if (format == picture_format::none) return;
+    char reason[300] = "";
+    bool saved = false;
+    if (format == picture_format::png) {
+        const bitmap_handle picture = client_bitmap(window);
+        saved = save_bitmap_png(picture, path, reason, sizeof reason);
+        delete_bitmap(picture);
+    } else {
+        saved = save_client_svg(window, path, reason, sizeof reason);
+    }
+    if (!saved) show_save_failure(window, path, reason);
 }

@@ -15,6 +15,9 @@ void remove_graph_system_items(window_handle window);
 
 // Appends "Gray background", "White background" and "Copy to clipboard", checks the item of
 // the window's background (graph_background[index]) and makes its class brush match it.
+// Between them, in groups of their own, go the view items, unchecked ("Axis &numbers and
+// grid", and in a graph window "Show the &other function too") and "Save &picture..." just
+// before the copy, which stays the last item.
 void append_graph_menu_items(window_handle window, int index);
 
 // Carries out a background or copy command of a window of graph_background's index; false for
@@ -28,3 +31,8 @@ extern const char clipboard_failure_text[];
 // clipboard cannot take it, a message owned by the window says so, so that nobody pastes an
 // older picture believing it is this one.
 void copy_client_to_clipboard(window_handle window);
+
+// Asks for a file name with the desktop's save dialog "Save picture" and writes the client as
+// a PNG (the same pixels as the clipboard copy) or as an SVG drawing of its paint. A failed
+// write says why in a message owned by the window.
+void save_client_picture(window_handle window);

@@ -15,6 +15,7 @@ struct OpenGraph {
     int index;
     window_handle window;
     window_handle readout;
+    GraphView view;
 };
 
 std::vector<OpenGraph>& open_graphs() {
@@ -36,7 +37,7 @@ void follow_newest(int k) {
 } // namespace
 
 void add_graph_window(int index, window_handle window, window_handle readout) {
-    open_graphs().push_back({index, window, readout});
+    open_graphs().push_back({index, window, readout, {}});
 }
 
 void remove_graph_window(window_handle window) {
@@ -53,6 +54,14 @@ window_handle readout_of(window_handle window) {
     for (const OpenGraph& g : open_graphs())
         if (g.window == window) return g.readout;
     return {};
+}
+
+GraphView& view_of(window_handle window) {
+    for (OpenGraph& g : open_graphs())
+        if (g.window == window) return g.view;
+    static GraphView none;
+    none = {};
+    return none;
 }
 
 std::vector<window_handle> graph_windows(int index) {

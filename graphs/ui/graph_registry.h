@@ -30,3 +30,11 @@ window_handle readout_of(window_handle window);
 std::vector<window_handle> graph_windows(int index);
 // Invalidates with erasing every listed window of an index.
 void repaint_graph_windows(int index);
+
+// What the user switched on in a window's system menu; all off when it opens.
+struct GraphView {
+    bool numbers_and_grid = false;
+    bool other_function = false; // graph windows only
+};
+// The view of a listed window; a window that is not listed gets a view that is all off.
+GraphView& view_of(window_handle window);

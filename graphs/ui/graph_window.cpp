@@ -1,17 +1,21 @@
 // The graph window procedure, parameterised by its slot k.
 #include "graphs/ui/graph_window.h"
 
+#include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "graphs/readout_format.h"
 #include "graphs/tiled_places.h"
+#include "graphs/ui/graph_extras.h"
 #include "graphs/ui/graph_menu.h"
 #include "graphs/ui/graph_picture.h"
 #include "graphs/ui/graph_registry.h"
+#include "graphs/ui/graph_repaint.h"
 #include "graphs/ui/readout_window.h"
 #include "methods/point_drag.h"
 #include "platform/draw.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "ui/function_text_change.h"
 #include "ui/main_window_handle.h"
 
 namespace {
@@ -21,8 +25,21 @@ namespace {
 struct PendingDrag {
     window_handle window;
     int dragged_point = -1;
+    DragOrigin origin{};       // the function as the press found it
+    bool moved = false;        // a live position is shown
+    std::int32_t latest = 0;   // the last mouse position not yet shown
+    bool update_pending = false;
 };
 PendingDrag drag;
+
+// Moves of a drag are shown by a message the window posts to itself, one at a time: the moves
+// that arrive while one position is derived and repainted are shown together as the last.
+constexpr std::uint32_t msg_show_live_drag = msg_user;
+
+// One notch of the wheel zooms by this factor; the scale stays within these bounds.
+constexpr double zoom_factor = 1.25;
+constexpr double least_scale = 1e-6;
+constexpr double greatest_scale = 1e9;
 
 struct Client {
     int w, h;
@@ -75,6 +92,13 @@ DropOutcome drop_quietly(int k, int i, GraphPoint p) {
     return drop;
 }
 
+// The same for a position shown while the button is still held.
+void preview_quietly(int k, int i, GraphPoint p) {
+    rederive_quietly = 1;
+    preview_drop(std::int16_t(k), i, p.x, p.y, drag.origin);
+    rederive_quietly = 0;
+}
+
 void on_destroy(window_handle window) {
     if (drag.window == window) end_drag();
     remove_graph_window(window);
@@ -85,17 +109,70 @@ void on_paint(int k, window_handle window) {
     const context_handle dc = begin_paint(window);
     const Client c = client_of(window);
     const double s = graph_scale[k];
+    const GraphView view = view_of(window);
+    if (view.numbers_and_grid) draw_grid(dc, c.w, c.h, s, graph_background[k]);
     draw_axes(dc, c.w, c.h);
+    if (view.numbers_and_grid) draw_axis_numbers(dc, c.w, c.h, s);
+    if (view.other_function)
+        draw_other_curve(dc, std::int16_t(1 - k), c.w, c.h, s, graph_quality[k]);
     draw_curve(dc, k, c.w, c.h, s, graph_quality[k]);
     if (view_entry_points)
         draw_marks(dc, entry_points[k], c.w, c.h, s, mark_colour(graph_background[k]));
+    if (view.other_function) draw_curve_legend(dc, std::int16_t(k));
     end_paint(window, dc);
 }
 
-void on_mouse_move(int k, window_handle window, std::int32_t long_param) {
+bool inside_client(window_handle window, std::int32_t long_param) {
+    const Client c = client_of(window);
+    const int x = low_word(long_param), y = high_word(long_param);
+    return x >= 0 && y >= 0 && x < c.w && y < c.h;
+}
+
+void show_readout(int k, window_handle window, std::int32_t long_param) {
     const GraphPoint p = graph_point_at(k, window, long_param);
     format_readout(readout_text[k], p.x, p.y, readout_decimals[k]);
     invalidate_window(readout_of(window), true);
+}
+
+void on_mouse_move(int k, window_handle window, std::int32_t long_param) {
+    show_readout(k, window, long_param);
+    if (drag.window != window) return;
+    drag.latest = long_param;
+    if (drag.update_pending) return;
+    drag.update_pending = true;
+    post_message(window, msg_show_live_drag, 0, 0);
+}
+
+// The dragged point where the mouse last was, the function derived from there, and every
+// window that shows the function repainted now. Outside the client the press's picture comes
+// back, as a release there would leave it.
+void show_live_drag(int k, window_handle window) {
+    if (drag.window != window || !drag.update_pending) return;
+    drag.update_pending = false;
+    if (inside_client(window, drag.latest)) {
+        const GraphPoint p = graph_point_at(k, window, drag.latest);
+        preview_quietly(k, drag.dragged_point, p);
+    } else {
+        restore_drag_origin(std::int16_t(k), drag.origin);
+    }
+    drag.moved = true;
+    announce_function_text_change();
+    repaint_graph_windows(k);
+    update_window(window);
+}
+
+// Each notch multiplies or divides the function's scale by zoom_factor around the origin; the
+// read-out follows at once for the point under the mouse, every window of the function (and
+// an area window, which draws the current function) repaints.
+void on_wheel(int k, window_handle window, int notches, std::int32_t long_param) {
+    double s = graph_scale[k];
+    for (; notches > 0 && s * zoom_factor <= greatest_scale; --notches) s *= zoom_factor;
+    for (; notches < 0 && s / zoom_factor >= least_scale; ++notches) s /= zoom_factor;
+    if (s == graph_scale[k]) return;
+    graph_scale[k] = s;
+    show_readout(k, window, long_param);
+    repaint_graph_windows(k);
+    if (current_function == k) repaint_graph_windows(area_index);
 }
 
 // The picked point is drawn at once in the highlight colour; the next paint removes it.
@@ -104,7 +181,10 @@ void on_left_down(int k, window_handle window, std::int32_t long_param) {
     const GraphPoint p = graph_point_at(k, window, long_param);
     const int i = pick_entry_point(entry_points[k], p.x, p.y, 4.0 / graph_scale[k]);
     if (i < 0) return;
-    drag = {window, i};
+    drag = {};
+    drag.window = window;
+    drag.dragged_point = i;
+    drag.origin = remember_drag_origin(std::int16_t(k));
     set_capture(window);
     const Client c = client_of(window);
     const context_handle dc = get_context(window);
@@ -114,19 +194,16 @@ void on_left_down(int k, window_handle window, std::int32_t long_param) {
     release_context(window, dc);
 }
 
-bool inside_client(window_handle window, std::int32_t long_param) {
-    const Client c = client_of(window);
-    const int x = low_word(long_param), y = high_word(long_param);
-    return x >= 0 && y >= 0 && x < c.w && y < c.h;
-}
-
 // A release outside the client puts nothing down: the point stays where it was.
 void on_left_up(int k, window_handle window, std::int32_t long_param) {
     if (drag.window != window) return;
     release_capture();
     const int i = drag.dragged_point;
+    if (drag.moved) restore_drag_origin(std::int16_t(k), drag.origin);
     if (!inside_client(window, long_param)) {
+        const bool moved = drag.moved;
         end_drag();
+        if (moved) announce_function_text_change();
         invalidate_window(window, true);
         return;
     }
@@ -137,6 +214,7 @@ void on_left_up(int k, window_handle window, std::int32_t long_param) {
                     box_ok | box_icon_exclamation);
     end_drag();
     repaint_graph_windows(k);
+    announce_function_text_change();
 }
 
 std::int32_t graph_procedure(int k, window_handle window, std::uint32_t message, std::uint16_t word,
@@ -149,6 +227,8 @@ std::int32_t graph_procedure(int k, window_handle window, std::uint32_t message,
     case msg_left_down: on_left_down(k, window, long_param); return 0;
     case msg_left_up: on_left_up(k, window, long_param); return 0;
     case msg_command: return 0;
+    case msg_mouse_wheel: on_wheel(k, window, std::int16_t(word), long_param); return 0;
+    case msg_show_live_drag: show_live_drag(k, window); return 0;
     case msg_system_command: graph_menu_command(window, k, word); break;
     default: break;
     }

@@ -12,6 +12,7 @@
 #include "platform/draw.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "ui/function_text_change.h"
 #include "ui/main_window_handle.h"
 #include "ui/window_class_names.h"
 
@@ -118,7 +119,10 @@ std::int32_t PROCJANMOUSE(window_handle window, std::uint32_t message, std::uint
                           std::int32_t long_param) {
     switch (message) {
     case msg_create: on_create(window); return 0;
-    case msg_destroy: on_destroy(window); return 0;
+    case msg_destroy:
+        on_destroy(window);
+        announce_function_text_change(); // the points, and perhaps the text, are new
+        return 0;
     case msg_paint: on_paint(window); return 0;
     case msg_mouse_move: on_mouse_move(window, long_param); return 0;
     case msg_left_down: on_left_down(window, long_param); return 0;

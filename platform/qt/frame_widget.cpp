@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 namespace platform_qt {
@@ -66,6 +67,19 @@ void client_view::mousePressEvent(QMouseEvent* event) {
 
 void client_view::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) send_mouse(msg_left_up, event);
+}
+
+// Whole notches of 15 degrees (120 eighths); a fine-grained wheel adds up until one is full.
+void client_view::wheelEvent(QWheelEvent* event) {
+    constexpr int notch = 120;
+    wheel_rest_ += event->angleDelta().y();
+    const int notches = wheel_rest_ / notch;
+    wheel_rest_ -= notches * notch;
+    event->accept();
+    if (notches == 0) return;
+    const QPoint at = event->position().toPoint();
+    send_message(handle_, msg_mouse_wheel, std::uint16_t(std::int16_t(notches)),
+                 make_long(at.x(), at.y()));
 }
 
 void client_view::keyPressEvent(QKeyEvent* event) {

@@ -18,12 +18,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 
 private:
     void send_mouse(std::uint32_t message, QMouseEvent* event);
     window_handle handle_;
+    int wheel_rest_ = 0; // eighths of a degree short of a whole notch
 };
 
 class frame_widget : public QWidget {

@@ -31,6 +31,9 @@ public:
     // A help request: true when the observer took it instead of showing the viewer.
     virtual bool help_requested(window_handle owner, const std::string& book, int request,
                                 unsigned context) = 0;
+    // A save-file dialog is about to open: true when the observer answered it instead, with
+    // the chosen name in answer (empty for a cancel).
+    virtual bool file_dialog_opened(const std::string& title, std::string& answer) = 0;
 };
 
 // The observer in force, null in the program.

@@ -48,6 +48,11 @@ std::unordered_map<std::uint32_t, menu_record>& menus() {
     return table;
 }
 
+std::unordered_map<std::uint32_t, font_record>& fonts() {
+    static std::unordered_map<std::uint32_t, font_record> table;
+    return table;
+}
+
 template <typename Table>
 static auto* find_in(Table& table, std::uint32_t id) {
     auto it = table.find(id);

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QIcon;
+class QPainter;
 class QTimer;
 
 namespace platform_qt {
@@ -57,6 +58,10 @@ struct window_record {
     bool in_paint = false;
     menu_handle menu_bar;
     menu_handle system_menu;
+    // While a paint is being saved as a vector drawing, the painter that records it.
+    QPainter* vector_painter = nullptr;
+    // The texts the last paint wrote, in order, for the test driver to read.
+    std::vector<std::string> painted_texts;
     std::map<int, QTimer*> timers;
     // Dialogs: the picture drawn over the controls through a context
     QImage overlay;
@@ -89,6 +94,14 @@ struct context_record {
     pen_record pen_value;     // what the selected pen draws with
     QPoint position;
     bool in_paint = false;
+    font_handle font;             // none for the default font
+    colour text_colour = rgb(0, 0, 0);
+    bool text_opaque = true;      // text cells filled white first
+};
+
+struct font_record {
+    int pixel_height = 12;
+    bool bold = false;
 };
 
 struct menu_item {
@@ -117,6 +130,7 @@ std::unordered_map<std::uint32_t, colour>& brushes();
 std::unordered_map<std::uint32_t, bitmap_record>& bitmaps();
 std::unordered_map<std::uint32_t, context_record>& contexts();
 std::unordered_map<std::uint32_t, menu_record>& menus();
+std::unordered_map<std::uint32_t, font_record>& fonts();
 
 window_record* find_window(window_handle w);
 context_record* find_context(context_handle c);

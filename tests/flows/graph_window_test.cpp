@@ -326,6 +326,10 @@ TEST_F(GraphWindowTest, SystemMenuKeepsItsItemsAndAddsTheGraphCommands) {
                             cmd_gray_background,
                             cmd_white_background,
                             0,
+                            cmd_axis_numbers,
+                            cmd_other_function,
+                            0,
+                            cmd_save_picture,
                             cmd_copy_to_clipboard};
     ASSERT_EQ(menu_item_count(menu), int(std::size(expected)));
     for (int i = 0; i < int(std::size(expected)); ++i)

@@ -1,0 +1,118 @@
+// Drawing the grid, the numbered axes and the other function's curve.
+#include "graphs/ui/graph_extras.h"
+
+#include "graphs/axis_ticks.h"
+#include "graphs/graph_mapping.h"
+#include "graphs/graph_settings.h"
+#include "graphs/sample_loop.h"
+#include "graphs/ui/graph_picture.h"
+#include "platform/draw.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr int tick_half_length = 3;
+constexpr int number_gap = 3;      // pixels between an axis and its numbers
+constexpr int letter_room = 20;    // kept free beside the axis letters "x" and "y"
+
+// The column of a tick on the x axis and the row of one on the y axis, as graph_to_pixel has it.
+int tick_column(double v, int w, int h, double s) {
+    return graph_to_pixel(v, 0, w, h, s).x;
+}
+int tick_row(double v, int w, int h, double s) {
+    return graph_to_pixel(0, v, w, h, s).y;
+}
+
+void line(context_handle dc, int x0, int y0, int x1, int y1) {
+    move_to(dc, x0, y0);
+    line_to(dc, x1, y1);
+}
+
+void number_below_x_axis(context_handle dc, const Tick& t, TickStep step, int w, int h, double s) {
+    char text[tick_text_capacity];
+    format_tick(text, step, t.value);
+    const text_extent e = measure_text(dc, text);
+    const int x = tick_column(t.value, w, h, s) - e.width / 2;
+    if (x < 0 || x + e.width > w - letter_room) return;
+    text_out(dc, x, h / 2 + tick_half_length + number_gap, text, -1);
+}
+
+void number_left_of_y_axis(context_handle dc, const Tick& t, TickStep step, int w, int h,
+                           double s) {
+    char text[tick_text_capacity];
+    format_tick(text, step, t.value);
+    const text_extent e = measure_text(dc, text);
+    const int x = w / 2 - tick_half_length - number_gap - e.width;
+    const int y = tick_row(t.value, w, h, s) - e.height / 2;
+    if (x < 0 || y < letter_room || y + e.height > h) return;
+    text_out(dc, x, y, text, -1);
+}
+
+} // namespace
+
+colour grid_colour(std::int16_t background) {
+    return background == background_gray ? rgb(224, 224, 224) : rgb(216, 216, 216);
+}
+
+void draw_grid(context_handle dc, int w, int h, double s, std::int16_t background) {
+    const pen_handle pen = create_pen(1, grid_colour(background));
+    const pen_handle before = select_pen(dc, pen);
+    for (const Tick& t : centred_axis_ticks(s, w, tick_spacing).ticks) {
+        const int x = tick_column(t.value, w, h, s);
+        if (x != w / 2) line(dc, x, 0, x, h);
+    }
+    for (const Tick& t : centred_axis_ticks(s, h, tick_spacing).ticks) {
+        const int y = tick_row(t.value, w, h, s);
+        if (y != h / 2) line(dc, 0, y, w, y);
+    }
+    select_pen(dc, before);
+    delete_pen(pen);
+}
+
+void draw_axis_numbers(context_handle dc, int w, int h, double s) {
+    const bool opaque = set_text_opaque(dc, false);
+    const AxisTicks across = centred_axis_ticks(s, w, tick_spacing);
+    for (const Tick& t : across.ticks) {
+        if (t.index == 0) continue;
+        const int x = tick_column(t.value, w, h, s);
+        line(dc, x, h / 2 - tick_half_length, x, h / 2 + tick_half_length + 1);
+        number_below_x_axis(dc, t, across.step, w, h, s);
+    }
+    const AxisTicks up = centred_axis_ticks(s, h, tick_spacing);
+    for (const Tick& t : up.ticks) {
+        if (t.index == 0) continue;
+        const int y = tick_row(t.value, w, h, s);
+        line(dc, w / 2 - tick_half_length, y, w / 2 + tick_half_length + 1, y);
+        number_left_of_y_axis(dc, t, up.step, w, h, s);
+    }
+    const text_extent zero = measure_text(dc, "0");
+    text_out(dc, w / 2 - number_gap - zero.width, h / 2 + number_gap, "0", 1);
+    set_text_opaque(dc, opaque);
+}
+
+void draw_other_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q) {
+    pixel_position batch[512];
+    std::size_t n = 0;
+    for_each_curve_value(k, sample_loop(w, s, q), [&](double x, double f) {
+        const PixelPoint p = graph_to_pixel(x, f, w, h, s);
+        if (!row_in_reach(p.y, h)) return;
+        batch[n++] = {p.x, p.y};
+        if (n == std::size(batch)) {
+            set_pixels(dc, batch, n, other_curve_colour);
+            n = 0;
+        }
+    });
+    set_pixels(dc, batch, n, other_curve_colour);
+}
+
+void draw_curve_legend(context_handle dc, std::int16_t k) {
+    const bool opaque = set_text_opaque(dc, false);
+    const colour before = set_text_colour(dc, k == 0 ? curve_colour : other_curve_colour);
+    const text_extent e = measure_text(dc, "f1");
+    text_out(dc, 6, 4, "f1", 2);
+    set_text_colour(dc, k == 1 ? curve_colour : other_curve_colour);
+    text_out(dc, 6, 4 + e.height, "f2", 2);
+    set_text_colour(dc, before);
+    set_text_opaque(dc, opaque);
+}

@@ -1,0 +1,48 @@
+// The main window's summary of the two functions.
+#include "methods/function_summary.h"
+
+#include "expr/function_store.h"
+#include "methods/data_points.h"
+
+#include <cstdio>
+
+namespace {
+
+struct Origin {
+    std::int16_t derivation;
+    const char* name;
+};
+
+constexpr Origin origins[] = {
+    {1, "interpolation"}, {2, "straight-line fit"}, {3, "rational fit"},
+    {4, "parabola fit"},  {5, "exponential fit"},   {6, "power fit"},
+};
+
+} // namespace
+
+const char* origin_name(std::int16_t derivation) {
+    for (const Origin& o : origins)
+        if (o.derivation == derivation) return o.name;
+    return "typed";
+}
+
+FunctionSummary summarise_function(std::int16_t k) {
+    FunctionSummary s{};
+    const int number = k == 0 ? 1 : 2;
+    s.current = current_function == k;
+    s.defined = function_slots[k][0] != '\0';
+    if (s.defined)
+        std::snprintf(s.formula, sizeof s.formula, "f%d(x,y) = %.259s", number, function_slots[k]);
+    else
+        std::snprintf(s.formula, sizeof s.formula, "f%d(x,y): not defined", number);
+    const int points = saved_last(entry_points[k]) + 1;
+    char count[32] = "no entry points";
+    if (points > 0)
+        std::snprintf(count, sizeof count, "%d entry point%s", points, points == 1 ? "" : "s");
+    if (s.defined)
+        std::snprintf(s.origin, sizeof s.origin, "%s \xB7 %s", origin_name(derivation_kind[k]),
+                      count);
+    else
+        std::snprintf(s.origin, sizeof s.origin, "%s", count);
+    return s;
+}

@@ -1,0 +1,134 @@
+// Picture files on Qt: QFileDialog for the name, QImageWriter for PNG, QSvgGenerator for SVG.
+#include "platform/picture_file.h"
+
+#include "platform/qt/controls.h"
+#include "platform/qt/observer.h"
+#include "platform/qt/state.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace platform_qt;
+
+namespace {
+
+struct format_entry {
+    picture_format format;
+    const char* filter;
+    const char* suffix;
+};
+
+constexpr format_entry formats[] = {
+    {picture_format::png, "PNG picture (*.png)", "png"},
+    {picture_format::svg, "SVG drawing (*.svg)", "svg"},
+};
+
+const format_entry* entry_of_suffix(const QString& suffix) {
+    for (const format_entry& f : formats)
+        if (suffix.compare(QLatin1String(f.suffix), Qt::CaseInsensitive) == 0) return &f;
+    return nullptr;
+}
+
+const format_entry* entry_of_filter(const QString& filter) {
+    for (const format_entry& f : formats)
+        if (filter == QLatin1String(f.filter)) return &f;
+    return &formats[0];
+}
+
+// The name with an ending of its format.
+picture_format settle_format(QString& name, const QString& filter) {
+    if (const format_entry* f = entry_of_suffix(QFileInfo(name).suffix())) return f->format;
+    const format_entry* f = entry_of_filter(filter);
+    name += QLatin1Char('.') + QLatin1String(f->suffix);
+    return f->format;
+}
+
+bool copy_out(const QByteArray& text, char* out, std::size_t size) {
+    if (!out || size == 0 || std::size_t(text.size()) >= size) return false;
+    std::memcpy(out, text.constData(), std::size_t(text.size()));
+    out[text.size()] = '\0';
+    return true;
+}
+
+void tell(char* reason, std::size_t size, const QString& why) {
+    if (!reason || size == 0) return;
+    const QByteArray text = to_program(why);
+    const std::size_t n = std::min(size - 1, std::size_t(text.size()));
+    std::memcpy(reason, text.constData(), n);
+    reason[n] = '\0';
+}
+
+bool open_for_writing(QFile& file, char* reason, std::size_t size) {
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
+    tell(reason, size, file.errorString());
+    return false;
+}
+
+} // namespace
+
+picture_format ask_picture_file(window_handle owner, const char* title, char* path,
+                                std::size_t size) {
+    ensure_started();
+    QString name;
+    QString filter = QLatin1String(formats[0].filter);
+    std::string answer;
+    if (observer() && observer()->file_dialog_opened(title ? title : "", answer)) {
+        name = QString::fromStdString(answer);
+    } else {
+        QStringList filters;
+        for (const format_entry& f : formats) filters << QLatin1String(f.filter);
+        ++modal_depth();
+        name = QFileDialog::getSaveFileName(top_widget(owner), from_program(title), QString(),
+                                            filters.join(QLatin1String(";;")), &filter);
+        --modal_depth();
+    }
+    if (name.isEmpty()) return picture_format::none;
+    const picture_format format = settle_format(name, filter);
+    return copy_out(QFile::encodeName(name), path, size) ? format : picture_format::none;
+}
+
+bool save_bitmap_png(bitmap_handle bitmap, const char* path, char* reason, std::size_t size) {
+    const bitmap_record* b = find_bitmap(bitmap);
+    if (!b) {
+        tell(reason, size, QStringLiteral("There is no picture to save."));
+        return false;
+    }
+    QFile file(QFile::decodeName(path));
+    if (!open_for_writing(file, reason, size)) return false;
+    QImageWriter writer(&file, "png");
+    if (writer.write(b->image) && file.flush()) return true;
+    tell(reason, size, writer.error() == QImageWriter::UnknownError ? file.errorString()
+                                                                    : writer.errorString());
+    return false;
+}
+
+bool save_client_svg(window_handle window, const char* path, char* reason, std::size_t size) {
+    window_record* r = find_window(window);
+    if (!r || r->kind != window_kind::top_level) {
+        tell(reason, size, QStringLiteral("The window is gone."));
+        return false;
+    }
+    QFile file(QFile::decodeName(path));
+    if (!open_for_writing(file, reason, size)) return false;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(r->image.size());
+    generator.setViewBox(QRect(QPoint(0, 0), r->image.size()));
+    generator.setTitle(QString::fromStdString(r->class_name));
+    QPainter painter(&generator);
+    r->vector_painter = &painter;
+    invalidate_window(window, true);
+    deliver_paint(window);
+    if ((r = find_window(window))) r->vector_painter = nullptr;
+    painter.end();
+    if (file.flush() && file.error() == QFileDevice::NoError) return true;
+    tell(reason, size, file.errorString());
+    return false;
+}

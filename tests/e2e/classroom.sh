@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The classroom additions end to end, as a user at the real desktop meets them under Xvfb and
+# openbox: the main window's summary of the two functions, the mouse wheel's zoom of a graph,
+# and a graph saved as a PNG and an SVG file through the desktop's save dialog.
+# Usage: classroom.sh PROGRAM SCREENSHOT_DIR
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+start_x_session "$2"
+
+work="$session_dir/student"
+mkdir -p "$work"
+(cd "$work" && exec "$program") >"$session_dir/program.log" 2>&1 &
+session_pids+=($!)
+
+about=$(wait_for_window "About Quadrivex 1.1 ....")
+keys_to "$about" Return
+wait_gone "$about" "About Quadrivex 1.1 ...."
+main=$(wait_for_window "Quadrivex 1.1")
+menu() { menu_keys "$main" "$@"; }
+
+# The top left part of the main window's client, where the summary stands.
+summary_shot() {
+    sleep 0.5
+    import -window "$main" -crop 900x300+0+40 +repage "$session_dir/$1.png"
+    cp "$session_dir/$1.png" "$shot_dir/$1.png"
+}
+differ() {
+    local ae
+    ae=$(compare -metric AE "$session_dir/$1.png" "$session_dir/$2.png" null: 2>&1 || true)
+    [ "${ae%% *}" != 0 ]
+}
+ink() { convert "$session_dir/$1.png" -threshold 50% -negate -format '%[fx:mean]' info:; }
+
+step "the main window shows both functions, not defined, f1 current"
+summary_shot summary-empty
+awk -v v="$(ink summary-empty)" 'BEGIN { exit !(v > 0.005) }' ||
+    fail "the main window's client shows no text about the functions"
+
+step "defining f1 changes the summary at once"
+menu alt+f d
+dialog=$(wait_for_window "Define Function")
+text_to "$dialog" "x*x/8-2"
+keys_to "$dialog" Return
+wait_gone "$dialog" "Define Function"
+summary_shot summary-f1
+differ summary-empty summary-f1 || fail "the summary did not change when f1 was defined"
+
+step "choosing f2 as the current function moves the mark"
+keys_to "$main" ctrl+f
+dialog=$(wait_for_window "Function Select")
+keys_to "$dialog" Down Return
+wait_gone "$dialog" "Function Select"
+summary_shot summary-f2-current
+differ summary-f1 summary-f2-current || fail "the summary did not mark f2 as current"
+keys_to "$main" ctrl+f
+dialog=$(wait_for_window "Function Select")
+keys_to "$dialog" space Return # the focus starts on "Function #1"
+wait_gone "$dialog" "Function Select"
+summary_shot summary-f1-again
+differ summary-f2-current summary-f1-again || fail "the summary did not mark f1 again"
+
+step "one notch of the wheel forward zooms the graph from 16 to 20 pixels a unit"
+keys_to "$main" ctrl+g
+dialog=$(wait_for_window "Graph f(x)")
+keys_to "$dialog" Return
+graph=$(wait_for_window "Graph f1(x)")
+read -r width height < <(xwininfo -id "$graph" | awk '/Width:/ {w = $NF} /Height:/ {print w, $NF}')
+xdotool mousemove --window "$graph" $((width / 2 + 40)) $((height / 2 + 30)) click 4
+sleep 0.5
+shot zoomed-in
+copy_graph() {
+    xdotool mousemove --window "$graph" 20 20 click 3
+    wait_until "the system menu to open" menu_open
+    xdotool key --clearmodifiers Up Return # the last item, "Copy to clipboard"
+    wait_until "the system menu to close" menu_closed
+    wait_until "an image on the clipboard" clipboard_has image/png
+    timeout "$E2E_WAIT" xclip -o -selection clipboard -t image/png >"$1"
+}
+is_graph_at() {
+    convert "$1" -transparent '#C0C0C0' sparse-color:- | tr ' ' '\n' |
+        awk -v w="$width" -v h="$height" -v s="$2" -f "$(dirname "$0")/graph_picture.awk"
+}
+copy_graph "$shot_dir/zoomed-in.png"
+is_graph_at "$shot_dir/zoomed-in.png" 20 || fail "after one notch the graph is not that of scale 20"
+
+step "two notches back: 16 / 1.25 = 12.8 pixels a unit, and the scale dialog shows 12"
+xdotool mousemove --window "$graph" $((width / 2)) $((height / 2)) click 5 click 5
+sleep 0.5
+copy_graph "$shot_dir/zoomed-out.png"
+is_graph_at "$shot_dir/zoomed-out.png" 12.8 || fail "after two notches back the graph is not that of scale 12.8"
+readout=$(wait_for_window "( x , y)")
+xdotool mousemove --window "$readout" 10 10 click 3
+wait_until "the read-out's system menu to open" menu_open
+xdotool key --clearmodifiers Up Return # its last item, "Scale/Quality"
+dialog=$(wait_for_window "Graph f(x)")
+keys_to "$dialog" ctrl+a ctrl+c
+shown=$(timeout "$E2E_WAIT" xclip -o -selection clipboard) || fail "could not read the scale field"
+[ "$shown" = 12 ] || fail "the scale dialog shows \"$shown\", not 12"
+keys_to "$dialog" Escape
+wait_gone "$dialog" "Graph f(x)"
+
+# Chooses "Save picture..." (the item before "Copy to clipboard") and types the name into the
+# desktop's save dialog.
+save_as() {
+    xdotool mousemove --window "$graph" 20 20 click 3
+    wait_until "the system menu to open" menu_open
+    xdotool key --clearmodifiers Up Up Return
+    wait_until "the system menu to close" menu_closed
+    local dialog
+    dialog=$(wait_for_window "Save picture")
+    sleep 0.5
+    shot "save-dialog-$(basename "$1")"
+    text_to "$dialog" "$1"
+    xdotool key --clearmodifiers Return
+    wait_gone "$dialog" "Save picture"
+    wait_until "$1 to be written" test -s "$1"
+}
+
+step "Save picture... writes a PNG of the client's pixels"
+copy_graph "$session_dir/copied.png"
+save_as "$work/graph.png"
+[ "$(identify -format '%m %wx%h' "$work/graph.png")" = "PNG ${width}x${height}" ] ||
+    fail "graph.png is $(identify -format '%m %wx%h' "$work/graph.png"), not a PNG of ${width}x${height}"
+ae=$(compare -metric AE "$work/graph.png" "$session_dir/copied.png" null: 2>&1 || true)
+[ "${ae%% *}" = 0 ] || fail "graph.png differs from the clipboard's copy in $ae pixels"
+
+step "Save picture... writes an SVG drawing of the same graph"
+save_as "$work/graph.svg"
+grep -q '<svg' "$work/graph.svg" || fail "graph.svg is not an SVG file"
+cp "$work/graph.svg" "$shot_dir/graph.svg"
+grep -q "viewBox=\"0 0 $width $height\"" "$work/graph.svg" ||
+    fail "graph.svg is not a drawing of the client's ${width}x${height} pixels"
+# The curve's samples are squares of the curve's blue.
+[ "$(grep -c 'fill="#0000ff"' "$work/graph.svg")" -gt 0 ] || fail "graph.svg holds no blue curve"
+echo "classroom: every step passed; screenshots in $shot_dir"

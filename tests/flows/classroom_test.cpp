@@ -1,0 +1,307 @@
+// The additions for the classroom: the main window's summary of the two functions, numbered
+// axes with a grid, the wheel's zoom, the other function's curve, pictures saved as PNG and
+// SVG files, and the live drag of an entry point. Each is off until the user switches it on,
+// and then draws over or under the design's picture without changing it.
+#include "graph_flow.h"
+
+#include "graphs/graph_mapping.h"
+#include "graphs/sample_loop.h"
+#include "graphs/ui/area_window.h"
+#include "graphs/ui/graph_extras.h"
+#include "methods/method_bounds.h"
+#include "methods/point_drag.h"
+#include "platform/menu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+class ClassroomTest : public GraphFlowTest {
+protected:
+    // All pixels of a client, row by row.
+    static std::vector<colour> picture_of(window_handle w) {
+        std::vector<colour> pixels;
+        const rect client = client_rect(w);
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x) pixels.push_back(client_pixel(w, x, y));
+        return pixels;
+    }
+
+    static Pixels pixels_of(window_handle w, colour c) {
+        Pixels found;
+        const rect client = client_rect(w);
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x)
+                if (client_pixel(w, x, y) == c) found.insert({x, y});
+        return found;
+    }
+
+    // The pixels of function k's samples in a w x h client at scale s and quality q.
+    static Pixels samples_of(int k, int w, int h, double s, double q) {
+        Pixels found;
+        for_each_curve_value(std::int16_t(k), sample_loop(w, s, q), [&](double x, double f) {
+            const PixelPoint p = graph_to_pixel(x, f, w, h, s);
+            if (row_in_reach(p.y, h) && p.x >= 0 && p.x < w && p.y >= 0) found.insert({p.x, p.y});
+        });
+        return found;
+    }
+
+    static bool has_text(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    std::string path_of(const char* name) const { return (directory / name).string(); }
+};
+
+// The summary's formula lines, in order, with "(current)" after the current one.
+std::vector<std::string> summary_of(window_handle main) {
+    return painted_texts(main);
+}
+
+TEST_F(ClassroomTest, MainWindowSummarisesBothFunctionsAndFollowsEveryChange) {
+    EXPECT_EQ(summary_of(main),
+              (std::vector<std::string>{"f1(x,y): not defined", "(current)", "no entry points",
+                                        "f2(x,y): not defined", "no entry points"}));
+
+    {
+        ui_script script;
+        script.dialog(dlg_define_function).type(define_formula_field, "x*x").press(id_ok);
+        send_command(main, cmd_define_function);
+    }
+    EXPECT_EQ(summary_of(main)[2], "typed \xB7 no entry points");
+
+    {
+        ui_script script;
+        script.dialog(dlg_function_select).press(select_f2_radio).press(id_ok);
+        send_command(main, cmd_function_select);
+    }
+    EXPECT_EQ(summary_of(main),
+              (std::vector<std::string>{"f1(x,y) = x*x", "typed \xB7 no entry points",
+                                        "f2(x,y): not defined", "(current)", "no entry points"}));
+
+    // A straight line through three typed points becomes f2.
+    {
+        ui_script script;
+        script.dialog(dlg_approximation).type(count_field, "3").press(id_ok);
+        for (const char* point : {"0", "1", "2"})
+            script.dialog(dlg_point).type(point_x_field, point).type(point_y_field, point).press(id_ok);
+        script.dialog(dlg_approximation_result).press(id_ok);
+        send_command(main, cmd_straight_line);
+    }
+    const std::vector<std::string> fitted = summary_of(main);
+    ASSERT_EQ(fitted.size(), 5u);
+    EXPECT_EQ(fitted[2], "f2(x,y) = " + std::string(function_slots[1]));
+    EXPECT_EQ(fitted[4], "straight-line fit \xB7 3 entry points");
+}
+
+TEST_F(ClassroomTest, AxisNumbersAndGridAreOffUntilChosenAndDrawUnderTheCurve) {
+    define(0, "5");
+    const window_handle graph = open_graph(0);
+    const window_handle plain = open_graph(0);
+    const std::vector<colour> before = picture_of(graph);
+    const colour grid = grid_colour(background_gray);
+    EXPECT_TRUE(pixels_of(graph, grid).empty()) << "no grid by default";
+    const menu_handle menu = get_system_menu(graph, false);
+    EXPECT_FALSE(is_menu_item_checked(menu, cmd_axis_numbers, menu_by::command));
+
+    choose_system_menu_item(graph, cmd_axis_numbers);
+    EXPECT_TRUE(is_menu_item_checked(menu, cmd_axis_numbers, menu_by::command));
+    // 16 pixels a unit: ticks every 5 units (80 pixels), columns 40, 120, 280, 360 and rows
+    // 70 and 230 of the 400 x 300 client.
+    for (int column : {40, 120, 280, 360}) {
+        const std::vector<int> rows = rows_of(graph, column, grid);
+        EXPECT_GE(rows.size(), 280u) << "column " << column;
+        EXPECT_EQ(client_pixel(graph, column, 70), blue) << "f = 5 draws over the grid row 70";
+    }
+    for (int column : {39, 41, 119, 200, 279, 399})
+        EXPECT_LT(rows_of(graph, column, grid).size(), 4u) << "column " << column;
+    EXPECT_EQ(client_pixel(graph, 10, 230), grid);
+    EXPECT_EQ(client_pixel(graph, 10, 229), gray);
+    EXPECT_EQ(client_pixel(graph, 200, 100), black) << "the axes over the grid";
+    EXPECT_EQ(client_pixel(graph, 40, 148), black) << "a tick mark across the x axis";
+    const std::vector<std::string> texts = painted_texts(graph);
+    for (const char* number : {"-10", "-5", "5", "10", "0"})
+        EXPECT_TRUE(has_text(texts, number)) << number;
+    EXPECT_EQ(picture_of(plain), before) << "the other window of f1 is unchanged";
+
+    choose_system_menu_item(graph, cmd_copy_to_clipboard);
+    EXPECT_EQ(clipboard_image().at(40, 20), grid) << "the copy includes the grid";
+
+    choose_system_menu_item(graph, cmd_axis_numbers);
+    EXPECT_FALSE(is_menu_item_checked(menu, cmd_axis_numbers, menu_by::command));
+    EXPECT_EQ(picture_of(graph), before) << "off again: the design's picture";
+}
+
+TEST_F(ClassroomTest, AreaWindowNumbersItsAxesUnderTheShading) {
+    define(0, "x");
+    xo = -12;
+    xn = 12;
+    const window_handle area = create_area_window(main);
+    resize_client(area, 400, 300);
+    const std::vector<colour> before = picture_of(area);
+    choose_system_menu_item(area, cmd_axis_numbers);
+    EXPECT_EQ(client_pixel(area, 40, 20), grid_colour(background_gray)) << "the grid";
+    EXPECT_EQ(client_pixel(area, 40, 155), red) << "the area lines draw over the grid";
+    EXPECT_TRUE(has_text(painted_texts(area), "-10"));
+    choose_system_menu_item(area, cmd_axis_numbers);
+    EXPECT_EQ(picture_of(area), before);
+    const menu_handle menu = get_system_menu(area, false);
+    for (int i = 0; i < menu_item_count(menu); ++i)
+        EXPECT_NE(menu_item_command(menu, i), cmd_other_function)
+            << "an area window shows one function only";
+}
+
+TEST_F(ClassroomTest, WheelZoomGivesThePictureOfTheNewScale) {
+    define(0, "x*x/4-3");
+    save_points(0, {-2, 0, 3}, {-2, -3, -0.75}, derived_parabola);
+    const window_handle graph = open_graph(0);
+    ASSERT_NE(view_entry_points, 0);
+    turn_wheel(graph, 260, 90, 1);
+    EXPECT_DOUBLE_EQ(graph_scale[0], 20.0);
+    EXPECT_DOUBLE_EQ(graph_quality[0], 5.0) << "quality stays";
+    EXPECT_STREQ(readout_text[0], "(3,3)") << "(260 - 200) / 20, (150 - 90) / 20";
+    const std::vector<colour> zoomed = picture_of(graph);
+
+    // The graph of scale 20 opened through the dialog, which shows the new scale.
+    ui_script script;
+    script.dialog(dlg_scale).expect_text(scale_field, "20").press(id_ok);
+    send_command(main, cmd_function_graph);
+    resize_client(graph_window[0], 400, 300);
+    EXPECT_EQ(picture_of(graph_window[0]), zoomed) << "pixel for pixel the graph of scale 20";
+
+    turn_wheel(graph, 200, 150, -3);
+    EXPECT_DOUBLE_EQ(graph_scale[0], 20 / 1.25 / 1.25 / 1.25);
+    turn_wheel(graph, 200, 150, 2);
+    EXPECT_DOUBLE_EQ(graph_scale[0], 16.0);
+    EXPECT_EQ(picture_of(graph_window[0]), picture_of(graph)) << "both windows follow";
+}
+
+TEST_F(ClassroomTest, OtherFunctionDrawsInGreenUnderTheWindowsOwnCurve) {
+    define(0, "x/2");
+    define(1, "x*x/8-4");
+    const window_handle graph = open_graph(0);
+    const std::vector<colour> before = picture_of(graph);
+    choose_system_menu_item(graph, cmd_other_function);
+    EXPECT_TRUE(is_menu_item_checked(get_system_menu(graph, false), cmd_other_function,
+                                     menu_by::command));
+    const Pixels own = samples_of(0, 400, 300, 16, 5);
+    const Pixels other = samples_of(1, 400, 300, 16, 5);
+    Pixels expected_green;
+    for (const auto& p : other)
+        if (!own.count(p)) expected_green.insert(p);
+    Pixels green = pixels_of(graph, other_curve_colour);
+    // The legend's "f2" is green too: leave out its corner.
+    for (auto it = green.begin(); it != green.end();)
+        it = it->first < 30 && it->second < 40 ? green.erase(it) : std::next(it);
+    for (auto it = expected_green.begin(); it != expected_green.end();)
+        it = it->first < 30 && it->second < 40 ? expected_green.erase(it) : std::next(it);
+    EXPECT_EQ(green, expected_green) << "the other function's samples, under the own curve";
+    EXPECT_EQ(pixels_of(graph, blue).size() >= own.size() - 40, true);
+    for (const auto& p : own) EXPECT_EQ(client_pixel(graph, p.first, p.second), blue);
+    const std::vector<std::string> texts = painted_texts(graph);
+    EXPECT_TRUE(has_text(texts, "f1") && has_text(texts, "f2")) << "the legend";
+
+    // A new text of f2 (Define Function announces it) repaints f1's window.
+    {
+        ui_script script;
+        script.dialog(dlg_define_function).type(define_formula_field, "0-x").press(id_ok);
+        current_function = 1;
+        send_command(main, cmd_define_function);
+    }
+    EXPECT_EQ(client_pixel(graph, 100, 150 - 100), other_curve_colour) << "-x at x = -6.25";
+
+    choose_system_menu_item(graph, cmd_other_function);
+    EXPECT_EQ(picture_of(graph), before);
+}
+
+TEST_F(ClassroomTest, SavedPngIsTheClipboardsPictureAndSvgHoldsTheSamePicture) {
+    define(0, "x*x/8-2");
+    const window_handle graph = open_graph(0);
+    choose_system_menu_item(graph, cmd_axis_numbers);
+    choose_system_menu_item(graph, cmd_copy_to_clipboard);
+    const clipboard_picture copied = clipboard_image();
+    const std::vector<colour> before = picture_of(graph);
+    {
+        ui_script script;
+        script.save_file_dialog("Save picture", path_of("graph.png").c_str());
+        choose_system_menu_item(graph, cmd_save_picture);
+    }
+    const clipboard_picture saved = read_picture_file(path_of("graph.png").c_str());
+    EXPECT_EQ(saved.width, 400);
+    EXPECT_EQ(saved.height, 300);
+    EXPECT_TRUE(saved.pixels == copied.pixels) << "the PNG is the clipboard's picture";
+
+    {
+        ui_script script;
+        script.save_file_dialog("Save picture", path_of("graph").c_str()); // no ending: PNG
+        script.save_file_dialog("Save picture", path_of("drawing.svg").c_str());
+        choose_system_menu_item(graph, cmd_save_picture);
+        choose_system_menu_item(graph, cmd_save_picture);
+    }
+    EXPECT_EQ(read_picture_file(path_of("graph.png").c_str()).width, 400);
+    const svg_drawing svg = read_svg_file(path_of("drawing.svg").c_str());
+    EXPECT_TRUE(svg.valid);
+    EXPECT_EQ(svg.width, 400);
+    EXPECT_EQ(svg.height, 300);
+    Pixels squares;
+    for (const svg_square& s : svg.squares)
+        if (s.fill == blue) squares.insert({s.x, s.y});
+    EXPECT_EQ(squares, pixels_of(graph, blue)) << "the curve's samples as squares";
+    EXPECT_GE(svg.lines, 2 + 4 + 2) << "the axes, grid lines and tick marks";
+    EXPECT_TRUE(has_text(svg.texts, "x") && has_text(svg.texts, "y") && has_text(svg.texts, "-10"));
+    EXPECT_EQ(picture_of(graph), before) << "saving changes nothing on the screen";
+}
+
+TEST_F(ClassroomTest, AFailedSaveSaysWhyAndACancelDoesNothing) {
+    define(0, "x");
+    const window_handle graph = open_graph(0);
+    const std::string nowhere = path_of("no such folder/graph.png");
+    ui_script script;
+    script.save_file_dialog("Save picture", "");
+    script.save_file_dialog("Save picture", nowhere.c_str());
+    script.message_box("Quadrivex", "");
+    choose_system_menu_item(graph, cmd_save_picture);
+    choose_system_menu_item(graph, cmd_save_picture);
+    ASSERT_EQ(script.message_boxes().size(), 1u);
+    const std::string text = script.message_boxes()[0].text;
+    EXPECT_EQ(text.rfind("Can't save the picture as\n" + nowhere + ":\n", 0), 0u) << text;
+    EXPECT_GT(text.size(), nowhere.size() + 30) << "and why: " << text;
+    expect_warning_box(script.message_boxes()[0], graph);
+}
+
+TEST_F(ClassroomTest, DraggedPointDerivesTheFunctionLiveAndTheDropIsTheDesigns) {
+    define(0, "2*x +1");
+    save_points(0, {0, 1, 2}, {1, 3, 5}, derived_straight_line);
+    const window_handle graph = open_graph(0);
+    const EntryPoints saved = entry_points[0];
+    mouse_down(graph, 232, 70); // point 2 at (2, 5)
+    mouse_move(graph, 232, 100);
+    mouse_move(graph, 232, 118); // (2, 2): the moves between are shown as the last one
+    process_events();
+    EXPECT_STREQ(function_slots[0], "0.5*x +1.5") << "derived while the button is held";
+    EXPECT_EQ(rows_of(graph, 240, blue).size(), 1u);
+    EXPECT_EQ(summary_of(main)[0], "f1(x,y) = 0.5*x +1.5") << "the main window follows";
+    mouse_move(graph, 232, 400); // outside the client: the press's picture comes back
+    process_events();
+    EXPECT_STREQ(function_slots[0], "2*x +1");
+    mouse_move(graph, 232, 118);
+    process_events();
+    mouse_up(graph, 232, 118);
+    const std::string dropped = function_slots[0];
+
+    // The design's drop from the press's state, without any live move.
+    entry_points[0] = saved;
+    define(0, "2*x +1");
+    drop_entry_point(0, 2, 2, 2);
+    EXPECT_EQ(dropped, function_slots[0]);
+    EXPECT_EQ(rederive_quietly, 0);
+}
+
+} // namespace
