@@ -8,6 +8,7 @@
 #include "expr/evaluator.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -26,14 +27,30 @@ void run_chunk(const FormulaProgram& program, const BatchChunk& chunk) {
     }
 }
 
-void one_by_one(std::int16_t k, const BatchPoints& points, double* values, std::int16_t* codes) {
+// evaluate_function at each point, stopping after the first error when asked to. Returns the
+// points evaluated.
+std::size_t one_by_one(std::int16_t k, const BatchPoints& points, double* values,
+                       std::int16_t* codes, bool until_error) {
     for (std::size_t i = 0; i < points.n; ++i) {
         eval_x = points.x[i];
         eval_y = points.y_at(i);
         evaluate_function(k);
         values[i] = eval_result;
         codes[i] = EvalError;
+        if (until_error && EvalError != 0) return i + 1;
     }
+    return points.n;
+}
+
+// The first point from i on whose code is not 0, or n; four codes at a time.
+std::size_t first_failure(const std::int16_t* codes, std::size_t i, std::size_t n) {
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, codes + i, sizeof four);
+        if (four != 0) break;
+    }
+    while (i < n && codes[i] == 0) ++i;
+    return i;
 }
 
 } // namespace
@@ -56,8 +73,9 @@ void run_program_batch(const FormulaProgram& program, const BatchPoints& points,
 
 void settle_batch(const BatchPoints& points, double* values, const std::int16_t* codes) {
     if (points.n == 0) return;
-    double last = eval_result;
-    for (std::size_t i = 0; i < points.n; ++i) {
+    const std::size_t failed = first_failure(codes, 0, points.n);
+    double last = failed > 0 ? values[failed - 1] : eval_result;
+    for (std::size_t i = failed; i < points.n; ++i) {
         if (codes[i] == 0)
             last = values[i];
         else
@@ -73,9 +91,23 @@ void evaluate_function_batch(std::int16_t k, const BatchPoints& points, double* 
                              std::int16_t* codes) {
     const FormulaProgram* program = slot_batch_program(k);
     if (program == nullptr) {
-        one_by_one(k, points, values, codes);
+        one_by_one(k, points, values, codes, false);
         return;
     }
     run_program_batch(*program, points, values, codes);
     settle_batch(points, values, codes);
+}
+
+std::size_t evaluate_function_batch_until_error(std::int16_t k, const BatchPoints& points,
+                                                double* values, std::int16_t* codes) {
+    const FormulaProgram* program = slot_batch_program(k);
+    if (program == nullptr) return one_by_one(k, points, values, codes, true);
+    run_program_batch(*program, points, values, codes);
+    std::size_t evaluated = 0;
+    while (evaluated < points.n && codes[evaluated] == 0) ++evaluated;
+    if (evaluated < points.n) ++evaluated; // the failed point
+    BatchPoints reported = points;
+    reported.n = evaluated;
+    settle_batch(reported, values, codes);
+    return evaluated;
 }

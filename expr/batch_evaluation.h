@@ -34,6 +34,13 @@ struct BatchPoints {
 void evaluate_function_batch(std::int16_t k, const BatchPoints& points, double* values,
                              std::int16_t* codes);
 
+// The same for a caller that stops at the first failed point, as a loop of evaluate_function that
+// ends at its first error does: returns how many points that loop evaluates (up to and including
+// the first failed one, or n), fills values and codes for those, and leaves the globals as that
+// loop leaves them. The points after the first failure are evaluated but not reported.
+std::size_t evaluate_function_batch_until_error(std::int16_t k, const BatchPoints& points,
+                                                double* values, std::int16_t* codes);
+
 // The program of slot k, compiled anew when the slot's text changed; null when the slot is
 // evaluated one point at a time only (an index other than 0 and 1, or a program that outgrew
 // its room).

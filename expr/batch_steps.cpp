@@ -10,6 +10,7 @@
 #include "expr/math_functions.h"
 #include "expr/program_steps.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -81,42 +82,74 @@ struct DivideByNonzero {
 #endif
 };
 
-template <class Operation, BatchPlace pa, BatchPlace pb>
-void untested(const BatchStep& step, const BatchChunk& chunk) {
-    const Source<pa> a(chunk, step.a);
-    const Source<pb> b(chunk, step.b);
-    int i = 0;
-#ifdef QUADRIVEX_PAIRS
-    for (; i + 2 <= chunk.count; i += 2) {
-        const Pair value = Operation::two(a.pair_at(i), b.pair_at(i));
-        std::memcpy(chunk.acc + i, &value, sizeof value);
-    }
-#endif
-    for (; i < chunk.count; ++i) chunk.acc[i] = Operation::one(a.at(i), b.at(i));
-}
-
 void mark(std::int16_t& code, std::int16_t error) {
     if (code == 0) code = error;
 }
 
+// The divide step's test of a zero divisor (also -0), for the points from i on.
+template <BatchPlace pb>
+void test_divisors(const Source<pb>& b, std::int16_t* codes, int i, int n) {
+    for (; i < n; ++i)
+        if (b.at(i) == 0) mark(codes[i], division_by_zero_code);
+}
+
+// Runs the operation at every point of the chunk, two pairs, then one pair, then one point at a
+// time. The divide step also tests each divisor; a point whose divisor is 0 gets a quotient all
+// the same, of no use since it is marked.
+template <class Operation, BatchPlace pa, BatchPlace pb, bool tested = false>
+void untested(const BatchStep& step, const BatchChunk& chunk) {
+    const Source<pa> a(chunk, step.a);
+    const Source<pb> b(chunk, step.b);
+    double* const acc = chunk.acc;
+    const int n = chunk.count;
+    int i = 0;
+#ifdef QUADRIVEX_PAIRS
+    for (; i + 4 <= n; i += 4) {
+        const Pair b0 = b.pair_at(i), b1 = b.pair_at(i + 2);
+        const Pair v0 = Operation::two(a.pair_at(i), b0);
+        const Pair v1 = Operation::two(a.pair_at(i + 2), b1);
+        if constexpr (tested) { // before the quotients overwrite divisors in flight
+            const auto zero = (b0 == 0) | (b1 == 0);
+            if (zero[0] | zero[1]) test_divisors(b, chunk.codes, i, i + 4);
+        }
+        std::memcpy(acc + i, &v0, sizeof v0);
+        std::memcpy(acc + i + 2, &v1, sizeof v1);
+    }
+#endif
+    if constexpr (tested) test_divisors(b, chunk.codes, i, n);
+    for (; i < n; ++i) acc[i] = Operation::one(a.at(i), b.at(i));
+}
+
 template <BatchPlace pa, BatchPlace pb>
 void divide(const BatchStep& step, const BatchChunk& chunk) {
-    const Source<pb> b(chunk, step.b);
-    for (int i = 0; i < chunk.count; ++i) {
-        if (b.at(i) == 0) mark(chunk.codes[i], division_by_zero_code); // also -0
-    }
-    // the quotient is computed for every point: one whose divisor is 0 is marked already
-    untested<DivideByNonzero, pa, pb>(step, chunk);
+    untested<DivideByNonzero, pa, pb, true>(step, chunk);
+}
+
+// A quotient by a constant power of two (other than the largest ones) as the product with its
+// reciprocal, which is then a power of two too: both are the one rounding of the same exact
+// number, so the bits are the same, NaNs and signed zeros included, and the product is faster.
+template <BatchPlace pa, BatchPlace pb>
+void divide_by_power_of_two(const BatchStep& step, const BatchChunk& chunk) {
+    static_assert(pb == BatchPlace::constant);
+    BatchChunk reciprocal = chunk;
+    const double r = 1 / chunk.constants[step.b];
+    reciprocal.constants = &r;
+    BatchStep by_r = step;
+    by_r.b = 0;
+    untested<Multiply, pa, pb>(by_r, reciprocal);
 }
 
 template <BatchPlace pa, BatchPlace pb>
 void raise(const BatchStep& step, const BatchChunk& chunk) {
     const Source<pa> a(chunk, step.a);
     const Source<pb> b(chunk, step.b);
-    for (int i = 0; i < chunk.count; ++i) {
+    double* const acc = chunk.acc;
+    std::int16_t* const codes = chunk.codes;
+    const int n = chunk.count;
+    for (int i = 0; i < n; ++i) {
         const Power power = power_of(a.at(i), b.at(i));
-        chunk.acc[i] = power.value;
-        if (power.code != 0) mark(chunk.codes[i], power.code);
+        acc[i] = power.value;
+        if (power.code != 0) mark(codes[i], power.code);
     }
 }
 
@@ -162,17 +195,22 @@ constexpr const BatchHandler (*binary_tables[])[3] = {
 template <BatchPlace pa>
 void negate(const BatchStep& step, const BatchChunk& chunk) {
     const Source<pa> a(chunk, step.a);
-    for (int i = 0; i < chunk.count; ++i) chunk.acc[i] = -a.at(i);
+    double* const acc = chunk.acc;
+    const int n = chunk.count;
+    for (int i = 0; i < n; ++i) acc[i] = -a.at(i);
 }
 
 template <int row, BatchPlace pa>
 void apply_function(const BatchStep& step, const BatchChunk& chunk) {
     constexpr const MathFunction& f = math_functions[row];
     const Source<pa> a(chunk, step.a);
-    for (int i = 0; i < chunk.count; ++i) {
+    double* const acc = chunk.acc;
+    std::int16_t* const codes = chunk.codes;
+    const int n = chunk.count;
+    for (int i = 0; i < n; ++i) {
         const double argument = a.at(i);
-        if (outside(f.domain, argument)) mark(chunk.codes[i], f.code);
-        chunk.acc[i] = f.compute(argument);
+        if (outside(f.domain, argument)) mark(codes[i], f.code);
+        acc[i] = f.compute(argument);
     }
 }
 
@@ -203,7 +241,9 @@ template <BatchPlace pa>
 void finish(const BatchStep& step, const BatchChunk& chunk) {
     if constexpr (pa != BatchPlace::accumulator) {
         const Source<pa> a(chunk, step.a);
-        for (int i = 0; i < chunk.count; ++i) chunk.acc[i] = a.at(i);
+        double* const acc = chunk.acc;
+        const int n = chunk.count;
+        for (int i = 0; i < n; ++i) acc[i] = a.at(i);
     }
 }
 
@@ -214,13 +254,31 @@ constexpr BatchHandler finish_places[] = {
 };
 
 void fail(const BatchStep& step, const BatchChunk& chunk) {
-    for (int i = 0; i < chunk.count; ++i) mark(chunk.codes[i], std::int16_t(step.b));
+    std::int16_t* const codes = chunk.codes;
+    const int n = chunk.count;
+    for (int i = 0; i < n; ++i) mark(codes[i], std::int16_t(step.b));
 }
 
 } // namespace
 
 BatchHandler batch_binary_step(BinaryStep operation, BatchPlace a, BatchPlace b) {
     return binary_tables[int(operation)][int(a)][int(b)];
+}
+
+bool divides_as_reciprocal_product(double d) {
+    int exponent = 0;
+    if (!std::isfinite(d) || d == 0 || std::fabs(std::frexp(d, &exponent)) != 0.5) return false;
+    const double r = 1 / d;
+    return std::isfinite(r) && r * d == 1; // a reciprocal too small for a number is rounded
+}
+
+BatchHandler batch_divide_by_power_of_two_step(BatchPlace a) {
+    constexpr BatchHandler places[] = {
+        divide_by_power_of_two<BatchPlace::accumulator, BatchPlace::constant>,
+        divide_by_power_of_two<BatchPlace::lane, BatchPlace::constant>,
+        divide_by_power_of_two<BatchPlace::constant, BatchPlace::constant>,
+    };
+    return places[int(a)];
 }
 
 BatchHandler batch_negate_step(BatchPlace a) {

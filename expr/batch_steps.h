@@ -44,6 +44,10 @@ enum class BinaryStep : std::uint8_t;
 
 // The binary operation with its operands at places a and b.
 BatchHandler batch_binary_step(BinaryStep operation, BatchPlace a, BatchPlace b);
+// The quotient of the operand at a by a constant power of two whose reciprocal is a number.
+BatchHandler batch_divide_by_power_of_two_step(BatchPlace a);
+// True when dividing by d can be written as multiplying by 1 / d, to the same bits.
+bool divides_as_reciprocal_product(double d);
 BatchHandler batch_negate_step(BatchPlace a);
 // The function of row `row` of math_functions, with its domain test.
 BatchHandler batch_function_step(int row, BatchPlace a);

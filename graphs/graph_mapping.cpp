@@ -1,15 +1,13 @@
 // Graph coordinates to pixels and back.
 #include "graphs/graph_mapping.h"
 
-#include <cmath>
-
 namespace {
 
-// trunc(v), held within ±pixel_limit.
+// trunc(v), held within ±pixel_limit. The conversion to int truncates by itself, and as the
+// limit is a whole number, v is within it exactly when trunc(v) is; NaN goes to +pixel_limit.
 int truncated_pixels(double v) {
-    const double t = std::trunc(v);
-    if (t < pixel_limit && t > -pixel_limit) return int(t);
-    return t < 0 ? -pixel_limit : pixel_limit;
+    if (v < pixel_limit && v > -pixel_limit) return int(v);
+    return v < 0 ? -pixel_limit : pixel_limit;
 }
 
 } // namespace

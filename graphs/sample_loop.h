@@ -7,9 +7,11 @@
 // step too small to move x (or a range that overflows) ends the loop instead of hanging it.
 #pragma once
 
-#include "expr/evaluator.h"
+#include "expr/evaluation_pool.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 // The most samples per pixel column a paint takes; a higher quality draws like this one.
@@ -35,13 +37,45 @@ void for_each_sample(const SampleLoop& loop, Sample&& sample) {
     }
 }
 
-// Calls value(x, f) for every sample x at which function k evaluates, with f = f(x, 0); a
-// sample whose evaluation fails, or gives no number (inf * 0 with no error), is skipped without
-// a word: there is no value to draw.
+// The samples of a loop in order, a batch at a time: the x of for_each_sample, made by the same
+// running sum.
+class SampleCursor {
+public:
+    explicit SampleCursor(const SampleLoop& loop) : loop_(loop), x_(loop.first) {}
+    // Writes the next samples into batch, as many as fit; false when none are left.
+    bool fill(SampleBatch& batch) {
+        double x = x_;
+        const long long room = std::min<long long>(loop_.bound - taken_, SampleBatch::capacity);
+        long long n = 0;
+        for (; n < room && x <= loop_.last; ++n) {
+            batch.x[n] = x;
+            x += loop_.step;
+        }
+        x_ = x;
+        taken_ += n;
+        batch.n = std::size_t(n);
+        return n > 0;
+    }
+
+private:
+    SampleLoop loop_;
+    double x_;
+    long long taken_ = 0;
+};
+
+// Calls value(x, f) for every sample x at which function k evaluates, with f = f(x, 0), in the
+// order of the samples; a sample whose evaluation fails, or gives no number (inf * 0 with no
+// error), is skipped without a word: there is no value to draw. The samples are evaluated in
+// batches, on the evaluation pool's threads when there are many (evaluation_pool.h); value is
+// always called on the calling thread, which alone draws.
 template <typename Value>
 void for_each_curve_value(std::int16_t k, const SampleLoop& loop, Value&& value) {
-    for_each_sample(loop, [&](double x) {
-        const Evaluation f = evaluate_at(k, x, 0.0);
-        if (f.code == 0 && !std::isnan(f.value)) value(x, f.value);
-    });
+    SampleCursor cursor(loop);
+    evaluate_in_batches(
+        k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
+        [&](const SampleBatch& batch) {
+            for (std::size_t i = 0; i < batch.n; ++i)
+                if (batch.codes[i] == 0 && !std::isnan(batch.values[i]))
+                    value(batch.x[i], batch.values[i]);
+        });
 }

@@ -2,9 +2,11 @@
 #include "methods/simpson.h"
 
 #include "base/fixed_text.h"
+#include "expr/batch_evaluation.h"
 #include "expr/evaluator.h"
 #include "expr/evaluator_snapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -31,12 +33,16 @@ const MethodMessage* message(SimpsonMessage which) {
     return &messages[static_cast<int>(which)];
 }
 
-// f(x, 0) of function k into value; false on an evaluation error.
-bool value_at(std::int16_t k, double x, double& value) {
-    const Evaluation f = evaluate_at(k, x, 0.0);
-    if (f.code != 0) return false;
-    value = f.value;
-    return true;
+// The samples are evaluated this many at a time.
+constexpr std::size_t sample_batch = 1024;
+
+// f(x, 0) of function k at the n points x into values; false at the first evaluation error,
+// where EvalError holds its code.
+bool values_at(std::int16_t k, const double* x, std::size_t n, double* values) {
+    std::int16_t codes[sample_batch];
+    const std::size_t evaluated = evaluate_function_batch_until_error(k, {x, nullptr, 0.0, n},
+                                                                      values, codes);
+    return codes[evaluated - 1] == 0;
 }
 
 // The five equally spaced points of the estimate, each the one before plus the step; false when
@@ -53,8 +59,7 @@ bool estimate_points(double from, double to, double (&x)[5]) {
 // 24 times the fourth divided difference of function k over the five points x, in d.
 bool fourth_derivative(std::int16_t k, const double (&x)[5], double& d) {
     double y[5];
-    for (int i = 0; i < 5; ++i)
-        if (!value_at(k, x[i], y[i])) return false;
+    if (!values_at(k, x, 5, y)) return false;
     for (int order = 1; order <= 4; ++order)
         for (int i = 1; i <= 5 - order; ++i)
             y[i - 1] = (y[i] - y[i - 1]) / (x[i - 1 + order] - x[i - 1]);
@@ -71,16 +76,24 @@ double step_count(double from, double to, double d, double tol) {
     return n;
 }
 
-// The weighted sum S of the samples at x = from, from + h, ... (x accumulated), i = 0 .. n.
+// The weighted sum S of the samples at x = from, from + h, ... (x accumulated), i = 0 .. n,
+// in that order, the samples evaluated a batch at a time.
 bool weighted_sum(std::int16_t k, double from, double h, long n, double& s) {
     double x = from;
     s = 0.0;
-    for (long i = 0; i <= n; ++i) {
-        double y;
-        if (!value_at(k, x, y)) return false;
-        double w = (i == 0 || i == n) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
-        s += w * y;
-        x += h;
+    double xs[sample_batch], ys[sample_batch];
+    for (long first = 0; first <= n; first += long(sample_batch)) {
+        const std::size_t count = std::size_t(std::min(long(sample_batch), n + 1 - first));
+        for (std::size_t j = 0; j < count; ++j) {
+            xs[j] = x;
+            x += h;
+        }
+        if (!values_at(k, xs, count, ys)) return false;
+        for (std::size_t j = 0; j < count; ++j) {
+            const long i = first + long(j);
+            double w = (i == 0 || i == n) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
+            s += w * ys[j];
+        }
     }
     return true;
 }

@@ -152,3 +152,44 @@ TEST(BatchEvaluation, AnEmptyBatchChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A loop of evaluate_function that ends at its first error, as the methods' loops do.
+TEST(BatchEvaluation, UntilErrorStopsWhereALoopOfOnePointStops) {
+    std::vector<double> xs(301), values(301), want_values(301);
+    std::vector<std::int16_t> codes(301), want_codes(301);
+    std::mt19937 random(17);
+    for (const char* text : chosen_texts) {
+        copy_text(function_slots[0], text);
+        for (std::size_t n : batch_sizes) {
+            if (n > xs.size()) continue;
+            // mostly points where every formula is defined, now and then an awkward one
+            for (std::size_t i = 0; i < n; ++i)
+                xs[i] = random() % 50 == 0 ? awkward_points[random() % awkward_points.size()]
+                                           : 0.5 + double(i);
+            start_from_marker();
+            std::size_t want_count = 0;
+            while (want_count < n) {
+                eval_x = xs[want_count];
+                eval_y = 2;
+                evaluate_function(0);
+                want_values[want_count] = eval_result;
+                want_codes[want_count++] = EvalError;
+                if (EvalError != 0) break;
+            }
+            const Globals want = Globals::now();
+            start_from_marker();
+            const std::size_t count = evaluate_function_batch_until_error(
+                0, {xs.data(), nullptr, 2, n}, values.data(), codes.data());
+            ASSERT_EQ(count, want_count) << text;
+            for (std::size_t i = 0; i < count; ++i) {
+                ASSERT_EQ(codes[i], want_codes[i]) << text << " point " << i;
+                ASSERT_TRUE(same_bits(values[i], want_values[i])) << text << " point " << i;
+            }
+            ASSERT_TRUE(Globals::now() == want) << text;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+// Evaluating one function at a long run of points, a batch at a time, on every core when the
+// run is large.
+//
+// The program has one thread: the interface thread owns the windows, the drawing and every
+// global, the evaluator's included. The pool's worker threads only evaluate: each runs
+// run_program_batch (batch_evaluation.h), which reads a compiled program and an array of points
+// and writes arrays of values and codes, and nothing else. Everything else stays on the thread
+// that calls evaluate_in_batches: it makes the points of each batch, checks the slot's text,
+// settles each batch into the evaluator's globals and hands the batches to its consumer in
+// their order, so the consumer sees exactly what one thread would have given it. While it waits
+// for the next batch in order it evaluates batches itself.
+//
+// A run whose work stays under a threshold (about what one core does in a few milliseconds) does
+// not touch the pool at all; neither does a run started while another is under way (a paint
+// within a paint). The pool's threads are started once, at the first large run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The points of one batch and, once it is evaluated, their values and codes.
+struct SampleBatch {
+    static constexpr std::size_t capacity = 4096;
+    double x[capacity];
+    double values[capacity];
+    std::int16_t codes[capacity];
+    std::size_t n;
+};
+
+// The run's callbacks: fill writes the x of the next batch and its n, and returns false when no
+// points are left; use receives each batch, evaluated and settled, in order.
+struct BatchRun {
+    bool (*fill)(void* context, SampleBatch& batch);
+    void (*use)(void* context, const SampleBatch& batch);
+    void* context;
+};
+
+// The samples times the program's steps above which a run goes to the pool: a step takes about
+// 2.5 ns a sample, so this is about 4 ms of one core (a 1920-pixel curve of 10*sin(x)+x/4 at
+// quality 130).
+inline constexpr double pool_threshold = 1500000;
+
+// Evaluates function k at y = one_y for the points that run.fill makes, about `points` of them
+// (what decides whether the pool is used), and gives each batch to run.use in order. Values and
+// codes are those of evaluate_function_batch; the globals afterwards those it leaves.
+void evaluate_batches(std::int16_t k, double one_y, double points, const BatchRun& run);
+
+// The worker threads of the pool (started on first use): up to 8, one fewer than the cores.
+int evaluation_pool_size();
+
+// evaluate_batches with the pool turned off or on (it is on at start), for measuring the one
+// against the other.
+void use_evaluation_pool(bool on);
+
+template <typename Fill, typename Use>
+void evaluate_in_batches(std::int16_t k, double one_y, double points, Fill&& fill, Use&& use) {
+    struct Both {
+        Fill& fill;
+        Use& use;
+    } both{fill, use};
+    const BatchRun run{
+        [](void* c, SampleBatch& b) -> bool { return static_cast<Both*>(c)->fill(b); },
+        [](void* c, const SampleBatch& b) { static_cast<Both*>(c)->use(b); },
+        &both,
+    };
+    evaluate_batches(k, one_y, points, run);
+}

@@ -1,0 +1,89 @@
+// The curve's samples evaluated on the pool's threads against one thread: the same samples, in
+// the same order, with the same values bit for bit, and the evaluator's globals left the same,
+// for runs large enough to go to the pool and for ones that stay on the calling thread.
+#include "expr/evaluation_pool.h"
+#include "expr/evaluator.h"
+#include "expr/function_store.h"
+#include "graphs/sample_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double x, f;
+    bool operator==(const Sample& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+
+struct CurveRun {
+    std::vector<Sample> samples;
+    double x, y, result;
+    std::int16_t code;
+    bool operator==(const CurveRun& o) const {
+        return samples == o.samples && std::memcmp(&x, &o.x, sizeof x) == 0 &&
+               std::memcmp(&y, &o.y, sizeof y) == 0 &&
+               std::memcmp(&result, &o.result, sizeof result) == 0 && code == o.code;
+    }
+};
+
+CurveRun curve(std::int16_t k, const SampleLoop& loop, bool pooled) {
+    use_evaluation_pool(pooled);
+    eval_x = eval_y = 0;
+    eval_result = -1;
+    EvalError = 7;
+    CurveRun run;
+    for_each_curve_value(k, loop, [&](double x, double f) { run.samples.push_back({x, f}); });
+    run.x = eval_x;
+    run.y = eval_y;
+    run.result = eval_result;
+    run.code = EvalError;
+    use_evaluation_pool(true);
+    return run;
+}
+
+TEST(EvaluationPool, GivesTheSamplesOfOneThread) {
+    const char* const texts[] = {
+        "10*sin(x)+x/4",                   // every sample defined
+        "ln(x)+1/(x-0.5)",                 // failing for half the samples, and at one
+        "sqr(-x)*y",                       // failing for the other half
+        "(x-1)**(1/3)+tan(x)*cos(x)/x",    // powers and poles
+        "1/0",                             // failing everywhere
+    };
+    const SampleLoop loops[] = {
+        sample_loop(1920, 16, 1000), // far above the pool's threshold
+        sample_loop(777, 3.3, 999),  // batches of awkward sizes
+        sample_loop(200, 50, 5),     // below it: stays on the calling thread
+    };
+    for (const char* text : texts) {
+        copy_text(function_slots[1], text);
+        for (const SampleLoop& loop : loops) {
+            const CurveRun one = curve(1, loop, false);
+            const CurveRun pooled = curve(1, loop, true);
+            EXPECT_EQ(pooled.samples.size(), one.samples.size()) << text;
+            EXPECT_TRUE(pooled == one) << text;
+        }
+    }
+    EXPECT_GE(evaluation_pool_size(), 1);
+}
+
+// A run started while another is under way (a paint within a paint) is evaluated on the
+// calling thread and gives what it gives alone.
+TEST(EvaluationPool, ARunWithinARunStaysOnTheCallingThread) {
+    copy_text(function_slots[0], "x*x");
+    copy_text(function_slots[1], "sin(x)");
+    const SampleLoop loop = sample_loop(1920, 16, 1000);
+    const CurveRun inner_alone = curve(1, sample_loop(100, 16, 1000), false);
+    std::size_t outer_samples = 0;
+    bool inner_same = true;
+    for_each_curve_value(0, loop, [&](double, double) {
+        if (outer_samples++ == 100000) inner_same = curve(1, sample_loop(100, 16, 1000), true) == inner_alone;
+    });
+    EXPECT_TRUE(inner_same);
+    EXPECT_EQ(outer_samples, curve(0, loop, false).samples.size());
+}
+
+} // namespace
