@@ -4,9 +4,11 @@
 #include "base/replace_file.h"
 #include "expr/evaluator.h"
 #include "methods/method_message.h"
-#include "methods/strip_zeros.h"
+#include "methods/table_number.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -64,13 +66,22 @@ bool write_head(std::FILE* file) {
     return std::fprintf(file, "%s\r\n%s\r\n", header_line, separator) >= 0;
 }
 
-// One row: "%d" and six "    %lf", in a buffer with room for six of the longest numbers.
+// One row: "%d" and six "    %lf" (table_number.h), then CR LF, in a buffer with room for six
+// of the longest numbers.
 bool write_row(std::FILE* file, int n, double x, double y, const Step& s) {
-    char row[16 + 6 * (4 + number_text_capacity)];
-    format_text(row, sizeof row, "%d    %lf    %lf    %lf    %lf    %lf    %lf\r\n", n, x, y, s.k1,
-                s.k2, s.k3, s.k4);
-    use_decimal_point(row);
-    return std::fputs(row, file) >= 0;
+    static constexpr char gap[] = "    ";
+    char row[16 + 6 * (sizeof gap - 1 + table_number_longest) + 2];
+    char* const last = row + sizeof row;
+    char* p = write_table_count(row, last, n);
+    for (double v : {x, y, s.k1, s.k2, s.k3, s.k4}) {
+        if (p == nullptr || last - p < std::ptrdiff_t(sizeof gap - 1)) return false;
+        p = write_table_number(std::copy_n(gap, sizeof gap - 1, p), last, v);
+    }
+    if (p == nullptr || last - p < 2) return false; // not reached: the row has room for all
+    *p++ = '\r';
+    *p++ = '\n';
+    const std::size_t length = std::size_t(p - row);
+    return std::fwrite(row, 1, length, file) == length;
 }
 
 // Gives the outcome a status and, for a failure, its message and the reason.
@@ -155,6 +166,8 @@ Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double t
             close(fd);
             return error;
         }
+        // a table of 50001 rows is about 4 MB: written in large pieces, not 4 KB at a time
+        std::setvbuf(file, nullptr, _IOFBF, std::size_t{1} << 18);
         return write_table(file, outcome, k, y0, from, to, solution ? &working : nullptr);
     });
     if (replaced.step == ReplaceStep::write)
