@@ -7,6 +7,8 @@
 
 namespace {
 
+// In step with: graphs/graph_settings.h, methods/data_points.h, expr/function_store.h (every
+// shared setting they declare has its start value here).
 void set_setting_start_values() {
     graph_scale[0] = graph_scale[1] = 16.0;
     graph_quality[0] = graph_quality[1] = 5.0;

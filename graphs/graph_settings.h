@@ -3,11 +3,14 @@
 // The scale and quality dialog, the read-out windows and the commands of the main window write
 // them; the graph windows, the area window and the mouse window read them. Index 0 belongs to f1,
 // index 1 to f2. The main window's creation gives them their start values; nothing is saved.
+// In step with: app/start_values.cpp (the start value of each setting).
 #pragma once
 
 #include <cstdint>
 
 // Background commands of the graph windows' system menus; graph_background holds one of them.
+// In step with: resources/resource_ids.h (cmd_white_background, cmd_gray_background; checked in
+// graphs/ui/graph_menu.cpp).
 inline constexpr std::int16_t background_white = 545;
 inline constexpr std::int16_t background_gray = 546;
 

@@ -1,5 +1,6 @@
 // Dialog template 301, Define Function: the formula field, the keypad and OK, Cancel, CLEAR.
 // Positions and sizes are dialog units.
+// In step with: expr/ui/define_function_dialog.cpp (what each keypad id appends).
 #include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
 

@@ -72,6 +72,7 @@ inline constexpr int id_ok = 1;
 inline constexpr int id_cancel = 2;
 
 // Define Function (301): the formula field, CLEAR, and the keypad's first and last ids.
+// In step with: expr/ui/define_function_dialog.cpp (the text of each key).
 inline constexpr int define_formula_field = 600;
 inline constexpr int define_clear_button = 604;
 inline constexpr int define_first_key = 400;

@@ -35,6 +35,9 @@ extern const dialog_template approximation_template;
 extern const dialog_template approximation_result_template;
 extern const dialog_template integration_template;
 
+// Every dialog template, each once.
+extern const std::span<const dialog_template* const> dialog_templates;
+
 // The help books QUADVX.HLP and WINHELP.HLP, compiled from resources/help.
 extern const help_book program_help_book;
 extern const help_book using_help_book;

@@ -12,3 +12,11 @@ bool open_dialog(int template_id, window_handle owner, dialog_procedure procedur
 // its template's size in dialog units), without changing its size. answer_dialog_message
 // calls it for every dialog on msg_init_dialog.
 void place_dialog(window_handle dialog);
+
+struct DialogSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The fixed pixel size a dialog centres itself by; 0 x 0 for an id that is no dialog's.
+DialogSize dialog_pixel_size(int template_id);

@@ -22,12 +22,24 @@ struct Key {
 };
 
 // What each keypad button appends. There is no key for pi or "**": those are typed.
+// In step with: resources/dialog_define_function.cpp (the keypad's buttons and their ids).
 constexpr Key keypad[] = {
     {400, "0"},  {401, "1"},   {402, "2"},   {403, "3"},   {404, "4"}, {405, "5"}, {406, "6"},
     {407, "7"},  {408, "8"},   {409, "9"},   {410, "."},   {412, "x"}, {413, "y"}, {414, "*"},
     {415, "/"},  {416, "+"},   {417, "-"},   {418, "log"}, {420, "("}, {421, ")"}, {422, "sqr"},
     {423, "ln"}, {424, "sin"}, {425, "cos"}, {426, "tan"},
 };
+
+// Each key once, in order, within the ids the template gives the keypad.
+constexpr bool keys_within_keypad_ids() {
+    int previous = define_first_key - 1;
+    for (const Key& key : keypad) {
+        if (key.id <= previous || key.id > define_last_key) return false;
+        previous = key.id;
+    }
+    return keypad[0].id == define_first_key && previous == define_last_key;
+}
+static_assert(keys_within_keypad_ids());
 
 // The slot's text when the dialog opened, for Cancel.
 FunctionText opening_text;

@@ -16,6 +16,9 @@
 const char clipboard_failure_text[] = "Can't copy the picture to the clipboard:\n"
                                       "it is in use by another program or not available.";
 
+// graph_background holds the command that chose the background.
+static_assert(background_white == cmd_white_background && background_gray == cmd_gray_background);
+
 namespace {
 
 struct Background {
