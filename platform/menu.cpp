@@ -147,6 +147,14 @@ bool insert_picture_item(menu_handle menu, int before, int command, bitmap_handl
     return true;
 }
 
+bool set_menu_item_tip(menu_handle menu, int command, const char* tip) {
+    auto [m, index] = locate(menu, command, menu_by::command);
+    if (!m) return false;
+    m->items[index].tip = tip ? tip : "";
+    changed(find_menu(menu));
+    return true;
+}
+
 menu_handle get_system_menu(window_handle window, bool revert) {
     window_record* r = find_window(window);
     if (!r || !find_menu(r->system_menu)) return {}; // a control or the help viewer

@@ -44,6 +44,9 @@ menu_handle get_menu(window_handle window);
 // Inserts a picture item sending command before the item of command before; appends it at
 // the end of the bar when the bar holds no such item. The menu keeps its own copy of picture.
 bool insert_picture_item(menu_handle menu, int before, int command, bitmap_handle picture);
+// Gives the item of command a tip, shown while the mouse rests on it in the bar (a picture
+// item's name); false when the menu has no such item.
+bool set_menu_item_tip(menu_handle menu, int command, const char* tip);
 
 // The window's system menu: restore, move, size, minimise, maximise, a separator, close, a
 // separator, switch to (a dialog keeps move, a separator and close). revert puts the standard

@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
+#include <QToolTip>
 
 using namespace platform_qt;
 
@@ -60,6 +62,31 @@ QStyle* bar_style() {
     return style;
 }
 
+// Shows the tip of the bar's item under the mouse, for the items that were given one.
+class bar_tips : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        auto* bar = static_cast<QMenuBar*>(watched);
+        auto* help = static_cast<QHelpEvent*>(event);
+        QAction* action = bar->actionAt(help->pos());
+        if (action && action->property("has_tip").toBool())
+            QToolTip::showText(help->globalPos(), action->toolTip(), bar,
+                               bar->actionGeometry(action));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+};
+
+QObject* tips_of_bars() {
+    static QObject* filter = new bar_tips(qApp);
+    return filter;
+}
+
 void add_item(QWidget* menu, const menu_item& item, window_handle w, bool system);
 
 void fill(QMenu* menu, const menu_record& m, window_handle w) {
@@ -80,6 +107,10 @@ void add_item(QWidget* menu, const menu_item& item, window_handle w, bool system
     } else {
         action->setText(from_program(item.text.c_str()));
         if (!item.picture.isNull()) action->setIcon(QIcon(QPixmap::fromImage(item.picture)));
+        if (!item.tip.empty()) {
+            action->setToolTip(from_program(item.tip.c_str()));
+            action->setProperty("has_tip", true);
+        }
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
         action->setData(item.command);
@@ -114,6 +145,8 @@ void rebuild_menu_bar(window_handle w) {
     QMenuBar* right = frame->right_bar();
     left->setStyle(bar_style());
     right->setStyle(bar_style());
+    left->installEventFilter(tips_of_bars()); // installing again keeps one filter
+    right->installEventFilter(tips_of_bars());
     clear_bar(left);
     clear_bar(right);
     bool right_part = false;

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -465,6 +466,24 @@ void choose_menu_item(window_handle window, int command) {
     }
     action->trigger();
     process_events();
+}
+
+std::string menu_bar_tip(window_handle window, int command) {
+    window_record* r = find_window(window);
+    if (!r || !r->widget) return {};
+    for (QMenuBar* bar : r->widget->findChildren<QMenuBar*>()) {
+        QAction* action = action_for(bar->actions(), command);
+        if (!action) continue;
+        // A tip fades out after a while: the one shown before must not count for this item.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel")) top->hide();
+        const QPoint at = bar->actionGeometry(action).center();
+        QHelpEvent rest(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &rest);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+    }
+    ADD_FAILURE() << "the menu bar has no command " << command;
+    return {};
 }
 
 void choose_system_menu_item(window_handle window, int command) {

@@ -140,6 +140,9 @@ private:
 void send_command(window_handle window, int command);
 // Chooses a command of the window's menu bar (or picture item) through its real action.
 void choose_menu_item(window_handle window, int command);
+// The tip that the window's menu bar shows while the mouse rests on the item of command; empty
+// when it shows none.
+std::string menu_bar_tip(window_handle window, int command);
 // Opens the system menu with a right click in the client and chooses the item of command.
 void choose_system_menu_item(window_handle window, int command);
 // Types keys on a window, as "Ctrl+T", "F1", "Return", "Alt+Space".

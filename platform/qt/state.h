@@ -110,6 +110,7 @@ struct menu_item {
     std::string text;
     bool checked = false;
     bool right_aligned = false;
+    std::string tip; // shown while the mouse rests on the item in a bar
     QImage picture;
     menu_handle submenu;
 };

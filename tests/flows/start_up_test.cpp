@@ -1,5 +1,5 @@
 // Start-up: the About box comes first, then the start values and quadvx.def; WinMain's menu
-// bar with its picture buttons; a start-up screen that cannot be opened.
+// bar with its picture buttons and their tips; a start-up screen that cannot be opened.
 #include "flow_fixture.h"
 
 #include "app/main_window.h"
@@ -153,6 +153,33 @@ TEST_F(StartUpTest, WinMainShowsTheBarWithItsButtonsAndEndsOnExit) {
         EXPECT_EQ(bar[i].text, expected[i].text);
         EXPECT_EQ(bar[i].right, expected[i].right);
     }
+}
+
+TEST_F(StartUpTest, ThePictureButtonsAreNamedByTheirMenuItems) {
+    struct Tip {
+        int command;
+        const char* tip; // the menu item's text without "&" and the shortcut
+    };
+    const Tip tips[] = {
+        {button_define_function, "Define Function"},
+        {button_evaluate, "Evaluate f(x,y)"},
+        {button_function_graph, "Function Graph"},
+        {button_interpolate_mouse, "Using the mouse"},
+        {button_best_fit, "What function the points most look like"},
+        {button_integration, "Integration"},
+        {button_differential_equation, "Differential Equation"},
+        {button_save_functions, "Save Functions"},
+        {button_exit, "Exit"},
+        {button_about, "About..."},
+        {button_help_index, "Index"},
+        {cmd_right_part, ""}, // a text item shows no tip
+    };
+    ui_script script;
+    script.dialog(dlg_about).press(id_ok);
+    run_win_main([&] {
+        for (const Tip& t : tips) EXPECT_EQ(menu_bar_tip(main_window, t.command), t.tip);
+        choose_menu_item(main_window, button_exit);
+    });
 }
 
 } // namespace
