@@ -186,6 +186,21 @@ TEST_F(ShowWindows, SolutionGraphDrawsThePointsAndCopiesThem) {
     for (int x = 340; x < 600 && !readout_drawn; ++x)
         for (int y = 4; y < 20 && !readout_drawn; ++y) readout_drawn = client_pixel(w, x, y) == 0;
     EXPECT_TRUE(readout_drawn);
+    {
+        // The open window follows the next solution, of y' = -y from 0 to 2 in one step.
+        define(0, "-y");
+        ui_script next;
+        next.dialog(dlg_tolerance).type(tolerance_field, "1000").press(id_ok);
+        next.dialog(dlg_differential_equation)
+            .type(y0_field, "1")
+            .type(xo_field, "0")
+            .type(xn_field, "2")
+            .press(id_ok);
+        next.message_box("Quadrivex", "");
+        send_command(main, cmd_differential_equation);
+    }
+    press_keys(w, "Ctrl+C");
+    EXPECT_EQ(clipboard_text(), "x\ty\n0\t1\n2\t0.3333333333\n"); // 1 - 2 + 2 - 4/3 + 2/3
     press_keys(w, "Escape");
     EXPECT_FALSE(is_window(w));
 }
