@@ -32,12 +32,10 @@ void run_chunk(const FormulaProgram& program, const BatchChunk& chunk) {
 std::size_t one_by_one(std::int16_t k, const BatchPoints& points, double* values,
                        std::int16_t* codes, bool until_error) {
     for (std::size_t i = 0; i < points.n; ++i) {
-        eval_x = points.x[i];
-        eval_y = points.y_at(i);
-        evaluate_function(k);
-        values[i] = eval_result;
-        codes[i] = EvalError;
-        if (until_error && EvalError != 0) return i + 1;
+        const Evaluation f = evaluate_at(k, points.x[i], points.y_at(i));
+        values[i] = f.value;
+        codes[i] = f.code;
+        if (until_error && f.code != 0) return i + 1;
     }
     return points.n;
 }
