@@ -19,8 +19,7 @@ struct PanelFonts {
     int height;
 };
 
-PanelFonts make_fonts() {
-    const int height = panel_text_height(screen_height());
+PanelFonts make_fonts(int height) {
     return {create_desktop_font(height, false), create_desktop_font(height, true),
             create_desktop_font(height * 3 / 4, false), height};
 }
@@ -55,11 +54,34 @@ int panel_text_height(int screen_height) {
     return std::max({24, screen_height / 30, desktop_font_pixel_height() * 2});
 }
 
+// The width the longer formula line takes in bold at this height, "(current)" included.
+int widest_line(context_handle dc, const FunctionSummary (&s)[2], int height) {
+    const font_handle bold = create_desktop_font(height, true);
+    select_font(dc, bold);
+    int widest = 0;
+    for (const FunctionSummary& one : s)
+        widest = std::max(widest, measure_text(dc, one.formula).width +
+                                      height * 3 + measure_text(dc, "(current)").width);
+    select_font(dc, {});
+    delete_font(bold);
+    return widest;
+}
+
+// A long formula is written smaller, down to two thirds of the size, so that it fits the
+// client where it can; what still does not fit runs off its right edge.
+int fitting_height(context_handle dc, const FunctionSummary (&s)[2], int width) {
+    const int full = panel_text_height(screen_height());
+    int height = full;
+    while (height > full * 2 / 3 && widest_line(dc, s, height) > width) height -= full / 12 + 1;
+    return std::max(height, full * 2 / 3);
+}
+
 void paint_function_panel(window_handle window) {
     const context_handle dc = begin_paint(window);
-    const PanelFonts fonts = make_fonts();
+    const FunctionSummary summaries[2] = {summarise_function(0), summarise_function(1)};
+    const PanelFonts fonts = make_fonts(fitting_height(dc, summaries, client_rect(window).right));
     int y = fonts.height;
-    for (std::int16_t k = 0; k < 2; ++k) y = paint_summary(dc, summarise_function(k), fonts, y);
+    for (const FunctionSummary& s : summaries) y = paint_summary(dc, s, fonts, y);
     select_font(dc, {});
     end_paint(window, dc);
     delete_fonts(fonts);

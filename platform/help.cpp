@@ -65,6 +65,11 @@ public:
             if (const help_page* page = find_page(*book, url.fileName()))
                 return QString::fromLatin1(page->html);
         }
+        if (type == QTextDocument::ImageResource && book) {
+            for (const help_picture& picture : book->pictures)
+                if (url.fileName() == QLatin1String(picture.file))
+                    return QImage::fromData(picture.bytes, qsizetype(picture.size), "PNG");
+        }
         return QTextBrowser::loadResource(type, url);
     }
 };

@@ -7,6 +7,7 @@
 
 #include "platform/handles.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -17,9 +18,17 @@ struct help_page {
     const char* html = "";
 };
 
+// A picture that the pages of a book show (<img src="file">): the bytes of a PNG file.
+struct help_picture {
+    const char* file = "";
+    const unsigned char* bytes = nullptr;
+    std::size_t size = 0;
+};
+
 struct help_book {
     const char* name = "";
     std::span<const help_page> pages;
+    std::span<const help_picture> pictures = {};
 };
 
 // Requests of open_help.

@@ -2,7 +2,8 @@
 # the HTML files stay the source of the help. Each page gives its context number (meta
 # context-number) and its title; the index page comes first. The pages share help/help.css:
 # the comment line "<!-- style: help.css -->" in a page's head is replaced here by a style
-# element holding it, so that the compiled pages need nothing from outside.
+# element holding it, so that the compiled pages need nothing from outside. The PNG pictures of
+# a book's folder, which its pages show, are compiled in beside them.
 #
 #   cmake -DHELP_DIR=<resources/help> -DOUTPUT=<file.inc> -P embed_help.cmake
 cmake_minimum_required(VERSION 3.22)
@@ -40,8 +41,36 @@ function(page_entry file out)
         PARENT_SCOPE)
 endfunction()
 
+# The bytes of a picture as an array, and its entry in the book's table of pictures.
+function(picture_entry book file index bytes_out entry_out)
+    file(READ "${file}" hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
+    string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)"
+           "\\1\n    " hex "${hex}")
+    get_filename_component(name "${file}" NAME)
+    set(${bytes_out} "constexpr unsigned char ${book}_picture_${index}[] = {\n    ${hex}\n};\n"
+        PARENT_SCOPE)
+    set(${entry_out} "    {\"${name}\", ${book}_picture_${index}, sizeof ${book}_picture_${index}},\n"
+        PARENT_SCOPE)
+endfunction()
+
 set(text "// Generated from resources/help by resources/embed_help.cmake; do not edit.\n")
 foreach(book quadvx winhelp)
+    file(GLOB pictures "${HELP_DIR}/${book}/*.png")
+    list(SORT pictures)
+    set(entries "")
+    set(index 0)
+    foreach(picture IN LISTS pictures)
+        picture_entry(${book} "${picture}" ${index} bytes entry)
+        string(APPEND text "\n${bytes}")
+        string(APPEND entries "${entry}")
+        math(EXPR index "${index} + 1")
+    endforeach()
+    if(entries STREQUAL "")
+        string(APPEND text "\nconstexpr std::span<const help_picture> ${book}_pictures;\n")
+    else()
+        string(APPEND text "\nconstexpr help_picture ${book}_pictures[] = {\n${entries}};\n")
+    endif()
     file(GLOB pages "${HELP_DIR}/${book}/*.html")
     list(SORT pages)
     set(index "${HELP_DIR}/${book}/index.html")

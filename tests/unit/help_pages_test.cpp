@@ -1,5 +1,5 @@
 // Checks the help pages in resources/help: each page is well-formed enough for the help
-// viewer, every link reaches a page and an anchor, the README registers every page with the
+// viewer, every link reaches a page and an anchor, every picture is a PNG file of its book, the README registers every page with the
 // context number the page carries, each book's contents page reaches all its pages, and the
 // program's own texts are quoted exactly.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ const fs::path help_dir = QUADRIVEX_HELP_DIR;
 struct Page {
     std::vector<std::string> faults;
     std::vector<std::string> links;
+    std::vector<std::string> pictures; // the src of each img
     std::set<std::string> anchors;
     std::string title, context, text; // text: tags removed, entities decoded, blanks collapsed
 };
@@ -114,7 +115,10 @@ Page parse(const std::string& html) {
         }
         for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         if (!inline_tags.contains(name)) page.text += ' ';
-        if (name == "script" || name == "img" || name == "link")
+        if (name == "img") page.pictures.push_back(attribute(tag, "src"));
+        if (name == "img" && attribute(tag, "alt").empty())
+            page.faults.push_back("<img> without an alt text");
+        if (name == "script" || name == "link")
             page.faults.push_back("<" + name + "> is not allowed");
         if (closing) {
             if (open.empty() || open.back() != name)
@@ -185,6 +189,20 @@ TEST(HelpPages, EveryLinkReachesAPageAndItsAnchor) {
                 EXPECT_TRUE(it->second.anchors.contains(anchor))
                     << name << ": " << link << " names no anchor";
             }
+        }
+    }
+}
+
+// The viewer shows only the pictures compiled into the program with their book: PNG files of
+// the book's own folder.
+TEST(HelpPages, EveryPictureIsAPngOfItsBook) {
+    for (const auto& [name, page] : pages()) {
+        for (const auto& picture : page.pictures) {
+            EXPECT_EQ(picture.find_first_of(":/"), std::string::npos)
+                << name << ": " << picture << " leaves the book";
+            EXPECT_EQ(fs::path(picture).extension(), ".png") << name << ": " << picture;
+            EXPECT_TRUE(fs::is_regular_file(help_dir / book_of(name) / picture))
+                << name << ": " << picture << " is not in the book's folder";
         }
     }
 }
@@ -263,7 +281,9 @@ TEST(HelpPages, ProgramTextsAreQuotedExactly) {
           "Ctrl+M",
           "Ctrl+G",
           "Ctrl+F",
-          "F1"}},
+          "F1",
+          "not defined",
+          "(current)"}},
         {"quadvx/interpolation.html",
          {"The n value must be between 1 and 10", "The number of points must be between 2 and 11",
           "Invalid number of points value", "Ivalid xo value", "Polynomial Interpolation Degree:",
@@ -283,7 +303,8 @@ TEST(HelpPages, ProgramTextsAreQuotedExactly) {
           "Gray background", "White background", "Copy to clipboard", "No decimal point",
           "One decimal place", "Two decimals places", "Scale/Quality",
           "Invalid scale and quality values", "Entering points with mouse clicks",
-          "Close the window"}},
+          "Close the window", "Axis numbers and grid", "Show the other function too",
+          "Save picture...", "Save picture"}},
         {"quadvx/files.html", {"quadvx.def", "520 bytes", "eqdif.txt"}},
     };
     for (const auto& [name, texts] : quoted) {
