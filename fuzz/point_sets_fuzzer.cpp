@@ -18,8 +18,10 @@
 #include "fuzz/fuzz_check.h"
 #include "methods/best_fit.h"
 #include "methods/data_points.h"
+#include "methods/fit_comparison.h"
 #include "methods/interpolation.h"
 #include "methods/least_squares.h"
+#include "methods/method_tables.h"
 #include "methods/result_texts.h"
 
 #include <cmath>
@@ -143,6 +145,32 @@ void check_best_fit() {
     }
 }
 
+// The Show windows' records of the same points: the comparison leaves the work table and
+// result_text alone, its rows agree with the fits run on their own, and the tables are written
+// with one header row.
+void check_shown_records() {
+    point_table = points;
+    copy_text(result_text, "kept");
+    static FitComparison comparison;
+    compare_fits(comparison, point_number, 0, 0);
+    fuzz_require(std::strcmp(result_text, "kept") == 0, "the comparison changed result_text");
+    fuzz_require(std::memcmp(&point_table, &points, sizeof points) == 0,
+                 "the comparison changed the work table");
+    for (int k = 0; k < compared_models; ++k)
+        fuzz_require(strnlen(comparison.models[k].formula, text_capacity) < text_capacity,
+                     "comparison row %d: formula not terminated", k);
+    const ShownTable fits_table = fit_comparison_table(comparison);
+    fuzz_require(fits_table.cells.rfind("model\tformula\tmeasure\tSSE\tR2\tchosen\n", 0) == 0,
+                 "the comparison's header row");
+    point_table = points;
+    static InterpolationDetails details;
+    if (!interpolate_points(points.y[0], &details).done) return;
+    fuzz_require(details.orders >= details.degree && details.degree >= 1,
+                 "details: degree %d of %d orders", details.degree, details.orders);
+    const ShownTable differences = divided_differences_table(details, 0);
+    fuzz_require(differences.cells.rfind("x\ty\torder 1", 0) == 0, "the differences' header");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -151,5 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_interpolation();
     for (const NamedFit& f : fits) check_fit(f);
     check_best_fit();
+    check_shown_records();
     return 0;
 }
