@@ -9,9 +9,12 @@
 
 namespace {
 
+// Ticks the current function's button and puts the focus, with its mark, on it: the arrow keys
+// then move the choice, and Space or Enter keep it.
 void show_current_function(window_handle dialog) {
     check_dialog_button(dialog, select_f1_radio, current_function == 0);
     check_dialog_button(dialog, select_f2_radio, current_function != 0);
+    focus_dialog_item(dialog, current_function == 0 ? select_f1_radio : select_f2_radio);
 }
 
 void select_ticked_function(window_handle dialog) {
@@ -21,7 +24,8 @@ void select_ticked_function(window_handle dialog) {
 
 constexpr DialogCommand select_commands[] = {{id_ok, select_ticked_function},
                                              {id_cancel, close_dialog}};
-constexpr DialogHandlers select_handlers = {show_current_function, select_commands};
+constexpr DialogHandlers select_handlers = {
+    .open = show_current_function, .commands = select_commands, .open_sets_focus = true};
 
 } // namespace
 

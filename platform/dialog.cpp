@@ -11,6 +11,7 @@
 #include "platform/qt/window_hints.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QValidator>
@@ -157,6 +158,24 @@ private:
     std::size_t limit_;
 };
 
+// Shows the focus mark when the control receives the focus, once: the style draws it only in a
+// window that the keyboard has moved through, and a dialog that is just shown counts as none.
+class focus_mark_on_arrival : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        auto* control = static_cast<QWidget*>(watched);
+        control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        control->update();
+        deleteLater();
+        control->removeEventFilter(this);
+        return false;
+    }
+};
+
 QAbstractButton* button_of(window_handle dialog, int id) {
     window_record* r = find_window(get_dialog_item(dialog, id));
     return r ? qobject_cast<QAbstractButton*>(r->widget.data()) : nullptr;
@@ -218,6 +237,14 @@ void limit_dialog_item_text(window_handle dialog, int id, std::size_t limit) {
     window_record* r = find_window(get_dialog_item(dialog, id));
     if (auto* field = r ? qobject_cast<QLineEdit*>(r->widget.data()) : nullptr)
         field->setValidator(new length_limit(limit, field));
+}
+
+void focus_dialog_item(window_handle dialog, int id) {
+    window_record* r = find_window(get_dialog_item(dialog, id));
+    QWidget* control = r ? r->widget.data() : nullptr;
+    if (!control) return;
+    control->installEventFilter(new focus_mark_on_arrival(control));
+    control->setFocus(Qt::TabFocusReason);
 }
 
 void check_dialog_button(window_handle dialog, int id, bool checked) {

@@ -83,6 +83,10 @@ bool set_dialog_item_text(window_handle dialog, int id, const char* text);
 // Makes an input field refuse every typed or pasted change that would leave more than limit
 // characters in it: such a change is not made at all, so the field holds what it shows.
 void limit_dialog_item_text(window_handle dialog, int id, std::size_t limit);
+// Moves the keyboard focus to the control and shows its focus mark at once, as after a move by
+// the keyboard. A procedure that calls it from msg_init_dialog returns 0, so that the focus is
+// not moved on to the first control.
+void focus_dialog_item(window_handle dialog, int id);
 // Ticks or clears a check box or radio button; ticking a radio button clears its group's others.
 void check_dialog_button(window_handle dialog, int id, bool checked);
 // True when the check box or radio button is ticked.

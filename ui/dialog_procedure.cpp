@@ -9,7 +9,7 @@ std::int32_t answer_dialog_message(const DialogHandlers& handlers, window_handle
     if (message == msg_init_dialog) {
         place_dialog(dialog);
         if (handlers.open != nullptr) handlers.open(dialog);
-        return 1;
+        return handlers.open_sets_focus ? 0 : 1;
     }
     if (message != msg_command) return 0;
     for (const DialogCommand& command : handlers.commands) {

@@ -25,10 +25,12 @@ struct DialogHandlers {
     // Otherwise what such a command returns: 1 when the dialog claims every command, 0 when it
     // leaves the others to the default handling.
     bool claims_every_command = false;
+    // True when open puts the keyboard focus itself; otherwise the first control takes it.
+    bool open_sets_focus = false;
 };
 
-// Answers msg_init_dialog (place, then open; returns 1) and msg_command by the table; every
-// other message returns 0.
+// Answers msg_init_dialog (place, then open; returns 1, or 0 when open sets the focus) and
+// msg_command by the table; every other message returns 0.
 std::int32_t answer_dialog_message(const DialogHandlers& handlers, window_handle dialog,
                                    std::uint32_t message, std::uint16_t word);
 

@@ -55,7 +55,7 @@ summary_shot summary-f2-current
 differ summary-f1 summary-f2-current || fail "the summary did not mark f2 as current"
 keys_to "$main" ctrl+f
 dialog=$(wait_for_window "Function Select")
-keys_to "$dialog" space Return # the focus starts on "Function #1"
+keys_to "$dialog" Up Return # the focus starts on the ticked "Function #2"; Up ticks #1
 wait_gone "$dialog" "Function Select"
 summary_shot summary-f1-again
 differ summary-f2-current summary-f1-again || fail "the summary did not mark f1 again"
