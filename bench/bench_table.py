@@ -86,6 +86,9 @@ def methods_table(table):
             run = table[key]
             print("{:<14}{:>10.2f} ms   1920x1080, quality {}, {:.0f} samples".format(
                 "graph repaint", run["real_time"], quality, run["samples"]))
+    if "live_drag/quality_100/ours" in table:
+        print("{:<14}{:>10.2f} ms   a dragged point of 100 refitted, 1920x1080 at quality 100".format(
+            "live drag", table["live_drag/quality_100/ours"]["real_time"]))
 
 
 def repaint_goals(table):

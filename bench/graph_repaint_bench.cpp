@@ -8,6 +8,7 @@
 #include "graphs/graph_settings.h"
 #include "graphs/sample_loop.h"
 #include "methods/data_points.h"
+#include "methods/point_drag.h"
 #include "platform/window.h"
 #include "resources/register_resources.h"
 
@@ -68,5 +69,34 @@ BENCHMARK_CAPTURE(graph_repaint, quality_5, 5.0)
 BENCHMARK_CAPTURE(graph_repaint, quality_100, 100.0)
     ->Name("repaint/quality_100/ours")
     ->Unit(benchmark::kMillisecond);
+
+// One shown position of a live drag at quality 100: the straight line refitted to 100 points
+// with one of them moved, then the full repaint of the 1920 x 1080 client. Moves that arrive
+// while one position is shown are shown together, so this is the longest a drag waits.
+void live_drag_position(benchmark::State& state) {
+    const window_handle graph = graph_of_f1();
+    graph_quality[0] = 100;
+    for (int i = 0; i < saved_points_size; ++i) {
+        entry_points[0].x[i] = i * 0.2 - 10;
+        entry_points[0].y[i] = 0.5 * entry_points[0].x[i] + 1;
+    }
+    entry_points[0].last = saved_points_size - 1;
+    derivation_kind[0] = derived_straight_line;
+    copy_text(function_slots[0], "0.5*x +1");
+    const DragOrigin origin = remember_drag_origin(0);
+    double y = 0;
+    rederive_quietly = 1;
+    for (auto _ : state) {
+        y = y > 20 ? 0 : y + 0.25;
+        preview_drop(0, 50, 0, y, origin);
+        invalidate_window(graph, true);
+        update_window(graph);
+        benchmark::ClobberMemory();
+    }
+    rederive_quietly = 0;
+    restore_drag_origin(0, origin);
+}
+
+BENCHMARK(live_drag_position)->Name("live_drag/quality_100/ours")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -283,8 +283,9 @@ TEST_F(ClassroomTest, DraggedPointDerivesTheFunctionLiveAndTheDropIsTheDesigns) 
     const EntryPoints saved = entry_points[0];
     mouse_down(graph, 232, 70); // point 2 at (2, 5)
     mouse_move(graph, 232, 100);
-    mouse_move(graph, 232, 118); // (2, 2): the moves between are shown as the last one
-    process_events();
+    mouse_move(graph, 232, 118); // (2, 2)
+    EXPECT_STREQ(function_slots[0], "2*x +1") << "a move only asks to be shown";
+    process_events(); // the two moves are shown once, as the last of them
     EXPECT_STREQ(function_slots[0], "0.5*x +1.5") << "derived while the button is held";
     EXPECT_EQ(rows_of(graph, 240, blue).size(), 1u);
     EXPECT_EQ(summary_of(main)[0], "f1(x,y) = 0.5*x +1.5") << "the main window follows";
