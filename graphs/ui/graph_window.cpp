@@ -87,7 +87,7 @@ void end_drag() {
 // dialogs as always.
 DropOutcome drop_quietly(int k, int i, GraphPoint p) {
     rederive_quietly = 1;
-    const DropOutcome drop = drop_quietly(k, i, p);
+    const DropOutcome drop = drop_entry_point(std::int16_t(k), i, p.x, p.y);
     rederive_quietly = 0;
     return drop;
 }
@@ -208,7 +208,7 @@ void on_left_up(int k, window_handle window, std::int32_t long_param) {
         return;
     }
     const GraphPoint p = graph_point_at(k, window, long_param);
-    const DropOutcome drop = drop_entry_point(std::int16_t(k), i, p.x, p.y);
+    const DropOutcome drop = drop_quietly(k, i, p);
     if (drop.message)
         message_box(window, drop.message->text, drop.message->caption,
                     box_ok | box_icon_exclamation);
