@@ -88,11 +88,16 @@ wait_until() {
 name_pattern() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$()+?{}|]/\\&/g')"; }
 
 # Prints the id of the visible window of exactly this name, waiting for it to appear.
+# A search stops with an X error when a window it walks is destroyed meanwhile (a dialog that
+# has just closed), so each search is one look, repeated until the window is there.
 wait_for_window() {
-    local id
-    id=$(timeout "$E2E_WAIT" xdotool search --sync --onlyvisible --name "$(name_pattern "$1")" |
-        head -n 1)
-    [ -n "$id" ] || fail "no window \"$1\" within ${E2E_WAIT}s"
+    local id="" tries=$((E2E_WAIT * 10)) pattern
+    pattern=$(name_pattern "$1")
+    until id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) &&
+        [ -n "$id" ]; do
+        ((tries--)) || fail "no window \"$1\" within ${E2E_WAIT}s"
+        sleep 0.1
+    done
     echo "$id"
 }
 
