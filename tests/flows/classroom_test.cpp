@@ -237,6 +237,7 @@ TEST_F(ClassroomTest, SavedPngIsTheClipboardsPictureAndSvgHoldsTheSamePicture) {
     EXPECT_EQ(saved.width, 400);
     EXPECT_EQ(saved.height, 300);
     EXPECT_TRUE(saved.pixels == copied.pixels) << "the PNG is the clipboard's picture";
+    EXPECT_TRUE(saved.pixels == before) << "and the client's pixels";
 
     {
         ui_script script;
