@@ -194,10 +194,12 @@ int run_dialog(int template_id, window_handle owner, dialog_procedure procedure)
     owner = modal_owner(owner);
     window_handle d{next_id()};
     dialog_box* box = build_dialog(d, *it->second, owner, procedure);
-    ++modal_depth();
-    if (send_message(d, msg_init_dialog, 0, 0)) focus_first_control(box);
-    const int result = run_loop(d, box, bool(owner));
-    --modal_depth();
+    int result = 0;
+    {
+        modal_scope modal;
+        if (send_message(d, msg_init_dialog, 0, 0)) focus_first_control(box);
+        result = run_loop(d, box, bool(owner));
+    }
     destroy_window(d);
     return result;
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <vector>
 
@@ -154,6 +155,7 @@ help_viewer* open_viewer(window_handle owner) {
     }
     viewer()->show();
     keep_in_front_of(viewer(), top_widget(first_owner(owner)));
+    help_follows_modals();
     viewer()->raise();
     viewer()->activateWindow();
     return viewer();
@@ -191,6 +193,17 @@ bool open_help(window_handle owner, const char* book_name, int request, std::uin
     v->show_page(*book, *page);
     return true;
 }
+
+namespace platform_qt {
+
+// A dialog stays on top while it is open; the help viewer joins it there, so that a click
+// brings the help in front of the dialog too, and leaves with the last dialog.
+void help_follows_modals() {
+    QWindow* window = viewer() ? viewer()->windowHandle() : nullptr;
+    if (window) window->setFlag(Qt::WindowStaysOnTopHint, modal_depth() > 0);
+}
+
+} // namespace platform_qt
 
 window_handle help_viewer_window() {
     return handle_of_widget(viewer().data());

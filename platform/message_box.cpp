@@ -52,8 +52,7 @@ int message_box(window_handle owner, const char* text, const char* caption, unsi
     QTimer::singleShot(0, &box, [&] {
         if (observer()) observer()->message_box_opened(info, &box);
     });
-    ++modal_depth();
+    modal_scope modal;
     box.exec();
-    --modal_depth();
     return answer_ok;
 }

@@ -108,6 +108,16 @@ int& modal_depth() {
     return depth;
 }
 
+modal_scope::modal_scope() {
+    ++modal_depth();
+    help_follows_modals();
+}
+
+modal_scope::~modal_scope() {
+    --modal_depth();
+    help_follows_modals();
+}
+
 modal_observer*& observer() {
     static modal_observer* current = nullptr;
     return current;

@@ -153,6 +153,16 @@ window_handle modal_owner(window_handle owner);
 
 // Number of modal loops (dialogs and message boxes) running now.
 int& modal_depth();
+// Counts a modal loop for as long as it lives.
+class modal_scope {
+public:
+    modal_scope();
+    ~modal_scope();
+    modal_scope(const modal_scope&) = delete;
+    modal_scope& operator=(const modal_scope&) = delete;
+};
+// Keeps the help viewer in the dialogs' layer while one is open (help.cpp).
+void help_follows_modals();
 
 // The client's image, drawn into by contexts and shown by the frame.
 QImage* client_image(window_handle w);
