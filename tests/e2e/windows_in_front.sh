@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# The program among the desktop's windows, under Xvfb and openbox at the screen size given in
+# E2E_SCREEN: every window it opens comes in front and, if it is a dialog or a message box,
+# takes the keyboard without a click, whichever window it was opened from and however fast
+# the keys come; its frames show a close box only; the area window leaves the integration
+# dialog readable; and the help viewer stays usable beside a dialog.
+# Usage: windows_in_front.sh PROGRAM SCREENSHOT_DIR
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+start_x_session "$2"
+
+work="$session_dir/student"
+mkdir -p "$work"
+(cd "$work" && exec "$program") >>"$session_dir/program.log" 2>&1 &
+program_pid=$!
+session_pids+=("$program_pid")
+about=$(wait_for_window "About Quadrivex 1.1 ....")
+keys_to "$about" Return
+wait_gone "$about" "About Quadrivex 1.1 ...."
+main=$(wait_for_window "Quadrivex 1.1")
+read -r screen_w screen_h <<<"${E2E_SCREEN/x/ }"
+
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'; }
+is_active() { [ $(($(active_window))) -eq "$1" ] && focus_is "$1"; }
+# The windows from the bottom up, in decimal.
+stacking() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do
+        echo $((id))
+    done
+}
+# True when window $1 is stacked above every other window named.
+above() {
+    local top=$1 order
+    shift
+    order=$(stacking | tr '\n' ' ')
+    local other
+    for other in "$@"; do
+        [[ " ${order#* $other } " == *" $top "* ]] || return 1
+    done
+}
+menu() { menu_keys "$main" "$@"; }
+
+# The keys go to the window that has the focus, with no window activated first: only a
+# dialog that took the keyboard by itself sees them.
+keys_here() { xdotool key --clearmodifiers --delay 40 "$@"; }
+
+# The window named opens, is the active window with the focus, and takes the keys that close
+# it (typed without a click). Prints its id.
+takes_keyboard() {
+    local name=$1 id
+    shift
+    id=$(wait_for_window "$name")
+    wait_until "\"$name\" to be the active window with the focus" is_active "$id"
+    keys_here "$@"
+    wait_gone "$id" "$name"
+}
+
+define() {
+    menu alt+f d
+    local dialog
+    dialog=$(wait_for_window "Define Function")
+    wait_until "Define Function to take the keyboard" is_active "$dialog"
+    xdotool type --clearmodifiers --delay 30 -- "$1"
+    keys_here Return
+    wait_gone "$dialog" "Define Function"
+}
+
+open_graph() {
+    keys_to "$main" ctrl+g
+    takes_keyboard "Graph f(x)" Return
+    wait_for_window "Graph f$1(x)"
+}
+
+readouts() { xdotool search --onlyvisible --name "$(name_pattern "( x , y)")"; }
+
+# The outside rectangle, frame included: left top right bottom.
+frame_of() {
+    local x y w h l r t b
+    read -r x y w h < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+             /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
+}
+
+# Openbox draws a frame button only for what a window allows.
+close_box_only() {
+    local actions
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    [[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *MINIMIZE* && $actions != *MAXIMIZE* ]]
+}
+
+step "dialogs and message boxes from the main window take the keyboard, with a close box only"
+keys_to "$main" ctrl+g
+box=$(wait_for_window "Quadrivex")
+close_box_only "$box" || fail "the message box has more than a close box"
+takes_keyboard "Quadrivex" Return
+keys_to "$main" ctrl+f
+dialog=$(wait_for_window "Function select")
+close_box_only "$dialog" || fail "Function select has more than a close box"
+shot function-select
+takes_keyboard "Function select" Escape
+define "x*x/8-2"
+
+step "Define Function: after a keypad button typing goes on in the field, and Enter is OK"
+menu alt+f d
+dialog=$(wait_for_window "Define Function")
+wait_until "Define Function to take the keyboard" is_active "$dialog"
+keys_here ctrl+a BackSpace
+xdotool type --clearmodifiers --delay 30 -- "sin("
+xdotool mousemove --window "$dialog" 328 272 click 1 # the keypad's X
+xdotool type --clearmodifiers --delay 30 -- ")*x"
+keys_here Return
+wait_gone "$dialog" "Define Function"
+menu alt+f d
+dialog=$(wait_for_window "Define Function")
+keys_to "$dialog" ctrl+a ctrl+c
+shown=$(timeout "$E2E_WAIT" xclip -o -selection clipboard) || fail "could not read the formula"
+[ "$shown" = "sin(x)*x" ] || fail "the keypad and the keys gave \"$shown\", not sin(x)*x"
+keys_to "$dialog" Escape
+wait_gone "$dialog" "Define Function"
+
+step "two tiled graphs: their read-outs lie on the screen, their dialogs take the keyboard"
+graph1=$(open_graph 1)
+keys_to "$main" ctrl+f
+takes_keyboard "Function select" Down Return
+define "x"
+graph2=$(open_graph 2)
+for id in $(readouts); do
+    close_box_only "$id" || fail "a read-out has more than a close box"
+    read -r left top right bottom < <(frame_of "$id")
+    ((left >= 0 && top >= 0 && right <= screen_w && bottom <= screen_h)) ||
+        fail "a read-out lies at $left,$top-$right,$bottom, beyond the ${E2E_SCREEN} screen"
+done
+shot tiled-graphs
+for graph in "$graph1" "$graph2"; do
+    keys_to "$graph" ctrl+g
+    takes_keyboard "Graph f(x)" Escape
+done
+# A read-out opens the scale dialog from its system menu, which a right click opens.
+readout=$(readouts | head -n 1)
+xdotool mousemove --window "$readout" 20 10 click 3
+wait_until "the read-out's system menu to open" menu_open
+keys_here Up Return
+takes_keyboard "Graph f(x)" Escape
+
+step "keys 5 ms apart: whatever modal window opens last takes the keyboard"
+keys_to "$graph1" ctrl+g Escape
+xdotool key --delay 5 --repeat 100 ctrl+g Return
+for modal in "Graph f(x)" "Interpolation > Entry data points" "Quadrivex"; do
+    id=$(xdotool search --onlyvisible --name "$(name_pattern "$modal")" | head -n 1) || continue
+    wait_until "\"$modal\" to take the keyboard after the burst" is_active "$id"
+    keys_here Escape
+    wait_gone "$id" "$modal"
+done
+mapfile -t graphs < <(xdotool search --onlyvisible --name '^Graph f[12]\(x\)$')
+
+step "the mouse window comes in front of the tiled graphs, its read-out too"
+keys_to "$main" ctrl+m
+dialog=$(wait_for_window "Interpolation > Entry data points")
+wait_until "the point count dialog to take the keyboard" is_active "$dialog"
+xdotool type --clearmodifiers --delay 30 3
+keys_here Return
+mouse=$(wait_for_window "Entering points with mouse clicks")
+wait_until "the mouse window to be active" is_active "$mouse"
+above "$mouse" "${graphs[@]}" || fail "the mouse window is not above the graphs"
+mouse_readout=$(stacking | tail -n 1)
+above "$mouse_readout" "${graphs[@]}" "$mouse" || fail "the mouse window's read-out is hidden"
+shot mouse-window
+xdotool mousemove --window "$mouse_readout" 20 10 click 3
+wait_until "the mouse read-out's system menu to open" menu_open
+keys_here Up Return
+takes_keyboard "Graph f(x)" Escape
+keys_to "$mouse" ctrl+g
+takes_keyboard "Graph f(x)" Escape
+keys_to "$mouse" alt+F4 # openbox's Close
+wait_gone "$mouse" "Entering points with mouse clicks"
+
+step "the area window comes in front of the graphs and leaves the integration dialog above it"
+menu alt+n g
+takes_keyboard "Error" Return
+dialog=$(wait_for_window "Integration (Simpson)")
+wait_until "the integration dialog to take the keyboard" is_active "$dialog"
+xdotool type --clearmodifiers --delay 30 0
+keys_here Tab
+xdotool type --clearmodifiers --delay 30 1
+keys_here Return
+sleep 0.3
+xdotool mousemove --window "$dialog" 256 34 click 1 # Show Area
+area=$(wait_for_window "Area calculated")
+above "$area" "${graphs[@]}" || fail "the area window is not above the graphs"
+above "$dialog" "$area" || fail "the area window covers the integration dialog"
+xdotool mousemove --window "$area" 30 30 click 1
+sleep 0.3
+above "$dialog" "$area" || fail "a click into the area window hides the integration dialog"
+shot area-window
+area_readout=$(stacking | grep -vx "$dialog" | tail -n 1)
+xdotool mousemove --window "$area_readout" 20 10 click 3
+wait_until "the area read-out's system menu to open" menu_open
+keys_here Up Return
+takes_keyboard "Graph f(x)" Escape
+keys_to "$dialog" Escape
+wait_gone "$dialog" "Integration (Simpson)"
+
+step "the help viewer: in front, free beside a dialog, in front of the main window"
+keys_to "${graphs[0]}" F1
+help=$(wait_for_window "Quadrivex Help: Contents")
+wait_until "the help to be active" is_active "$help"
+above "$help" "$main" "${graphs[@]}" || fail "the help opened behind the program's windows"
+menu alt+f d
+dialog=$(wait_for_window "Define Function")
+wait_until "Define Function to take the keyboard beside the help" is_active "$dialog"
+before=$(import -window "$help" rgb:- | md5sum)
+xdotool mousemove --window "$help" 200 200 click 1
+wait_until "the help to take the keyboard while the dialog is open" is_active "$help"
+above "$help" "$dialog" || fail "a click into the help left it behind the dialog"
+keys_here Next Next
+sleep 0.3
+[ "$(import -window "$help" rgb:- | md5sum)" != "$before" ] || fail "the help did not scroll"
+shot help-beside-dialog
+keys_to "$dialog" Escape
+wait_gone "$dialog" "Define Function"
+xdotool mousemove --window "$main" $((screen_w - 20)) $((screen_h - 20)) click 1
+wait_until "the main window to be active" is_active "$main"
+above "$help" "$main" || fail "a click into the main window hid the help"
+
+menu alt+f x
+wait_until "the program to end" process_gone "$program_pid"
+echo "windows_in_front: every step passed at ${E2E_SCREEN}; screenshots in $shot_dir"
