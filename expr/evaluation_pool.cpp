@@ -60,6 +60,7 @@ private:
     std::size_t published_ = 0, taken_ = 0;
     const FormulaProgram* program_ = nullptr;
     double one_y_ = 0;
+    const BatchRun* run_ = nullptr;
     bool stopping_ = false;
 };
 
@@ -68,9 +69,11 @@ void Pool::evaluate(std::unique_lock<std::mutex>& lock, std::size_t job) {
     RingBatch& r = ring_[job % ring_size];
     const FormulaProgram& program = *program_;
     const double one_y = one_y_;
+    const BatchRun& run = *run_;
     lock.unlock();
     run_program_batch(program, {r.batch.x, nullptr, one_y, r.batch.n}, r.batch.values,
                       r.batch.codes);
+    if (run.after) run.after(run.after_context, r.batch);
     lock.lock();
     r.done = true;
     batch_done_.notify_all();
@@ -109,6 +112,7 @@ void Pool::run(const FormulaProgram& program, double one_y, const BatchRun& run)
         std::lock_guard lock(mutex_);
         program_ = &program;
         one_y_ = one_y;
+        run_ = &run;
         published_ = taken_ = 0;
     }
     bool more = true;
@@ -141,6 +145,7 @@ void run_here(std::int16_t k, double one_y, const BatchRun& run) {
     SampleBatch batch;
     while (run.fill(run.context, batch)) {
         evaluate_function_batch(k, {batch.x, nullptr, one_y, batch.n}, batch.values, batch.codes);
+        if (run.after) run.after(run.after_context, batch);
         run.use(run.context, batch);
     }
 }

@@ -2,9 +2,10 @@
 // run is large.
 //
 // The program has one thread: the interface thread owns the windows, the drawing and every
-// global, the evaluator's included. The pool's worker threads only evaluate: each runs
+// global, the evaluator's included. The pool's worker threads only compute: each runs
 // run_program_batch (batch_evaluation.h), which reads a compiled program and an array of points
-// and writes arrays of values and codes, and nothing else. Everything else stays on the thread
+// and writes arrays of values and codes, and nothing else, and then the run's after step if it
+// has one, pure arithmetic on the batch alone (a graph maps its values to pixels there). Everything else stays on the thread
 // that calls evaluate_in_batches: it makes the points of each batch, checks the slot's text,
 // settles each batch into the evaluator's globals and hands the batches to its consumer in
 // their order, so the consumer sees exactly what one thread would have given it. While it waits
@@ -25,14 +26,22 @@ struct SampleBatch {
     double values[capacity];
     std::int16_t codes[capacity];
     std::size_t n;
+    // What the run's after step made of the values: pairs of numbers, after_count of them.
+    std::int32_t after[2 * capacity];
+    std::size_t after_count;
 };
 
 // The run's callbacks: fill writes the x of the next batch and its n, and returns false when no
-// points are left; use receives each batch, evaluated and settled, in order.
+// points are left; use receives each batch, evaluated and settled, in order. Both run on the
+// calling thread. after, if there is one, runs where the batch was evaluated, before it is
+// settled (so it reads the values of the points whose code is 0 only): it may read the batch
+// and after_context, and write the batch's after fields, and nothing else.
 struct BatchRun {
     bool (*fill)(void* context, SampleBatch& batch);
     void (*use)(void* context, const SampleBatch& batch);
     void* context;
+    void (*after)(const void* after_context, SampleBatch& batch) = nullptr;
+    const void* after_context = nullptr;
 };
 
 // The samples times the program's steps above which a run goes to the pool: a step takes about
@@ -53,7 +62,9 @@ int evaluation_pool_size();
 void use_evaluation_pool(bool on);
 
 template <typename Fill, typename Use>
-void evaluate_in_batches(std::int16_t k, double one_y, double points, Fill&& fill, Use&& use) {
+void evaluate_in_batches(std::int16_t k, double one_y, double points, Fill&& fill, Use&& use,
+                         void (*after)(const void*, SampleBatch&) = nullptr,
+                         const void* after_context = nullptr) {
     struct Both {
         Fill& fill;
         Use& use;
@@ -62,6 +73,8 @@ void evaluate_in_batches(std::int16_t k, double one_y, double points, Fill&& fil
         [](void* c, SampleBatch& b) -> bool { return static_cast<Both*>(c)->fill(b); },
         [](void* c, const SampleBatch& b) { static_cast<Both*>(c)->use(b); },
         &both,
+        after,
+        after_context,
     };
     evaluate_batches(k, one_y, points, run);
 }

@@ -24,8 +24,18 @@ struct GraphPoint {
 // overflowing. A value that is not a number counts as far away.
 inline constexpr int pixel_limit = 1 << 24;
 
+// trunc(v), held within ±pixel_limit. The conversion to int truncates by itself, and as the
+// limit is a whole number, v is within it exactly when trunc(v) is; NaN goes to +pixel_limit.
+inline int truncated_pixels(double v) {
+    if (v < pixel_limit && v > -pixel_limit) return int(v);
+    return v < 0 ? -pixel_limit : pixel_limit;
+}
+
 // (trunc(s·x) + w div 2, h div 2 - trunc(s·y)), each truncation held within ±pixel_limit.
-PixelPoint graph_to_pixel(double x, double y, int w, int h, double s);
+// Inline: a repaint maps every sample through it on the interface thread.
+inline PixelPoint graph_to_pixel(double x, double y, int w, int h, double s) {
+    return {truncated_pixels(s * x) + w / 2, h / 2 - truncated_pixels(s * y)};
+}
 
 // ((mx - w/2) / s, (h/2 - my) / s) with the exact halves, unrounded.
 GraphPoint pixel_to_graph(int mx, int my, int w, int h, double s);

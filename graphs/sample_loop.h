@@ -8,6 +8,7 @@
 #pragma once
 
 #include "expr/evaluation_pool.h"
+#include "graphs/graph_mapping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,4 +79,44 @@ void for_each_curve_value(std::int16_t k, const SampleLoop& loop, Value&& value)
                 if (batch.codes[i] == 0 && !std::isnan(batch.values[i]))
                     value(batch.x[i], batch.values[i]);
         });
+}
+
+// The client pixels of a curve: where the graph is w x h pixels at s pixels per unit.
+struct CurveMapping {
+    int w, h;
+    double s;
+};
+
+// The after step of a curve's batches: the pixel of every sample that evaluates to a number
+// (graph_to_pixel of x and the value) whose row is within reach, in order, into batch.after.
+inline void map_curve_pixels(const void* mapping, SampleBatch& batch) {
+    const CurveMapping m = *static_cast<const CurveMapping*>(mapping);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < batch.n; ++i) {
+        if (batch.codes[i] != 0 || std::isnan(batch.values[i])) continue;
+        const PixelPoint p = graph_to_pixel(batch.x[i], batch.values[i], m.w, m.h, m.s);
+        if (!row_in_reach(p.y, m.h)) continue;
+        batch.after[2 * n] = p.x;
+        batch.after[2 * n + 1] = p.y;
+        ++n;
+    }
+    batch.after_count = n;
+}
+
+// Calls pixel(p) with p = graph_to_pixel(x, f, w, h, s) for every sample x of for_each_curve_value
+// whose row is within reach (row_in_reach), in the order of the samples. The pixels are worked
+// out where the batch is evaluated, on the pool's threads for a large curve, so that the
+// calling thread, which alone draws, only receives them.
+template <typename Pixel>
+void for_each_curve_pixel(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
+                          Pixel&& pixel) {
+    SampleCursor cursor(loop);
+    const CurveMapping mapping{w, h, s};
+    evaluate_in_batches(
+        k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
+        [&](const SampleBatch& batch) {
+            for (std::size_t j = 0; j < batch.after_count; ++j)
+                pixel(PixelPoint{batch.after[2 * j], batch.after[2 * j + 1]});
+        },
+        map_curve_pixels, &mapping);
 }

@@ -94,9 +94,7 @@ void draw_axis_numbers(context_handle dc, int w, int h, double s) {
 void draw_other_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q) {
     pixel_position batch[512];
     std::size_t n = 0;
-    for_each_curve_value(k, sample_loop(w, s, q), [&](double x, double f) {
-        const PixelPoint p = graph_to_pixel(x, f, w, h, s);
-        if (!row_in_reach(p.y, h)) return;
+    for_each_curve_pixel(k, sample_loop(w, s, q), w, h, s, [&](PixelPoint p) {
         batch[n++] = {p.x, p.y};
         if (n == std::size(batch)) {
             set_pixels(dc, batch, n, other_curve_colour);

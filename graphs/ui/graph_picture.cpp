@@ -29,9 +29,7 @@ void draw_curve(context_handle dc, std::int16_t k, int w, int h, double s, doubl
     set_cursor(load_cursor(cursor_shape::hourglass));
     pixel_position batch[512];
     std::size_t n = 0;
-    for_each_curve_value(k, sample_loop(w, s, q), [&](double x, double f) {
-        const PixelPoint p = graph_to_pixel(x, f, w, h, s);
-        if (!row_in_reach(p.y, h)) return;
+    for_each_curve_pixel(k, sample_loop(w, s, q), w, h, s, [&](PixelPoint p) {
         batch[n++] = {p.x, p.y};
         if (n == std::size(batch)) {
             set_pixels(dc, batch, n, curve_colour);

@@ -70,6 +70,33 @@ TEST(EvaluationPool, GivesTheSamplesOfOneThread) {
     EXPECT_GE(evaluation_pool_size(), 1);
 }
 
+// The pixels of a curve, worked out on the pool's threads, are the ones the drawing made of
+// each sample's value on one thread, in the same order.
+TEST(EvaluationPool, GivesThePixelsOfOneThread) {
+    const char* const texts[] = {"10*sin(x)+x/4", "1/x+tan(x)*30", "sqr(x)*2**x", "0/0*x"};
+    const int w = 1920, h = 1080;
+    for (const char* text : texts) {
+        copy_text(function_slots[0], text);
+        for (double s : {16.0, 0.37, 900.0}) {
+            const SampleLoop loop = sample_loop(w, s, 1000);
+            use_evaluation_pool(false);
+            std::vector<PixelPoint> one;
+            for_each_curve_value(0, loop, [&](double x, double f) {
+                const PixelPoint p = graph_to_pixel(x, f, w, h, s);
+                if (row_in_reach(p.y, h)) one.push_back(p);
+            });
+            use_evaluation_pool(true);
+            std::vector<PixelPoint> pooled;
+            for_each_curve_pixel(0, loop, w, h, s, [&](PixelPoint p) { pooled.push_back(p); });
+            ASSERT_EQ(pooled.size(), one.size()) << text << " at scale " << s;
+            for (std::size_t i = 0; i < one.size(); ++i) {
+                ASSERT_EQ(pooled[i].x, one[i].x) << text << " pixel " << i;
+                ASSERT_EQ(pooled[i].y, one[i].y) << text << " pixel " << i;
+            }
+        }
+    }
+}
+
 // A run started while another is under way (a paint within a paint) is evaluated on the
 // calling thread and gives what it gives alone.
 TEST(EvaluationPool, ARunWithinARunStaysOnTheCallingThread) {
