@@ -3,7 +3,9 @@
 
 Each evaluation figure is shown with its ratio to muparser, fparser and native C++ from the same
 run, the checksums are compared (ours, the reference and native must agree exactly, the two
-libraries closely), and the goals are checked.
+libraries closely), and the goals are checked. The batch evaluation is set beside native C++ over
+the same arrays and the two libraries' one-point Eval, the repaint at quality 1000 on one thread
+beside the evaluation pool.
 """
 import json
 import math
@@ -12,6 +14,9 @@ import sys
 CONTENDERS = ["ours", "reference", "muparser", "fparser", "native"]
 # The most a full repaint of a 1920x1080 graph client may take, in ms, by graph quality.
 REPAINT_GOALS_MS = {5: 2.0, 100: 16.0}
+# RK-4 at 50,000 steps before its table was written by to_chars and its evaluations went through
+# the batch work (make bench on the development machine); the goal is half of it.
+RK4_BEFORE_MS = 53.7
 
 
 def load(path):
@@ -59,6 +64,34 @@ def evaluation_table(table, formulas):
     return ratios, geo
 
 
+def batch_table(table, formulas):
+    print()
+    print("Batch evaluation: ns per point, 256 points in one call; native over the same arrays")
+    print("(values into an array, then the same checksum); muparser and fparser one point a call")
+    head = "{:<14}" + "{:>10}" * 4 + "{:>10}{:>11}{:>10}  {:<11}{}"
+    print(head.format("formula", "batch", "native", "muparser", "fparser", "/native", "/muparser",
+                      "/fparser", "checksums", "values not ours (mu, fp)"))
+    ratios = {"native_batch": [], "muparser": [], "fparser": []}
+    slower = []
+    for name in formulas:
+        runs = {c: table[f"evaluation/{name}/{c}"]
+                for c in ("batch", "native_batch", "muparser", "fparser", "ours", "native")}
+        ns = {c: ns_per_item(r) for c, r in runs.items()}
+        for other in ratios:
+            ratios[other].append(ns["batch"] / ns[other])
+        for other in ("muparser", "fparser"):
+            if ns["batch"] > ns[other]:
+                slower.append((name, other, runs[other]["differing"]))
+        agree = len({runs[c]["checksum"] for c in ("batch", "native_batch", "ours", "native")}) == 1
+        row = "{:<14}" + "{:>10.2f}" * 4 + "{:>10.2f}{:>11.2f}{:>10.2f}  {:<11}{:.0f}, {:.0f}"
+        print(row.format(name, ns["batch"], ns["native_batch"], ns["muparser"], ns["fparser"],
+                         *(ratios[o][-1] for o in ratios), "agree" if agree else "DIFFER",
+                         runs["muparser"]["differing"], runs["fparser"]["differing"]))
+    geo = {o: math.exp(sum(map(math.log, r)) / len(r)) for o, r in ratios.items()}
+    print("{:<14}{:>40}{:>10.2f}{:>11.2f}{:>10.2f}".format("geometric mean", "", *geo.values()))
+    return geo, slower
+
+
 def first_table(table, formulas):
     print()
     print("First evaluation of a new text: ns (our compile and run; muparser SetExpr and Eval)")
@@ -91,6 +124,31 @@ def methods_table(table):
             "live drag", table["live_drag/quality_100/ours"]["real_time"]))
 
 
+def pooled_repaints(table):
+    """The repaints at quality 1000: (formula, one thread ms, pooled ms, pool size)."""
+    rows = []
+    for name in table:
+        parts = name.split("/")
+        if parts[0] == "repaint_1000" and parts[2].startswith("pool"):
+            one = table[f"repaint_1000/{parts[1]}/one_thread/real_time"]
+            pooled = table[name]
+            rows.append((parts[1], one["real_time"], pooled["real_time"], pooled["pool_size"]))
+    return rows
+
+
+def pooled_table(rows):
+    if not rows:
+        return
+    print()
+    print("Repaint at quality 1000, 1920x1080 ({:.0f} samples): one thread and the pool".format(
+        1920 * 1000 + 1))
+    print("{:<14}{:>12}{:>12}{:>10}{:>10}".format("formula", "one thread", "pool", "threads",
+                                                  "speed-up"))
+    for name, one, pooled, size in rows:
+        print("{:<14}{:>9.1f} ms{:>9.1f} ms{:>10.0f}{:>9.2f}x".format(name, one, pooled, size,
+                                                                   one / pooled))
+
+
 def repaint_goals(table):
     for quality, goal in REPAINT_GOALS_MS.items():
         key = f"repaint/quality_{quality}/ours"
@@ -99,6 +157,26 @@ def repaint_goals(table):
         ms = table[key]["real_time"]
         print("  1920x1080 repaint at quality {} within {:g} ms ({:.2f} ms): {}".format(
             quality, goal, ms, "holds" if ms <= goal else "does not hold"))
+
+
+def batch_goals(batch_geo, slower, rows, table):
+    print("  batch within 1.3x native over the same arrays on the geometric mean ({:.2f}): {}".format(
+        batch_geo["native_batch"], "holds" if batch_geo["native_batch"] <= 1.3 else "does not hold"))
+    print("  batch never slower than muparser or fparser: {}".format(
+        "holds" if not slower else "does not hold"))
+    for name, other, differing in slower:
+        print("    slower than {} on {} ({:.0f} of 256 of its values are not ours)".format(
+            other, name, differing))
+    for name, one, pooled, size in rows:
+        need = 0.6 * min(size, 8)
+        print("  pooled repaint of {} at least {:.1f}x one thread with {:.0f} threads ({:.2f}x): {}"
+              .format(name, need, size, one / pooled, "holds" if one / pooled >= need
+                      else "does not hold"))
+    key = "method/runge_kutta/ours"
+    if key in table:
+        ms = table[key]["real_time"]
+        print("  RK-4 at 50,000 steps at least twice as fast as before ({:.1f} ms, was {:.1f}): {}"
+              .format(ms, RK4_BEFORE_MS, "holds" if 2 * ms <= RK4_BEFORE_MS else "does not hold"))
 
 
 def goals(ratios, geo, speedups, table):
@@ -121,9 +199,13 @@ def main():
         if parts[0] == "evaluation" and parts[1] not in formulas:
             formulas.append(parts[1])
     ratios, geo = evaluation_table(table, formulas)
+    batch_geo, slower = batch_table(table, formulas)
     speedups = first_table(table, formulas)
     methods_table(table)
+    rows = pooled_repaints(table)
+    pooled_table(rows)
     goals(ratios, geo, speedups, table)
+    batch_goals(batch_geo, slower, rows, table)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
-// Evaluation side by side: evaluate_function, the evaluating parse it replaces, muparser,
+// Evaluation side by side: evaluate_function, the same points as one batch
+// (evaluate_function_batch), the evaluating parse it replaces, muparser,
 // fparser and native C++, on the same formulas and points in one run; then the first
 // evaluation of a new text, ours against muparser's SetExpr and Eval.
 //
@@ -7,6 +8,7 @@
 #include "bench/bench_points.h"
 #include "bench/benchmark_formulas.h"
 #include "bench/native_bench.h"
+#include "expr/batch_evaluation.h"
 #include "expr/evaluator.h"
 #include "expr/function_store.h"
 
@@ -49,6 +51,27 @@ void ours(benchmark::State& state, const BenchmarkFormula& f) {
             evaluate(0);
             if (EvalError == 0) sum += eval_result;
         }
+        benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
+    }
+    report_evaluations(state, sum, bench_point_count);
+}
+
+// The same points as one batch: one call for all 256.
+void ours_batch(benchmark::State& state, const BenchmarkFormula& f) {
+    copy_text(function_slots[0], f.text);
+    double values[bench_point_count];
+    std::int16_t codes[bench_point_count];
+    double sum = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench_points);
+        evaluate_function_batch(0, {bench_points.x.data(), bench_points.y.data(), 0,
+                                    std::size_t(bench_point_count)},
+                                values, codes);
+        sum = 0;
+        // a failed point adds nothing (every point of the bench evaluates; the sum stays that
+        // of the other contenders), written as a choice so that the sum stays in its register
+        for (int i = 0; i < bench_point_count; ++i) sum += codes[i] == 0 ? values[i] : 0.0;
         benchmark::DoNotOptimize(sum);
         benchmark::ClobberMemory();
     }
@@ -150,6 +173,7 @@ int register_all() {
         const std::string name = f.name;
         benchmark::RegisterBenchmark(("evaluation/" + name + "/ours").c_str(),
                                      ours<evaluate_function>, f);
+        benchmark::RegisterBenchmark(("evaluation/" + name + "/batch").c_str(), ours_batch, f);
         benchmark::RegisterBenchmark(("evaluation/" + name + "/reference").c_str(),
                                      ours<evaluate_function_reference>, f);
         benchmark::RegisterBenchmark(("evaluation/" + name + "/muparser").c_str(), muparser, f);

@@ -1,9 +1,10 @@
 // A full repaint of a 1920 x 1080 graph client, as a maximised graph window of f1 repaints
 // after a change: the erase, the axes and letters, and the curve sampled graph_quality times
-// per pixel column through evaluate_function, every sample drawn as a pixel. The window is a
+// per pixel column, every sample drawn as a pixel. The window is a
 // real graph window on Qt's offscreen platform; the counter shows the samples per repaint.
 #include "app/window_classes.h"
 #include "base/fixed_text.h"
+#include "expr/evaluation_pool.h"
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "graphs/sample_loop.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -45,10 +48,18 @@ window_handle graph_of_f1() {
     return graph;
 }
 
-void graph_repaint(benchmark::State& state, double quality) {
+long long samples_of(const rect& client) {
+    const SampleLoop loop = sample_loop(client.right, graph_scale[0], graph_quality[0]);
+    long long samples = 0;
+    for_each_sample(loop, [&](double) { ++samples; });
+    return samples;
+}
+
+void repaint(benchmark::State& state, const char* formula, double quality, bool pooled) {
     const window_handle graph = graph_of_f1();
-    copy_text(function_slots[0], repaint_formula);
+    copy_text(function_slots[0], formula);
     graph_quality[0] = quality;
+    use_evaluation_pool(pooled);
     const rect client = client_rect(graph);
     if (client.right != client_width || client.bottom != client_height)
         state.SkipWithError("the client is not 1920 x 1080");
@@ -57,10 +68,13 @@ void graph_repaint(benchmark::State& state, double quality) {
         update_window(graph);
         benchmark::ClobberMemory();
     }
-    const SampleLoop loop = sample_loop(client.right, graph_scale[0], graph_quality[0]);
-    long long samples = 0;
-    for_each_sample(loop, [&](double) { ++samples; });
-    state.counters["samples"] = double(samples);
+    use_evaluation_pool(true);
+    state.counters["samples"] = double(samples_of(client));
+    if (pooled) state.counters["pool_size"] = evaluation_pool_size();
+}
+
+void graph_repaint(benchmark::State& state, double quality) {
+    repaint(state, repaint_formula, quality, true);
 }
 
 BENCHMARK_CAPTURE(graph_repaint, quality_5, 5.0)
@@ -98,5 +112,33 @@ void live_drag_position(benchmark::State& state) {
 }
 
 BENCHMARK(live_drag_position)->Name("live_drag/quality_100/ours")->Unit(benchmark::kMillisecond);
+
+// The repaint at the highest quality, 1000 samples per column, for three formulas from cheap to
+// costly, on the calling thread alone and with the evaluation pool. Names are
+// repaint_1000/<formula>/<one_thread or pool>, which the table script reads.
+struct RepaintFormula {
+    const char* name;
+    const char* text;
+};
+constexpr RepaintFormula repaint_formulas[] = {
+    {"sine", repaint_formula},
+    {"trigonometry", "sin(x)*cos(x)+x**2/3"},
+    {"polynomial",
+     "+2*x**10 -3*x**9 +1.5*x**8 -0.25*x**7 +4*x**6 -1*x**5 +0.75*x**4 -2*x**3 +3*x**2 -5*x +0.5"},
+};
+
+int register_repaints() {
+    for (const RepaintFormula& f : repaint_formulas) {
+        for (bool pooled : {false, true}) {
+            const std::string name = std::string("repaint_1000/") + f.name +
+                                     (pooled ? "/pool" : "/one_thread");
+            benchmark::RegisterBenchmark(name.c_str(), repaint, f.text, 1000.0, pooled)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
+    return 0;
+}
+const int repaints_registered = register_repaints();
 
 } // namespace

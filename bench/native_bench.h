@@ -6,5 +6,6 @@
 
 #include <string>
 
-// Registers the benchmark of f's native translation under name.
+// Registers the benchmark of f's native translation under name, and under name + "_batch" the
+// translation over the points' arrays into arrays of values, as a batch works.
 void register_native_benchmark(const std::string& name, const BenchmarkFormula& f);
