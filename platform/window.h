@@ -18,9 +18,9 @@ enum class cursor_shape { arrow, cross, hourglass };
 struct window_class {
     const char* name = nullptr;           // class name, matched exactly
     window_procedure procedure = nullptr; // receives every message of its windows
-    icon_handle icon;                     // from load_icon; none for the desktop's default
-    cursor_handle cursor;                 // from load_cursor; none for the arrow
-    brush_handle background;              // erases the client; none for white
+    icon_handle icon{};                   // from load_icon; none for the desktop's default
+    cursor_handle cursor{};               // from load_cursor; none for the arrow
+    brush_handle background{};            // erases the client; none for white
     int menu = 0;                         // menu resource of the menu bar, 0 for none
 };
 

@@ -48,7 +48,9 @@ TEST(FitQuality, SquaredResidualsAndR2OfTheFormulaAsWritten) {
         ASSERT_TRUE(q.evaluated);
         EXPECT_NEAR(q.sse, c.sse, 1e-12);
         EXPECT_EQ(q.r2_defined, c.r2_defined);
-        if (c.r2_defined) EXPECT_NEAR(q.r2, c.r2, 1e-12);
+        if (c.r2_defined) {
+            EXPECT_NEAR(q.r2, c.r2, 1e-12);
+        }
     }
     FitQuality pole = fit_quality("1/(x-1)", x, y, 3);
     EXPECT_FALSE(pole.evaluated);
