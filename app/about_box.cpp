@@ -7,6 +7,7 @@
 #include "platform/draw.h"
 #include "platform/timer.h"
 #include "resources/resource_ids.h"
+#include "ui/dialog_procedure.h"
 #include "ui/dialog_toolkit.h"
 
 namespace {
@@ -72,32 +73,33 @@ void open_maker_address(window_handle box, const char* address) {
     start_browser(address);
 }
 
-std::int32_t on_command(window_handle box, int id) {
-    switch (id) {
-    case id_ok:
-    case id_cancel: close_about_box(box); return 1;
-    case about_home_page_button: open_maker_address(box, maker_home_page); return 1;
-    case about_email_button: open_maker_address(box, maker_mail_address); return 1;
-    default: return 0;
-    }
+void open_home_page(window_handle box) {
+    open_maker_address(box, maker_home_page);
 }
+
+void open_email(window_handle box) {
+    open_maker_address(box, maker_mail_address);
+}
+
+// Opening starts the banner; OK, Cancel and the two address buttons close the box.
+constexpr DialogCommand about_commands[] = {{id_ok, close_about_box},
+                                            {id_cancel, close_about_box},
+                                            {about_home_page_button, open_home_page},
+                                            {about_email_button, open_email}};
+constexpr DialogHandlers about_handlers = {start_banner, about_commands};
 
 } // namespace
 
 std::int32_t PROCDLGSOBRE(window_handle box, std::uint32_t message, std::uint16_t word,
                           std::int32_t) {
-    switch (message) {
-    case msg_init_dialog:
-        place_dialog(box);
-        start_banner(box);
-        return 1;
-    case msg_timer:
+    // The banner's timer and its release are the box's own messages.
+    if (message == msg_timer) {
         if (word == banner_timer) show_next_banner_frame();
         return 1;
-    case msg_command: return on_command(box, word);
-    case msg_destroy: // closed without OK or Cancel, as when the program ends
+    }
+    if (message == msg_destroy) { // closed without OK or Cancel, as when the program ends
         stop_banner(box);
         return 0;
-    default: return 0;
     }
+    return answer_dialog_message(about_handlers, box, message, word);
 }
