@@ -68,3 +68,13 @@ inline void run_formula(FormulaProgram& program) {
     program.registers[y_register] = eval_y;
     EvalError = program.steps[0].run(program.steps, program.registers, 0);
 }
+
+// The four steps of an evaluation for a program of one's own, as evaluate_at does them for a
+// slot: stores (x, y) into eval_x and eval_y, runs the program, and reads EvalError and
+// eval_result.
+inline Evaluation run_formula_at(FormulaProgram& program, double x, double y) {
+    eval_x = x;
+    eval_y = y;
+    run_formula(program);
+    return {EvalError, eval_result};
+}

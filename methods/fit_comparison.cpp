@@ -62,15 +62,13 @@ FitQuality fit_quality(const char* formula, const double* x, const double* y, in
     const double mean = sum_y / n;
     double about_mean = 0.0;
     for (int i = 0; i < n; ++i) {
-        eval_x = x[i];
-        eval_y = 0.0;
-        run_formula(program);
-        if (EvalError != 0) {
+        const Evaluation f = run_formula_at(program, x[i], 0.0);
+        if (f.code != 0) {
             q.failed_x = x[i];
-            q.failed_code = EvalError;
+            q.failed_code = f.code;
             return q;
         }
-        q.sse += std::pow(y[i] - eval_result, 2.0);
+        q.sse += std::pow(y[i] - f.value, 2.0);
         about_mean += std::pow(y[i] - mean, 2.0);
     }
     q.evaluated = true;
