@@ -7,16 +7,14 @@
 
 namespace {
 
-// In step with: graphs/graph_settings.h, methods/data_points.h, expr/function_store.h (every
-// shared setting they declare has its start value here).
+// In step with: graphs/graph_settings.h, expr/function_store.h (every shared setting they
+// declare has its start value here). The data points give their own.
 void set_setting_start_values() {
     graph_scale[0] = graph_scale[1] = 16.0;
     graph_quality[0] = graph_quality[1] = 5.0;
-    view_entry_points = 0;
     current_function = 0;
     for (std::int16_t& background : graph_background) background = background_gray;
     for (std::int16_t& decimals : readout_decimals) decimals = 0;
-    points_from_keyboard = 1;
     rederive_quietly = 0;
     scale_dialog_target = 0;
     graph_open[0] = graph_open[1] = 0;
@@ -27,7 +25,6 @@ void set_setting_start_values() {
 
 void set_start_values() {
     set_setting_start_values();
+    set_data_point_start_values();
     load_definitions();
-    entry_points[0].last = -1.0;
-    entry_points[1].last = -1.0;
 }

@@ -15,6 +15,7 @@ using FunctionText = char[text_capacity];
 // The two functions, back to back: 0 = f1, 1 = f2.
 extern FunctionText function_slots[2];
 // The function the commands and methods act on: 0 = f1, 1 = f2. Starts at 0.
+// In step with: app/start_values.cpp (its start value).
 extern std::int16_t current_function;
 
 // The definitions file, by its bare name in the current directory: slot 0, then slot 1.
