@@ -10,13 +10,8 @@ start_x_session "$2"
 
 work="$session_dir/student"
 mkdir -p "$work"
-(cd "$work" && exec "$program") >"$session_dir/program.log" 2>&1 &
-session_pids+=($!)
-
-about=$(wait_for_window "About Quadrivex 1.1 ....")
-keys_to "$about" Return
-wait_gone "$about" "About Quadrivex 1.1 ...."
-main=$(wait_for_window "Quadrivex 1.1")
+start_program
+pass_start_up_screen
 menu() { menu_keys "$main" "$@"; }
 
 # The top left part of the main window's client, where the summary stands.
@@ -69,14 +64,7 @@ read -r width height < <(xwininfo -id "$graph" | awk '/Width:/ {w = $NF} /Height
 xdotool mousemove --window "$graph" $((width / 2 + 40)) $((height / 2 + 30)) click 4
 sleep 0.5
 shot zoomed-in
-copy_graph() {
-    xdotool mousemove --window "$graph" 20 20 click 3
-    wait_until "the system menu to open" menu_open
-    xdotool key --clearmodifiers Up Return # the last item, "Copy to clipboard"
-    wait_until "the system menu to close" menu_closed
-    wait_until "an image on the clipboard" clipboard_has image/png
-    timeout "$E2E_WAIT" xclip -o -selection clipboard -t image/png >"$1"
-}
+copy_graph() { copy_client_picture "$graph" "$1"; }
 is_graph_at() {
     convert "$1" -transparent '#C0C0C0' sparse-color:- | tr ' ' '\n' |
         awk -v w="$width" -v h="$height" -v s="$2" -f "$(dirname "$0")/graph_picture.awk"
@@ -94,8 +82,7 @@ xdotool mousemove --window "$readout" 10 10 click 3
 wait_until "the read-out's system menu to open" menu_open
 xdotool key --clearmodifiers Up Return # its last item, "Scale/Quality"
 dialog=$(wait_for_window "Graph f(x)")
-keys_to "$dialog" ctrl+a ctrl+c
-shown=$(timeout "$E2E_WAIT" xclip -o -selection clipboard) || fail "could not read the scale field"
+shown=$(field_text "$dialog")
 [ "$shown" = 12 ] || fail "the scale dialog shows \"$shown\", not 12"
 keys_to "$dialog" Escape
 wait_gone "$dialog" "Graph f(x)"

@@ -11,13 +11,8 @@ need_tools od
 
 work="$session_dir/student"
 mkdir -p "$work"
-(cd "$work" && exec "$program") >>"$session_dir/program.log" 2>&1 &
-program_pid=$!
-session_pids+=("$program_pid")
-about=$(wait_for_window "About Quadrivex 1.1 ....")
-keys_to "$about" Return
-wait_gone "$about" "About Quadrivex 1.1 ...."
-main=$(wait_for_window "Quadrivex 1.1")
+start_program
+pass_start_up_screen
 
 for key in ctrl+k ctrl+t; do
     step "$key opens Interpolation, Using the keyboard"
@@ -27,12 +22,6 @@ for key in ctrl+k ctrl+t; do
     keys_to "$dialog" Escape
     wait_gone "$dialog" "Interpolation > Entry data points"
 done
-
-# The text of the field that has the focus in the dialog, through the clipboard.
-field_text() {
-    keys_to "$1" ctrl+a ctrl+c
-    timeout "$E2E_WAIT" xclip -o -selection clipboard || fail "could not read the formula field"
-}
 
 sum=$(printf 'x+%.0s' {1..129}) # 258 characters
 step "Define Function refuses a paste of 261 characters whole"

@@ -15,13 +15,8 @@ mkdir -p "$work" "$session_dir/bin"
 printf '#!/bin/sh\nexit 0\n' >"$session_dir/bin/notepad" # the editor of the RK-4 table
 chmod +x "$session_dir/bin/notepad"
 export PATH="$session_dir/bin:$PATH"
-(cd "$work" && exec "$program") >>"$session_dir/program.log" 2>&1 &
-program_pid=$!
-session_pids+=("$program_pid")
-about=$(wait_for_window "About Quadrivex 1.1 ....")
-keys_to "$about" Return
-wait_gone "$about" "About Quadrivex 1.1 ...."
-main=$(wait_for_window "Quadrivex 1.1")
+start_program
+pass_start_up_screen
 
 menu() { menu_keys "$main" "$@"; }
 active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }

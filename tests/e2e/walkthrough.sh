@@ -20,13 +20,6 @@ EOF
 chmod +x "$session_dir/bin/notepad"
 export PATH="$session_dir/bin:$PATH"
 
-program_pid=""
-start_program() {
-    (cd "$work" && exec "$program") >>"$session_dir/program.log" 2>&1 &
-    program_pid=$!
-    session_pids+=("$program_pid")
-}
-
 # The start-up screen comes first; the main window shows, maximised, once it is closed.
 start_and_pass_start_up_screen() {
     start_program
@@ -89,8 +82,7 @@ exit_program
 start_and_pass_start_up_screen second-start
 menu alt+f d
 dialog=$(wait_for_window "Define Function")
-keys_to "$dialog" ctrl+a ctrl+c
-shown=$(timeout "$E2E_WAIT" xclip -o -selection clipboard) || fail "could not read the formula field"
+shown=$(field_text "$dialog")
 [ "$shown" = "y" ] || fail "after the new start Define Function shows \"$shown\", not f1's \"y\""
 keys_to "$dialog" Escape
 wait_gone "$dialog" "Define Function"
@@ -131,13 +123,7 @@ keys_to "$dialog" Return # the start values: 16 pixels a unit, 5 samples a pixel
 graph=$(wait_for_window "Graph f1(x)")
 read -r width height < <(xwininfo -id "$graph" | awk '/Width:/ {w = $NF} /Height:/ {print w, $NF}')
 shot graph
-# The system menu opens with a right click in the client (openbox keeps Alt+Space for its own).
-xdotool mousemove --window "$graph" 20 20 click 3
-wait_until "the system menu to open" menu_open
-xdotool key --clearmodifiers Up Return # its last item, "Copy to clipboard"
-wait_until "the system menu to close" menu_closed
-wait_until "an image on the clipboard" clipboard_has image/png
-timeout "$E2E_WAIT" xclip -o -selection clipboard -t image/png >"$shot_dir/graph-clipboard.png"
+copy_client_picture "$graph" "$shot_dir/graph-clipboard.png"
 size=$(identify -format '%wx%h' "$shot_dir/graph-clipboard.png")
 [ "$size" = "${width}x${height}" ] || fail "the clipboard holds $size, the client is ${width}x${height}"
 convert "$shot_dir/graph-clipboard.png" -transparent '#C0C0C0' sparse-color:- | tr ' ' '\n' |

@@ -12,13 +12,8 @@ start_x_session "$2"
 
 work="$session_dir/student"
 mkdir -p "$work"
-(cd "$work" && exec "$program") >>"$session_dir/program.log" 2>&1 &
-program_pid=$!
-session_pids+=("$program_pid")
-about=$(wait_for_window "About Quadrivex 1.1 ....")
-keys_to "$about" Return
-wait_gone "$about" "About Quadrivex 1.1 ...."
-main=$(wait_for_window "Quadrivex 1.1")
+start_program
+pass_start_up_screen
 read -r screen_w screen_h <<<"${E2E_SCREEN/x/ }"
 
 active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'; }
@@ -116,8 +111,7 @@ keys_here Return
 wait_gone "$dialog" "Define Function"
 menu alt+f d
 dialog=$(wait_for_window "Define Function")
-keys_to "$dialog" ctrl+a ctrl+c
-shown=$(timeout "$E2E_WAIT" xclip -o -selection clipboard) || fail "could not read the formula"
+shown=$(field_text "$dialog")
 [ "$shown" = "sin(x)*x" ] || fail "the keypad and the keys gave \"$shown\", not sin(x)*x"
 keys_to "$dialog" Escape
 wait_gone "$dialog" "Define Function"

@@ -172,6 +172,41 @@ clipboard_has() {
     timeout 2 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1"
 }
 
+# Starts the program built for the test ($program) in the student's folder ($work), its output
+# in program.log; program_pid is its process.
+start_program() {
+    (cd "$work" && exec "$program") >>"$session_dir/program.log" 2>&1 &
+    program_pid=$!
+    session_pids+=("$program_pid")
+}
+
+# Closes the start-up screen with Enter; main is then the main window that shows.
+pass_start_up_screen() {
+    local about
+    about=$(wait_for_window "About Quadrivex 1.1 ....")
+    keys_to "$about" Return
+    wait_gone "$about" "About Quadrivex 1.1 ...."
+    main=$(wait_for_window "Quadrivex 1.1")
+}
+
+# The text of the field that has the focus in the dialog, through the clipboard.
+field_text() {
+    keys_to "$1" ctrl+a ctrl+c
+    timeout "$E2E_WAIT" xclip -o -selection clipboard || fail "could not read the field of window $1"
+}
+
+# Copies the window's client to the clipboard by the last item of its system menu, "Copy to
+# clipboard", and writes the clipboard's PNG to the file. The system menu opens with a right
+# click in the client (openbox keeps Alt+Space for its own).
+copy_client_picture() {
+    xdotool mousemove --window "$1" 20 20 click 3
+    wait_until "the system menu to open" menu_open
+    xdotool key --clearmodifiers Up Return
+    wait_until "the system menu to close" menu_closed
+    wait_until "an image on the clipboard" clipboard_has image/png
+    timeout "$E2E_WAIT" xclip -o -selection clipboard -t image/png >"$2"
+}
+
 # Keeps a screenshot of the whole screen as NN-name.png.
 shot() {
     shot_number=$((shot_number + 1))
