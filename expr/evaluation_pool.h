@@ -26,8 +26,9 @@ struct SampleBatch {
     double values[capacity];
     std::int16_t codes[capacity];
     std::size_t n;
-    // What the run's after step made of the values: pairs of numbers, after_count of them.
-    std::int32_t after[2 * capacity];
+    // What the run's after step made of the values: up to three numbers a point, in groups
+    // that the step counts in after_count.
+    std::int32_t after[3 * capacity];
     std::size_t after_count;
 };
 

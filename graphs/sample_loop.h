@@ -88,35 +88,57 @@ struct CurveMapping {
 };
 
 // The after step of a curve's batches: the pixel of every sample that evaluates to a number
-// (graph_to_pixel of x and the value) whose row is within reach, in order, into batch.after.
+// (graph_to_pixel of x and the value) whose row is within reach, in order, as runs into
+// batch.after: x, y and how many samples in a row have that pixel, after_count runs of three.
+// Most samples of a high quality share their pixel with the one before, so the calling thread
+// receives a run where it would have received hundreds of pixels.
 inline void map_curve_pixels(const void* mapping, SampleBatch& batch) {
     const CurveMapping m = *static_cast<const CurveMapping*>(mapping);
+    std::int32_t* run = batch.after;
     std::size_t n = 0;
     for (std::size_t i = 0; i < batch.n; ++i) {
         if (batch.codes[i] != 0 || std::isnan(batch.values[i])) continue;
         const PixelPoint p = graph_to_pixel(batch.x[i], batch.values[i], m.w, m.h, m.s);
         if (!row_in_reach(p.y, m.h)) continue;
-        batch.after[2 * n] = p.x;
-        batch.after[2 * n + 1] = p.y;
+        if (n > 0 && run[0] == p.x && run[1] == p.y) {
+            ++run[2];
+            continue;
+        }
+        if (n > 0) run += 3;
+        run[0] = p.x;
+        run[1] = p.y;
+        run[2] = 1;
         ++n;
     }
     batch.after_count = n;
 }
 
-// Calls pixel(p) with p = graph_to_pixel(x, f, w, h, s) for every sample x of for_each_curve_value
-// whose row is within reach (row_in_reach), in the order of the samples. The pixels are worked
-// out where the batch is evaluated, on the pool's threads for a large curve, so that the
-// calling thread, which alone draws, only receives them.
-template <typename Pixel>
-void for_each_curve_pixel(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
-                          Pixel&& pixel) {
+// Calls pixels(p, count) for the samples of for_each_curve_value whose row is within reach
+// (row_in_reach), in the order of the samples, with p = graph_to_pixel(x, f, w, h, s): count
+// samples in a row have pixel p (runs split where batches end, so the next run may have the
+// same pixel). The pixels are worked out where the batch is evaluated, on the pool's threads for
+// a large curve, so that the calling thread, which alone draws, only receives them.
+template <typename Pixels>
+void for_each_curve_pixel_run(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
+                              Pixels&& pixels) {
     SampleCursor cursor(loop);
     const CurveMapping mapping{w, h, s};
     evaluate_in_batches(
         k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
         [&](const SampleBatch& batch) {
-            for (std::size_t j = 0; j < batch.after_count; ++j)
-                pixel(PixelPoint{batch.after[2 * j], batch.after[2 * j + 1]});
+            for (std::size_t j = 0; j < batch.after_count; ++j) {
+                const std::int32_t* run = batch.after + 3 * j;
+                pixels(PixelPoint{run[0], run[1]}, run[2]);
+            }
         },
         map_curve_pixels, &mapping);
+}
+
+// Calls pixel(p) for every sample of for_each_curve_pixel_run, one call per sample.
+template <typename Pixel>
+void for_each_curve_pixel(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
+                          Pixel&& pixel) {
+    for_each_curve_pixel_run(k, loop, w, h, s, [&](PixelPoint p, std::int32_t count) {
+        for (std::int32_t i = 0; i < count; ++i) pixel(p);
+    });
 }

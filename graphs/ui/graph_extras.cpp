@@ -4,11 +4,9 @@
 #include "graphs/axis_ticks.h"
 #include "graphs/graph_mapping.h"
 #include "graphs/graph_settings.h"
-#include "graphs/sample_loop.h"
 #include "graphs/ui/graph_picture.h"
 #include "platform/draw.h"
 
-#include <iterator>
 
 namespace {
 
@@ -92,16 +90,7 @@ void draw_axis_numbers(context_handle dc, int w, int h, double s) {
 }
 
 void draw_other_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q) {
-    pixel_position batch[512];
-    std::size_t n = 0;
-    for_each_curve_pixel(k, sample_loop(w, s, q), w, h, s, [&](PixelPoint p) {
-        batch[n++] = {p.x, p.y};
-        if (n == std::size(batch)) {
-            set_pixels(dc, batch, n, other_curve_colour);
-            n = 0;
-        }
-    });
-    set_pixels(dc, batch, n, other_curve_colour);
+    draw_curve_pixels(dc, k, w, h, s, q, other_curve_colour);
 }
 
 void draw_curve_legend(context_handle dc, std::int16_t k) {

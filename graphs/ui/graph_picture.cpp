@@ -5,7 +5,8 @@
 #include "graphs/sample_loop.h"
 #include "platform/draw.h"
 
-#include <iterator>
+#include <algorithm>
+#include <cstddef>
 
 colour mark_colour(std::int16_t background) {
     return background == background_gray ? rgb(255, 255, 255) : rgb(255, 0, 0);
@@ -24,19 +25,31 @@ void draw_axes(context_handle dc, int w, int h) {
     text_out(dc, w - 15, h / 2 - 10, "x", 1);
 }
 
-// The curve's pixels go to the client a batch at a time.
-void draw_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q) {
-    set_cursor(load_cursor(cursor_shape::hourglass));
-    pixel_position batch[512];
-    std::size_t n = 0;
-    for_each_curve_pixel(k, sample_loop(w, s, q), w, h, s, [&](PixelPoint p) {
-        batch[n++] = {p.x, p.y};
-        if (n == std::size(batch)) {
-            set_pixels(dc, batch, n, curve_colour);
-            n = 0;
+// The curve's pixels go to the client in pieces of 512 samples each, as they went one pixel a
+// sample; a run of samples on one pixel is set once within a piece, which draws the same.
+void draw_curve_pixels(context_handle dc, std::int16_t k, int w, int h, double s, double q,
+                       colour c) {
+    constexpr std::size_t piece = 512;
+    pixel_position batch[piece];
+    std::size_t samples = 0, n = 0; // samples of the piece so far, and their distinct pixels
+    for_each_curve_pixel_run(k, sample_loop(w, s, q), w, h, s, [&](PixelPoint p, std::int32_t count) {
+        for (std::size_t left = std::size_t(count); left > 0;) {
+            const std::size_t taken = std::min(left, piece - samples);
+            batch[n++] = {p.x, p.y};
+            samples += taken;
+            left -= taken;
+            if (samples == piece) {
+                set_pixels(dc, batch, n, c);
+                samples = n = 0;
+            }
         }
     });
-    set_pixels(dc, batch, n, curve_colour);
+    set_pixels(dc, batch, n, c);
+}
+
+void draw_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q) {
+    set_cursor(load_cursor(cursor_shape::hourglass));
+    draw_curve_pixels(dc, k, w, h, s, q, curve_colour);
     set_cursor(load_cursor(cursor_shape::arrow));
 }
 

@@ -21,6 +21,9 @@ void draw_axes(context_handle dc, int w, int h);
 // The curve of function k at s pixels per unit and q samples per pixel column: one pixel per
 // sample whose row lies within reach of the client (|py| < h). Shows the hourglass meanwhile.
 void draw_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q);
+// The same pixels in colour c, without the hourglass.
+void draw_curve_pixels(context_handle dc, std::int16_t k, int w, int h, double s, double q,
+                       colour c);
 
 // A plus sign of five pixels centred on p.
 void draw_plus(context_handle dc, PixelPoint p, colour c);
