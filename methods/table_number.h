@@ -1,8 +1,8 @@
 // The numbers of the RK-4 table as printf's "%lf" writes them in the C locale: fixed, six
 // decimals, correctly rounded (an exact half to the even digit), "-" for a negative number and
 // for negative zero, and "inf", "-inf", "nan", "-nan" for the values that are not numbers.
-// Written by std::to_chars, which gives that text without a format to interpret, a locale to
-// consult or a buffer to copy.
+// Written without a format to interpret, a locale to consult or a buffer to copy: by exact
+// integer arithmetic below 2^53, by std::to_chars above.
 #pragma once
 
 #include <cstddef>

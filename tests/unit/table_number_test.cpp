@@ -63,6 +63,30 @@ TEST(TableNumber, AsPrintfAcrossEveryExponent) {
     }
 }
 
+// Where the integer arithmetic below 2^53 could slip: the exact halves at the seventh decimal
+// (odd multiples of 1/128) at every size and the doubles either side of them, the values near a
+// half of a millionth, carries into the integer part, and the edge at 2^53, with both signs.
+TEST(TableNumber, AsPrintfAtTheTiesAndEdgesOfExactArithmetic) {
+    std::mt19937_64 random(53);
+    auto expect_around = [](double v) {
+        for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 2 * v + 1)}) {
+            expect_as_printf(w);
+            expect_as_printf(-w);
+        }
+    };
+    for (int i = 0; i < 50000; ++i) {
+        const double odd = double(2 * (random() >> (11 + random() % 52)) + 1);
+        expect_around(odd / 128);                                              // a tie
+        expect_around(std::round(std::ldexp(double(random() >> 12), -int(random() % 40)) *
+                                 1e6) / 1e6 + 5e-7);                           // near one
+        expect_around(std::ldexp(double(random() >> 11), -int(random() % 120))); // any size
+    }
+    for (double v : {0x1p53, 0x1p52, 0x1p53 - 1, 0x1p53 - 0.5, 0x1p52 + 0.5, 9999999.9999995,
+                     999999.99999949999, 0.0000005, 0.00000049999999999999, 0x1p-20, 0x1p-21,
+                     0x1p-1022, 1e-7 / 3})
+        expect_around(v);
+}
+
 TEST(TableNumber, RowNumbersAndRoom) {
     for (int n : {0, 7, 50000, -1, std::numeric_limits<int>::max()}) {
         char text[16];
