@@ -29,6 +29,9 @@ const Point awkward_points[] = {
     {5e-324, -0.0},
     {infinity, -infinity},
     {not_a_number, 1},
+    {-not_a_number, -0.0},
+    {-0.0, -not_a_number},
+    {-infinity, infinity},
     {1.5707963267948966, 1e-320}, // pi/2: where tan is at its largest
 };
 
@@ -192,12 +195,41 @@ void check_batch_against_one_by_one(std::int16_t k, Batch& b, const BatchPoints&
     if (!same_globals) report(k, {x, y}, "globals after a batch", EvalError);
 }
 
+// The batch that stops at its first failed point gives the points a loop of evaluate_function
+// ending at its first error evaluates, with their codes and values, and leaves what that loop
+// leaves.
+void check_batch_until_error(std::int16_t k, Batch& b, const BatchPoints& points) {
+    static Evaluation one_by_one[Batch::capacity];
+    eval_result = untouched;
+    std::size_t count = 0;
+    while (count < points.n) {
+        one_by_one[count] = evaluate_slot_keeping_result(k, {points.x[count], points.y_at(count)});
+        if (one_by_one[count++].code != 0) break;
+    }
+    const double x = eval_x, y = eval_y, result = eval_result;
+    const std::int16_t code = EvalError;
+    eval_x = eval_y = 0;
+    eval_result = untouched;
+    EvalError = 7;
+    const std::size_t evaluated = evaluate_function_batch_until_error(k, points, b.values, b.codes);
+    if (evaluated != count) report(k, {x, y}, "points of a batch until an error", int(evaluated));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (b.codes[i] != one_by_one[i].code || !same_bits(b.values[i], one_by_one[i].result))
+            report(k, {points.x[i], points.y_at(i)}, "batch until an error", b.codes[i]);
+    }
+    const bool same_globals = same_bits(eval_x, x) && same_bits(eval_y, y) &&
+                              same_bits(eval_result, result) && EvalError == code;
+    if (!same_globals) report(k, {x, y}, "globals after a batch until an error", EvalError);
+}
+
+// Batches of the points as given (an odd count for most inputs) and cycled past a chunk.
 void check_batches(std::int16_t k, const Point* points, std::size_t count) {
     static Batch batch;
     for (std::size_t n : {count, Batch::capacity}) {
         fill_batch(batch, points, count, n);
         check_batch_against_one_by_one(k, batch, {batch.x, batch.y, 0, n});
         check_batch_against_one_by_one(k, batch, {batch.x, nullptr, batch.y[n - 1], n});
+        check_batch_until_error(k, batch, {batch.x, batch.y, 0, n});
     }
 }
 
