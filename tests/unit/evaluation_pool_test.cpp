@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -111,6 +114,43 @@ TEST(EvaluationPool, ARunWithinARunStaysOnTheCallingThread) {
     });
     EXPECT_TRUE(inner_same);
     EXPECT_EQ(outer_samples, curve(0, loop, false).samples.size());
+}
+
+int threads_of_this_process() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
+
+// Runs a small paint, a large one, another large one and a small one, and ends the process
+// with 0 when only the first large run started threads, as many as the pool has.
+[[noreturn]] void run_and_count_threads() {
+    copy_text(function_slots[0], "10*sin(x)+x/4");
+    const SampleLoop small = sample_loop(200, 50, 5);
+    const SampleLoop large = sample_loop(1920, 16, 1000);
+    const int at_start = threads_of_this_process();
+    curve(0, small, true);
+    const int after_small = threads_of_this_process();
+    curve(0, large, true);
+    const int after_large = threads_of_this_process();
+    curve(0, large, true);
+    curve(0, small, true);
+    const int at_end = threads_of_this_process();
+    const int pool = evaluation_pool_size();
+    std::fprintf(stderr, "threads: %d, %d after a small run, %d after a large one, %d at the end; "
+                         "a pool of %d\n",
+                 at_start, after_small, after_large, at_end, pool);
+    const bool once =
+        after_small == at_start && after_large == at_start + pool && at_end == after_large;
+    std::exit(once ? 0 : 1);
+}
+
+// In a process of its own: a small paint starts no thread, the first large one starts the
+// pool's threads, and later runs, large or small, start none.
+TEST(EvaluationPoolDeathTest, StartsOnceAtTheFirstLargeRunAndNotForASmallOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(run_and_count_threads(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
