@@ -28,6 +28,7 @@ ShownTable fit_comparison_table(const FitComparison& comparison);
 // below it the Newton form and the simplified polynomial.
 ShownTable divided_differences_table(const InterpolationDetails& details, std::int16_t function);
 // "quantity	value": what the integration used and found, with what the error estimate means.
+// N and the result are written exactly as the integration dialog writes them.
 ShownTable integration_table(const SimpsonDetails& details, const char* formula);
 // "x	y": the points (xn, yn) of the solution's rows.
 ShownTable solution_table(const Rk4Solution& solution, const char* formula);

@@ -173,6 +173,34 @@ TEST(SimpsonDetails, ErrorEstimateAgainstTheExactErrorOfX4) {
     EXPECT_EQ(t.cells.substr(0, 15), "quantity\tvalue\n");
 }
 
+// The rows N and result carry the integration dialog's own texts, also where the table's rule
+// would write the value otherwise (a result that "%.10lf" shows as 0).
+TEST(IntegrationTable, NAndResultAsTheDialogWritesThem) {
+    struct Case {
+        const char* formula;
+        double from, to;
+        const char* result;
+    } cases[] = {
+        {"x**4", 0, 1, "0.2000008333"},
+        {"0.000000000003*x", 0, 1, "0"},
+        {"x", 0, -2, "-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        define_f1(c.formula);
+        SimpsonDetails d{};
+        const SimpsonOutcome o = integrate_simpson(0, c.from, c.to, 1e-6, &d);
+        ASSERT_EQ(o.status, SimpsonStatus::integrated);
+        EXPECT_STREQ(o.integral_text, c.result);
+        const std::string cells = integration_table(d, c.formula).cells;
+        EXPECT_NE(cells.find("\nN\t" + std::string(o.steps_text) + "\n"), std::string::npos)
+            << cells;
+        EXPECT_NE(cells.find("\nresult\t" + std::string(o.integral_text) + "\n"),
+                  std::string::npos)
+            << cells;
+    }
+}
+
 TEST(TableNumber, TheResultRuleUnlessItWouldHideTheValue) {
     EXPECT_EQ(table_number(2.5), "2.5");
     EXPECT_EQ(table_number(-3), "-3");
