@@ -1,7 +1,7 @@
 // Checks the help pages in resources/help: each page is well-formed enough for the help
-// viewer, every link reaches a page and an anchor, every picture is a PNG file of its book, the README registers every page with the
-// context number the page carries, each book's contents page reaches all its pages, and the
-// program's own texts are quoted exactly.
+// viewer, every link reaches a page and an anchor, every picture is a PNG file of its book, the
+// README registers every page with the context number the page carries, each book's contents page
+// reaches all its pages, and the program's own texts are quoted exactly.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -283,21 +283,30 @@ TEST(HelpPages, ProgramTextsAreQuotedExactly) {
           "Ctrl+F",
           "F1",
           "not defined",
-          "(current)"}},
+          "(current)",
+          "Fit comparison",
+          "Divided differences",
+          "Integration details",
+          "Solution graph"}},
         {"quadvx/interpolation.html",
          {"The n value must be between 1 and 10", "The number of points must be between 2 and 11",
           "Invalid number of points value", "Ivalid xo value", "Polynomial Interpolation Degree:",
-          "Newton Interpolation", "Use the last entry points - f2(x)", "+x**2 +1"}},
+          "Newton Interpolation", "Use the last entry points - f2(x)", "+x**2 +1", "Into f2",
+          "Into f1", "Divided differences", "Nothing to show yet: run an interpolation first."}},
         {"quadvx/approximation.html",
          {"It's necessary at least 3 points and at most 260", "Approximated to",
           "Division by zero! (Approximation to a rational))",
-          "Ln function domain error! (Approximation to a power)", "2*x +1", "3*2**x", "2*x**(+3)"}},
+          "Ln function domain error! (Approximation to a power)", "2*x +1", "3*2**x", "2*x**(+3)",
+          "Into f2", "Into f1", "Fit comparison",
+          "Nothing to show yet: run an approximation first."}},
         {"quadvx/integration.html",
          {"| E | <=", "Invalid error value", "The error value can't be 0",
           "Ivalid xo and xn values", "Initial x = final x", "Integration (Simpson)", "0.2000008333",
-          "Area calculated"}},
+          "Area calculated", "Integration details",
+          "Nothing to show yet: run an integration first."}},
         {"quadvx/differential.html",
-         {"Differential Equation (RK-4)", "Ivalid y(xo) value", "eqdif.txt", "2.718282"}},
+         {"Differential Equation (RK-4)", "Ivalid y(xo) value", "eqdif.txt", "2.718282",
+          "Solution graph", "Nothing to show yet: run the differential equation first."}},
         {"quadvx/graphs.html",
          {"1 unit =", "pixel(s)", "1 pixel =", "loop(s)", "View entry data points",
           "Gray background", "White background", "Copy to clipboard", "No decimal point",

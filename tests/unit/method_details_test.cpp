@@ -195,8 +195,7 @@ TEST(IntegrationTable, NAndResultAsTheDialogWritesThem) {
         const std::string cells = integration_table(d, c.formula).cells;
         EXPECT_NE(cells.find("\nN\t" + std::string(o.steps_text) + "\n"), std::string::npos)
             << cells;
-        EXPECT_NE(cells.find("\nresult\t" + std::string(o.integral_text) + "\n"),
-                  std::string::npos)
+        EXPECT_NE(cells.find("\nresult\t" + std::string(o.integral_text) + "\n"), std::string::npos)
             << cells;
     }
 }
