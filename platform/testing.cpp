@@ -625,16 +625,51 @@ clipboard_picture read_picture_file(const char* path) {
 
 namespace {
 
-// A 1 x 1 rect element of the drawing, with the fill it inherits.
-void note_element(const QXmlStreamReader& xml, const QString& fill, svg_drawing& drawing) {
+// The fill and stroke colours an element inherits from its groups.
+struct svg_paint {
+    QString fill, stroke;
+};
+
+colour colour_of(const QString& name) {
+    const QColor c(name);
+    return rgb(c.red(), c.green(), c.blue());
+}
+
+// The first and last of a polyline's points ("x,y x,y ...") or a line's ends.
+bool line_ends(const QXmlStreamReader& xml, svg_line& line) {
+    const QXmlStreamAttributes a = xml.attributes();
+    if (xml.name() == QLatin1String("line")) {
+        line.x0 = a.value("x1").toDouble();
+        line.y0 = a.value("y1").toDouble();
+        line.x1 = a.value("x2").toDouble();
+        line.y1 = a.value("y2").toDouble();
+        return true;
+    }
+    const QStringList points =
+        a.value("points").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (points.isEmpty()) return false;
+    const QStringList first = points.front().split(QLatin1Char(','));
+    const QStringList last = points.back().split(QLatin1Char(','));
+    if (first.size() != 2 || last.size() != 2) return false;
+    line = {first[0].toDouble(), first[1].toDouble(), last[0].toDouble(), last[1].toDouble(), 0};
+    return true;
+}
+
+// A 1 x 1 rect element of the drawing with the fill it inherits, a line with its stroke, or
+// the drawing's view box.
+void note_element(const QXmlStreamReader& xml, const svg_paint& paint, svg_drawing& drawing) {
     const QXmlStreamAttributes a = xml.attributes();
     if (xml.name() == QLatin1String("rect") && a.value("width") == QLatin1String("1") &&
         a.value("height") == QLatin1String("1")) {
-        const QColor c(fill);
-        drawing.squares.push_back({a.value("x").toInt(), a.value("y").toInt(),
-                                   rgb(c.red(), c.green(), c.blue())});
+        drawing.squares.push_back(
+            {a.value("x").toInt(), a.value("y").toInt(), colour_of(paint.fill)});
     } else if (xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("line")) {
         ++drawing.lines;
+        svg_line line;
+        if (line_ends(xml, line)) {
+            line.stroke = colour_of(paint.stroke);
+            drawing.line_list.push_back(line);
+        }
     } else if (xml.name() == QLatin1String("svg")) {
         const QStringList box = a.value("viewBox").toString().split(QLatin1Char(' '));
         if (box.size() == 4) {
@@ -644,6 +679,11 @@ void note_element(const QXmlStreamReader& xml, const QString& fill, svg_drawing&
     }
 }
 
+// An element's own colour where it gives one, else its group's.
+QString inherited(QStringView own, const QString& group) {
+    return own.isEmpty() || own == QLatin1String("none") ? group : own.toString();
+}
+
 } // namespace
 
 svg_drawing read_svg_file(const char* path) {
@@ -651,21 +691,21 @@ svg_drawing read_svg_file(const char* path) {
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::ReadOnly)) return drawing;
     QXmlStreamReader xml(&file);
-    QStringList fills{QStringLiteral("#000000")};
+    std::vector<svg_paint> paints{{QStringLiteral("#000000"), QStringLiteral("#000000")}};
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            const QStringView fill = xml.attributes().value("fill");
-            fills.push_back(fill.isEmpty() || fill == QLatin1String("none") ? fills.back()
-                                                                           : fill.toString());
-            note_element(xml, fills.back(), drawing);
+            const QXmlStreamAttributes a = xml.attributes();
+            paints.push_back({inherited(a.value("fill"), paints.back().fill),
+                              inherited(a.value("stroke"), paints.back().stroke)});
+            note_element(xml, paints.back(), drawing);
             if (xml.name() == QLatin1String("text"))
                 drawing.texts.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements)
                                             .trimmed()
                                             .toStdString());
-            if (xml.isEndElement()) fills.pop_back(); // readElementText ended the element
+            if (xml.isEndElement()) paints.pop_back(); // readElementText ended the element
         } else if (xml.isEndElement()) {
-            fills.pop_back();
+            paints.pop_back();
         }
     }
     drawing.valid = !xml.hasError() && QSvgRenderer(QString::fromLocal8Bit(path)).isValid();

@@ -188,11 +188,16 @@ void press_keys_on_focus(window_handle window, const char* keys);
 clipboard_picture read_picture_file(const char* path);
 // What an SVG file holds, as far as the tests look: whether it is well-formed and renders, its
 // view box, its one-pixel squares with their fill colours (inherited from their groups), its
-// lines and its texts.
+// lines with their stroke colours (inherited the same way) and its texts.
 struct svg_square {
     int x = 0;
     int y = 0;
     colour fill = 0;
+};
+// A straight line of the drawing from its first point to its last, with its stroke colour.
+struct svg_line {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    colour stroke = 0;
 };
 struct svg_drawing {
     bool valid = false;
@@ -200,6 +205,7 @@ struct svg_drawing {
     int height = 0;
     std::vector<svg_square> squares;
     int lines = 0;
+    std::vector<svg_line> line_list; // the lines, in the order drawn
     std::vector<std::string> texts;
 };
 svg_drawing read_svg_file(const char* path);

@@ -8,6 +8,7 @@
 #include "graphs/sample_loop.h"
 #include "graphs/ui/area_window.h"
 #include "graphs/ui/graph_extras.h"
+#include "graphs/ui/graph_picture.h"
 #include "methods/method_bounds.h"
 #include "methods/point_drag.h"
 #include "platform/menu.h"
@@ -258,6 +259,65 @@ TEST_F(ClassroomTest, SavedPngIsTheClipboardsPictureAndSvgHoldsTheSamePicture) {
     EXPECT_GE(svg.lines, 2 + 4 + 2) << "the axes, grid lines and tick marks";
     EXPECT_TRUE(has_text(svg.texts, "x") && has_text(svg.texts, "y") && has_text(svg.texts, "-10"));
     EXPECT_EQ(picture_of(graph), before) << "saving changes nothing on the screen";
+}
+
+// The SVG holds every part the window shows: the other curve's samples, the entry points'
+// marks, and in the area window its red lines over the grid, each where the client has it.
+TEST_F(ClassroomTest, SvgHoldsTheOtherCurveTheMarksAndTheAreaLines) {
+    define(0, "x*x/4-3");
+    save_points(0, {-2, 0, 3}, {-2, -3, -0.75}, derived_parabola);
+    define(1, "3*sin(x/2)");
+    const window_handle graph = open_graph(0);
+    ASSERT_NE(view_entry_points, 0);
+    choose_system_menu_item(graph, cmd_other_function);
+    {
+        ui_script script;
+        script.save_file_dialog("Save picture", path_of("both.svg").c_str());
+        choose_system_menu_item(graph, cmd_save_picture);
+    }
+    const svg_drawing svg = read_svg_file(path_of("both.svg").c_str());
+    ASSERT_TRUE(svg.valid);
+    Pixels green, marks;
+    for (const svg_square& s : svg.squares) {
+        if (s.fill == other_curve_colour) green.insert({s.x, s.y});
+        if (s.fill == mark_colour(background_gray)) marks.insert({s.x, s.y});
+    }
+    EXPECT_EQ(green, samples_of(1, 400, 300, 16, 5)) << "every sample of f2, under f1's too";
+    for (const auto& [x, y] :
+         std::initializer_list<std::pair<double, double>>{{-2, -2}, {0, -3}, {3, -0.75}}) {
+        const PixelPoint p = graph_to_pixel(x, y, 400, 300, 16);
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            EXPECT_TRUE(marks.count({p.x + dx, p.y + dy})) << x << ", " << y;
+    }
+    EXPECT_TRUE(has_text(svg.texts, "f1") && has_text(svg.texts, "f2")) << "the legend";
+
+    define(0, "x");
+    xo = -12;
+    xn = 12;
+    const window_handle area = create_area_window(main);
+    resize_client(area, 400, 300);
+    choose_system_menu_item(area, cmd_axis_numbers);
+    {
+        ui_script script;
+        script.save_file_dialog("Save picture", path_of("area.svg").c_str());
+        choose_system_menu_item(area, cmd_save_picture);
+    }
+    const svg_drawing shaded = read_svg_file(path_of("area.svg").c_str());
+    ASSERT_TRUE(shaded.valid);
+    std::set<int> red_columns, grid_columns, client_red;
+    for (const svg_line& l : shaded.line_list) {
+        if (l.x0 != l.x1) continue;
+        if (l.stroke == red) red_columns.insert(int(l.x0));
+        if (l.stroke == grid_colour(background_gray)) grid_columns.insert(int(l.x0));
+    }
+    for (int x = 0; x < 400; ++x)
+        if (!rows_of(area, x, red).empty()) client_red.insert(x);
+    EXPECT_FALSE(client_red.empty());
+    for (const svg_square& s : shaded.squares)
+        if (s.fill == red) red_columns.insert(s.x); // a line of one pixel is its square
+    EXPECT_EQ(red_columns, client_red) << "the area's lines in the columns the client shades";
+    EXPECT_EQ(grid_columns, (std::set<int>{40, 120, 280, 360})) << "the grid under them";
+    EXPECT_TRUE(has_text(shaded.texts, "-10"));
 }
 
 TEST_F(ClassroomTest, AFailedSaveSaysWhyAndACancelDoesNothing) {
