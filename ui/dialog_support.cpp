@@ -27,13 +27,13 @@ unsigned failing_fields(std::initializer_list<FieldReading> fields) {
     return bits;
 }
 
-bool read_bound_fields(window_handle dialog, int first_id, const char* const* invalid_messages,
+bool read_bound_fields(window_handle dialog, int first_id, const BoundMessages& invalid_messages,
                        BoundFields& fields) {
     fields.first = first_id ? read_field(dialog, first_id) : FieldReading{FieldKind::number, 0};
     fields.from = read_field(dialog, xo_field);
     fields.to = read_field(dialog, xn_field);
     if (unsigned bad = failing_fields({fields.first, fields.from, fields.to})) {
-        show_input_error(dialog, invalid_messages[bad]);
+        show_input_error(dialog, invalid_messages.texts[bad]);
         return false;
     }
     if (field_empty(fields.first) || field_empty(fields.from) || field_empty(fields.to))

@@ -31,11 +31,26 @@ struct BoundFields {
     FieldReading to;    // xn
 };
 
+// The message for each combination of failing fields of such a dialog, indexed by
+// failing_fields(first, xo, xn); entry 0 is for none.
+struct BoundMessages {
+    const char* texts[8];
+};
+
+// The messages of a dialog whose field before the bounds is named in the three given: when it
+// fails alone, with xn, and with xo. The bounds' own three and "Invalid values", for all three
+// fields, are the same in every such dialog. A dialog without that field gives none.
+constexpr BoundMessages bound_messages(const char* first = nullptr,
+                                       const char* first_and_xn = nullptr,
+                                       const char* first_and_xo = nullptr) {
+    return {{nullptr, "Ivalid xn value", "Ivalid xo value", "Ivalid xo and xn values", first,
+             first_and_xn, first_and_xo, "Invalid values"}};
+}
+
 // Reads the field first_id (none when 0) and the bounds xo and xn. When some fail, shows the
-// message of invalid_messages (indexed by failing_fields of the three) owned by the dialog; an
-// empty field does nothing; equal bounds give "Initial x = final x". True when every field
-// holds a number and the bounds differ.
-bool read_bound_fields(window_handle dialog, int first_id, const char* const* invalid_messages,
+// message of invalid_messages owned by the dialog; an empty field does nothing; equal bounds
+// give "Initial x = final x". True when every field holds a number and the bounds differ.
+bool read_bound_fields(window_handle dialog, int first_id, const BoundMessages& invalid_messages,
                        BoundFields& fields);
 
 // Shows text under caption with the exclamation icon.

@@ -16,13 +16,7 @@
 
 namespace {
 
-// By failing_fields(xo, xn).
-const char* const invalid_bound_messages[] = {
-    nullptr,
-    "Ivalid xn value",
-    "Ivalid xo value",
-    "Ivalid xo and xn values",
-};
+constexpr BoundMessages invalid_bound_messages = bound_messages();
 
 // The integration just computed, for the Integration details window.
 void keep_integration() {

@@ -1,4 +1,4 @@
-// The RK-4 dialog: its seven invalid-value messages, the solution and the editor.
+// The RK-4 dialog: its invalid-value messages that name y(xo), the solution and the editor.
 #include "methods/ui/rk4_dialog.h"
 
 #include "expr/eval_error.h"
@@ -16,17 +16,8 @@
 
 namespace {
 
-// By failing_fields(y(xo), xo, xn).
-const char* const invalid_field_messages[] = {
-    nullptr,
-    "Ivalid xn value",
-    "Ivalid xo value",
-    "Ivalid xo and xn values",
-    "Ivalid y(xo) value",
-    "Ivalid y(xo) and xn values",
-    "Ivalid y(xo) and xo values",
-    "Invalid values",
-};
+constexpr BoundMessages invalid_field_messages = bound_messages(
+    "Ivalid y(xo) value", "Ivalid y(xo) and xn values", "Ivalid y(xo) and xo values");
 
 // The solution just written, for the Solution graph window.
 void keep_solution(std::int16_t k) {

@@ -1,4 +1,4 @@
-// The sampling dialog: its seven invalid-value messages, its checks, and the sampling.
+// The sampling dialog: its invalid-value messages that name n, its checks, and the sampling.
 #include "methods/ui/sampling_dialog.h"
 
 #include "expr/function_store.h"
@@ -13,17 +13,8 @@
 
 namespace {
 
-// By failing_fields(n, xo, xn).
-const char* const invalid_field_messages[] = {
-    nullptr,
-    "Ivalid xn value",
-    "Ivalid xo value",
-    "Ivalid xo and xn values",
-    "Invalid n value",
-    "Invalid n and xn values",
-    "Invalid n and xo values",
-    "Invalid values",
-};
+constexpr BoundMessages invalid_field_messages =
+    bound_messages("Invalid n value", "Invalid n and xn values", "Invalid n and xo values");
 
 // Closes the dialog, samples the current function at n + 1 points and interpolates them.
 void sample_and_interpolate(window_handle dialog, int n) {
