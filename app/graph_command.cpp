@@ -13,8 +13,6 @@ void open_graph_window(window_handle main) {
     const char* name = k == 0 ? graph_f1_class : graph_f2_class;
     const int width = screen_width();
     const int height = screen_height();
-    const unsigned style = style_caption | style_system_menu | style_sizing_border |
-                           style_maximise_box | style_visible;
-    graph_window[k] = create_window(name, name, style, width / 10, height / 4, width / 2,
-                                    height / 2, main, quadrivex_instance);
+    graph_window[k] = create_window(name, name, sizable_window_style, width / 10, height / 4,
+                                    width / 2, height / 2, main, quadrivex_instance);
 }

@@ -86,10 +86,9 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
 
 window_handle create_area_window(window_handle owner) {
     const int width = screen_width(), height = screen_height();
-    const unsigned style = style_caption | style_system_menu | style_sizing_border |
-                           style_maximise_box | style_visible;
-    area_window = create_window(area_window_class, area_window_class, style, width / 4, height / 4,
-                                width / 2, height / 2, owner, quadrivex_instance);
+    area_window =
+        create_window(area_window_class, area_window_class, sizable_window_style, width / 4,
+                      height / 4, width / 2, height / 2, owner, quadrivex_instance);
     return area_window;
 }
 

@@ -107,11 +107,9 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
 window_handle create_mouse_window(void (*interpolate)()) {
     take_points = interpolate;
     const int width = screen_width(), height = screen_height();
-    const unsigned style = style_caption | style_system_menu | style_sizing_border |
-                           style_maximise_box | style_visible;
     mouse_window =
-        create_window(mouse_window_class, mouse_window_class, style, width / 10, height / 4,
-                      width / 2, height / 2, main_window, quadrivex_instance);
+        create_window(mouse_window_class, mouse_window_class, sizable_window_style, width / 10,
+                      height / 4, width / 2, height / 2, main_window, quadrivex_instance);
     return mouse_window;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "ui/dialog_support.h"
 #include "ui/main_window_handle.h"
+#include "ui/window_class_names.h"
 
 #include <iterator>
 
@@ -87,10 +88,8 @@ window_handle create(ShowWindow which, window_handle owner) {
     if (which == ShowWindow::solution_graph)
         return create_solution_graph(owner, x, y, width, height);
     if (!class_registered(table_class)) register_class({table_class, table_procedure});
-    const unsigned style = style_caption | style_system_menu | style_sizing_border |
-                           style_maximise_box | style_visible;
-    return create_window(table_class, item(which).caption, style, x, y, width, height, owner,
-                         quadrivex_instance);
+    return create_window(table_class, item(which).caption, sizable_window_style, x, y, width,
+                         height, owner, quadrivex_instance);
 }
 
 void open(ShowWindow which, window_handle main) {

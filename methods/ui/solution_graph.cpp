@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "ui/main_window_handle.h"
+#include "ui/window_class_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,8 +210,6 @@ std::int32_t solution_procedure(window_handle window, std::uint32_t message, std
 
 window_handle create_solution_graph(window_handle owner, int x, int y, int width, int height) {
     if (!class_registered(graph_class)) register_class({graph_class, solution_procedure});
-    const unsigned style = style_caption | style_system_menu | style_sizing_border |
-                           style_maximise_box | style_visible;
-    return create_window(graph_class, "Solution graph", style, x, y, width, height, owner,
-                         quadrivex_instance);
+    return create_window(graph_class, "Solution graph", sizable_window_style, x, y, width, height,
+                         owner, quadrivex_instance);
 }
