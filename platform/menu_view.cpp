@@ -2,6 +2,7 @@
 // corner) with picture items at their own size, and the system menu's pop-up.
 #include "platform/menu.h"
 
+#include "platform/qt/bar_walk.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/frame_widget.h"
 #include "platform/qt/state.h"
@@ -147,6 +148,7 @@ void rebuild_menu_bar(window_handle w) {
     right->setStyle(bar_style());
     left->installEventFilter(tips_of_bars()); // installing again keeps one filter
     right->installEventFilter(tips_of_bars());
+    walk_bars_together(left, right);
     clear_bar(left);
     clear_bar(right);
     bool right_part = false;

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QWindow>
@@ -36,7 +37,8 @@ quit_state& quit() {
 }
 
 // Offers every key press of the main loop to the accelerator table, for every window of the
-// program that is not a dialog, message box or the help viewer.
+// program that is not a dialog, message box or the help viewer. A menu bar that has the
+// keyboard keeps its keys: Return there chooses its item.
 class accelerator_filter : public QObject {
 public:
     accelerator_filter(accelerator_handle table, window_handle target)
@@ -45,7 +47,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || modal_depth() > 0) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget) return false;
+        if (!widget || qobject_cast<QMenuBar*>(widget)) return false;
         window_record* top = find_window(handle_of_widget(widget->window()));
         if (!top || top->kind != window_kind::top_level || top->widget != widget->window())
             return false;

@@ -611,6 +611,35 @@ void press_keys_on_focus(window_handle window, const char* keys) {
     process_events();
 }
 
+void press_keys_as_routed(window_handle window, const char* keys) {
+    QWidget* client = client_of(window);
+    if (!client) return;
+    // One key at a time: a key sequence holds four keys at most.
+    for (const QString& name : QString::fromLatin1(keys).split(QLatin1String(", "))) {
+        const QKeySequence key(name, QKeySequence::PortableText);
+        if (key.isEmpty()) continue;
+        QWidget* focus = client->window()->focusWidget();
+        QWidget* target = open_popup() ? open_popup() : focus ? focus : client;
+        QTest::keyClick(target, key[0].key(), key[0].keyboardModifiers());
+        process_events();
+    }
+}
+
+menu_bar_choice chosen_in_menu_bar(window_handle window) {
+    menu_bar_choice choice;
+    QWidget* client = client_of(window);
+    if (!client) return choice;
+    for (QMenuBar* bar : client->window()->findChildren<QMenuBar*>()) {
+        QAction* action = bar->activeAction();
+        if (!action) continue;
+        choice.item = action->text().isEmpty() ? action->toolTip().toStdString()
+                                               : action->text().toStdString();
+        choice.menu_open = action->menu() && action->menu()->isVisible();
+        choice.has_keyboard = client->window()->focusWidget() == bar;
+    }
+    return choice;
+}
+
 clipboard_picture read_picture_file(const char* path) {
     const QImage image(QString::fromLocal8Bit(path));
     clipboard_picture picture;

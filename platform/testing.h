@@ -182,6 +182,17 @@ struct shown_text_table {
 shown_text_table text_table_of(window_handle window);
 // Types keys on the widget that has the keyboard focus in the window (its table, say).
 void press_keys_on_focus(window_handle window, const char* keys);
+// Types keys one by one where the keyboard sends each: to the open pop-up menu, else to the
+// widget that has the focus in the window (its menu bar, say), else to its client.
+void press_keys_as_routed(window_handle window, const char* keys);
+// The item that the window's menu bar has chosen: its text, or a picture item's tip; whether
+// its menu is open, and whether the bar has the keyboard. An empty item when none is chosen.
+struct menu_bar_choice {
+    std::string item;
+    bool menu_open = false;
+    bool has_keyboard = false;
+};
+menu_bar_choice chosen_in_menu_bar(window_handle window);
 
 // The picture in an image file (PNG and the other formats the layer reads), empty when it
 // cannot be read.

@@ -3,6 +3,7 @@
 #include "platform/qt/frame_widget.h"
 
 #include "platform/menu.h"
+#include "platform/qt/bar_walk.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/state.h"
 
@@ -59,6 +60,7 @@ void client_view::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void client_view::mousePressEvent(QMouseEvent* event) {
+    alt_alone_ = false;
     if (event->button() == Qt::LeftButton) send_mouse(msg_left_down, event);
     window_record* r = find_window(handle_);
     if (event->button() == Qt::RightButton && r && (r->style & style_system_menu))
@@ -84,12 +86,46 @@ void client_view::wheelEvent(QWheelEvent* event) {
 
 void client_view::keyPressEvent(QKeyEvent* event) {
     window_record* r = find_window(handle_);
+    alt_alone_ = event->key() == Qt::Key_Alt && !(event->modifiers() & ~Qt::AltModifier);
+    if (event->key() == Qt::Key_F10 && !event->modifiers() && open_bar()) return;
     if (is_system_menu_key(event)) {
         if (r && (r->style & style_system_menu)) open_system_menu(handle_);
         return;
     }
     if (int key = key_virtual(event)) send_message(handle_, msg_key_down, std::uint16_t(key), 0);
     if (int c = key_character(event)) send_message(handle_, msg_char, std::uint16_t(c), 0);
+}
+
+// Alt pressed and let go with no other key between opens the bar's first menu, as F10 does.
+void client_view::keyReleaseEvent(QKeyEvent* event) {
+    const bool alone = alt_alone_ && event->key() == Qt::Key_Alt && !event->isAutoRepeat();
+    if (!event->isAutoRepeat()) alt_alone_ = false;
+    if (alone) open_bar();
+}
+
+void client_view::focusOutEvent(QFocusEvent*) {
+    alt_alone_ = false;
+}
+
+// A key that a shortcut takes (Alt+F opening its menu) comes here first, and only here. Alt
+// itself is kept from the bars' own handling of it, which would split the bar between its two
+// parts: it comes to this view as a key press.
+bool client_view::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const bool alt = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
+        if (!alt) alt_alone_ = false;
+        if (alt) event->accept();
+        return alt || QWidget::event(event);
+    }
+    return QWidget::event(event);
+}
+
+bool client_view::open_bar() const {
+    auto* frame = dynamic_cast<const frame_widget*>(parentWidget());
+    QMenuBar* bar = frame ? frame->shown_bar() : nullptr;
+    if (!bar) return false;
+    open_first_menu(bar);
+    return true;
 }
 
 void client_view::enterEvent(QEnterEvent*) {
@@ -117,6 +153,10 @@ QMenuBar* frame_widget::bar() {
 QMenuBar* frame_widget::right_bar() {
     bar();
     return right_bar_;
+}
+
+QMenuBar* frame_widget::shown_bar() const {
+    return bar_ && !bar_->actions().isEmpty() ? bar_ : nullptr;
 }
 
 int frame_widget::bar_height() const {

@@ -20,12 +20,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void send_mouse(std::uint32_t message, QMouseEvent* event);
+    // Opens the first menu of the window's bar; false when the window has no bar.
+    bool open_bar() const;
     window_handle handle_;
-    int wheel_rest_ = 0; // eighths of a degree short of a whole notch
+    int wheel_rest_ = 0;     // eighths of a degree short of a whole notch
+    bool alt_alone_ = false; // Alt is down and no other key has come since
 };
 
 class frame_widget : public QWidget {
@@ -34,6 +40,8 @@ public:
     // The bar (created on first use) and its right-aligned part.
     QMenuBar* bar();
     QMenuBar* right_bar();
+    // The bar when the window has one with items, else null.
+    QMenuBar* shown_bar() const;
     client_view* client() const { return client_; }
     // Height the bar takes above the client, 0 without a bar.
     int bar_height() const;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Two keyboard checks under Xvfb and openbox: Ctrl+K, the key the menu shows, opens
-# Interpolation using the keyboard as Ctrl+T does; and the Define Function field takes no more
-# than a function's 259 characters, typed or pasted, so that OK accepts what the field shows.
+# Keyboard checks under Xvfb and openbox: Ctrl+K, the key the menu shows, opens Interpolation
+# using the keyboard as Ctrl+T does; F10 and Alt alone open the first menu and the arrow keys
+# walk the whole menu bar, its right-aligned part included; and the Define Function field takes
+# no more than a function's 259 characters, typed or pasted, so that OK accepts what the field
+# shows.
 # Usage: keys_and_field_limit.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$(realpath "$1")
@@ -21,6 +23,27 @@ for key in ctrl+k ctrl+t; do
     shot "$key"
     keys_to "$dialog" Escape
     wait_gone "$dialog" "Interpolation > Entry data points"
+done
+
+# The key that opens the first menu, the arrow keys after it, and the window that Return
+# then opens: the first menu's first item, or a picture item reached over the bar's ends.
+bar_walks=(
+    "F10||Define Function"
+    "alt||Define Function"
+    "F10|Left|Quadrivex Help: Contents"
+    "alt|Left Left|About Quadrivex 1.1 ...."
+    "F10|Left Left Left Left Right Right Right|Quadrivex Help: Contents"
+)
+for walk in "${bar_walks[@]}"; do
+    IFS='|' read -r opener arrows window <<<"$walk"
+    step "$opener then \"$arrows\" and Return open $window"
+    keys_to "$main" "$opener"
+    wait_until "a menu to open after $opener" menu_open
+    # shellcheck disable=SC2086 # the arrow keys are separate words
+    xdotool key --clearmodifiers --delay 40 $arrows Return
+    id=$(wait_for_window "$window")
+    keys_to "$id" alt+F4 # openbox's Close
+    wait_gone "$id" "$window"
 done
 
 sum=$(printf 'x+%.0s' {1..129}) # 258 characters

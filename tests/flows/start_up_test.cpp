@@ -182,4 +182,52 @@ TEST_F(StartUpTest, ThePictureButtonsAreNamedByTheirMenuItems) {
     });
 }
 
+// The arrow keys walk the bar's two parts as one row, round, passing by the blank item; F10 and
+// Alt alone open the first menu; a picture item is chosen with Return and left with Escape.
+TEST_F(StartUpTest, TheKeyboardWalksTheWholeMenuBar) {
+    struct Case {
+        const char* opener;
+        const char* walk;
+        menu_bar_choice chosen;
+    };
+    const Case cases[] = {
+        {"F10", "", {"&Function", true, false}},
+        {"Alt", "", {"&Function", true, false}},
+        {"F10", "Left", {"Index", false, true}},
+        {"Alt", "Left, Left", {"About...", false, true}},
+        {"F10", "Left, Left, Left", {"&Help", true, false}},
+        {"F10", "Left, Left, Left, Left", {"Exit", false, true}},
+        {"F10", "Left, Left, Left, Left, Right", {"&Help", true, false}},
+        {"F10", "Left, Left, Right", {"Index", false, true}},
+        {"F10", "Left, Right", {"&Function", true, false}},
+        {"F10", "Left, Left, Escape", {"", false, false}},
+    };
+    ui_script script;
+    script.dialog(dlg_about).press(id_ok);
+    run_win_main([&] {
+        set_active_window(main_window); // as the desktop makes it when the About box closes
+        process_events();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.opener << ", " << c.walk);
+            press_keys(main_window, c.opener);
+            press_keys_as_routed(main_window, c.walk);
+            const menu_bar_choice chosen = chosen_in_menu_bar(main_window);
+            EXPECT_EQ(chosen.item, c.chosen.item);
+            EXPECT_EQ(chosen.menu_open, c.chosen.menu_open);
+            if (!c.chosen.menu_open) {
+                EXPECT_EQ(chosen.has_keyboard, c.chosen.has_keyboard);
+            }
+            press_keys_as_routed(main_window, "Escape, Escape");
+            EXPECT_EQ(chosen_in_menu_bar(main_window).item, "") << "Escape leaves the bar";
+        }
+        // Return on a picture item gives its command: the help index.
+        press_keys(main_window, "F10");
+        press_keys_as_routed(main_window, "Left");
+        EXPECT_EQ(chosen_in_menu_bar(main_window).item, "Index");
+        press_keys_as_routed(main_window, "Return");
+        EXPECT_EQ(script.help_requests().size(), 1u);
+        choose_menu_item(main_window, button_exit);
+    });
+}
+
 } // namespace
