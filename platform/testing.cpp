@@ -566,8 +566,10 @@ colour client_pixel(window_handle window, int x, int y) {
                : 0;
 }
 
-clipboard_picture clipboard_image() {
-    const QImage image = QGuiApplication::clipboard()->image();
+namespace {
+
+// The image's pixels row by row as 0xRRGGBB; none for a null image.
+clipboard_picture picture_of(const QImage& image) {
     clipboard_picture picture;
     if (image.isNull()) return picture;
     picture.width = image.width();
@@ -576,6 +578,12 @@ clipboard_picture clipboard_image() {
         for (int x = 0; x < image.width(); ++x)
             picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
     return picture;
+}
+
+} // namespace
+
+clipboard_picture clipboard_image() {
+    return picture_of(QGuiApplication::clipboard()->image());
 }
 
 std::string clipboard_text() {
@@ -641,15 +649,7 @@ menu_bar_choice chosen_in_menu_bar(window_handle window) {
 }
 
 clipboard_picture read_picture_file(const char* path) {
-    const QImage image(QString::fromLocal8Bit(path));
-    clipboard_picture picture;
-    if (image.isNull()) return picture;
-    picture.width = image.width();
-    picture.height = image.height();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
-    return picture;
+    return picture_of(QImage(QString::fromLocal8Bit(path)));
 }
 
 namespace {
