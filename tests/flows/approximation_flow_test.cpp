@@ -13,10 +13,7 @@ class ApproximationFlow : public MethodsFlow {
 protected:
     // Expects dialog 311 with a count, then the points.
     static void type_points(ui_script& script, const std::vector<const char*>& xy) {
-        script.dialog(dlg_approximation)
-            .type(count_field, std::to_string(xy.size() / 2).c_str())
-            .press(id_ok);
-        for (std::size_t i = 0; i < xy.size(); i += 2) type_point(script, xy[i], xy[i + 1]);
+        enter_points(script, dlg_approximation, xy);
     }
 };
 

@@ -46,10 +46,7 @@ TEST_F(IntoOtherFunction, InterpolantGoesIntoF2AndF1KeepsItsText) {
     process_events();
     const int paints_before = paints_of(graphs[0]);
     ui_script script;
-    script.dialog(dlg_point_count).type(count_field, "3").press(id_ok);
-    type_point(script, "-1", "0");
-    type_point(script, "0", "1");
-    type_point(script, "1", "0");
+    enter_points(script, dlg_point_count, {"-1", "0", "0", "1", "1", "0"});
     script.dialog(dlg_interpolation_result)
         .expect_text(into_other_button, "Into f&2")
         .then(expect_clear_of_ok_and_cancel)
@@ -71,10 +68,7 @@ TEST_F(IntoOtherFunction, FitGoesIntoF1WhileF2IsCurrent) {
     define(1, "y");
     current_function = 1;
     ui_script script;
-    script.dialog(dlg_approximation).type(count_field, "3").press(id_ok);
-    type_point(script, "0", "1");
-    type_point(script, "1", "3");
-    type_point(script, "2", "5");
+    enter_points(script, dlg_approximation, {"0", "1", "1", "3", "2", "5"});
     script.dialog(dlg_approximation_result)
         .expect_text(into_other_button, "Into f&1")
         .then(expect_clear_of_ok_and_cancel)
@@ -93,9 +87,7 @@ TEST_F(IntoOtherFunction, OkAndCancelStillDoWhatTheyDid) {
         SCOPED_TRACE(button);
         define(0, "x");
         ui_script script;
-        script.dialog(dlg_approximation).type(count_field, "2").press(id_ok);
-        type_point(script, "0", "2");
-        type_point(script, "1", "3");
+        enter_points(script, dlg_approximation, {"0", "2", "1", "3"});
         script.dialog(dlg_approximation_result).press(button);
         send_command(main, cmd_straight_line);
         EXPECT_STREQ(function_slots[0], button == id_ok ? "x +2" : "x");

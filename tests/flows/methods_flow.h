@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 
+#include <string>
 #include <vector>
 
 class MethodsFlow : public FlowTest {
@@ -27,6 +28,13 @@ protected:
         dialog_step& step = script.dialog(dlg_point);
         if (number) step.expect_text(point_number_text, number);
         step.type(point_x_field, x).type(point_y_field, y).press(id_ok);
+    }
+
+    // Expects a point-count dialog (309 for interpolation, 311 for approximation), types the
+    // number of points, then each point: xy holds x and y in turn.
+    static void enter_points(ui_script& script, int dialog, const std::vector<const char*>& xy) {
+        script.dialog(dialog).type(count_field, std::to_string(xy.size() / 2).c_str()).press(id_ok);
+        for (std::size_t i = 0; i < xy.size(); i += 2) type_point(script, xy[i], xy[i + 1]);
     }
 
     // Gives function k a saved set of points.

@@ -40,11 +40,6 @@ protected:
         EXPECT_EQ(clipboard_text(), shown.cells);
         return clipboard_text();
     }
-
-    static void enter_points(ui_script& script, int dialog, const std::vector<const char*>& xy) {
-        script.dialog(dialog).type(count_field, std::to_string(xy.size() / 2).c_str()).press(id_ok);
-        for (std::size_t i = 0; i < xy.size(); i += 2) type_point(script, xy[i], xy[i + 1]);
-    }
 };
 
 TEST_F(ShowWindows, BeforeAnyRunEachItemSaysWhatToRunFirst) {
