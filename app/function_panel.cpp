@@ -7,6 +7,9 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,21 +33,69 @@ void delete_fonts(const PanelFonts& f) {
     delete_font(f.origin);
 }
 
-// One function's two lines from the top y; returns the y below them.
-int paint_summary(context_handle dc, const FunctionSummary& s, const PanelFonts& f, int y) {
-    const int margin = f.height * 2;
+int text_width(context_handle dc, const std::string& text) {
+    return measure_text(dc, text.c_str()).width;
+}
+
+// The longest start of text that fits within width: up to its last blank that fits where
+// there is one (a formula's terms stay whole), else as many characters as fit, at least one.
+std::size_t fitting_part(context_handle dc, std::string_view text, int width) {
+    std::size_t fits = 1, beyond = text.size() + 1; // a start of fits characters fits
+    while (beyond - fits > 1) {
+        const std::size_t mid = fits + (beyond - fits) / 2;
+        (text_width(dc, std::string(text.substr(0, mid))) <= width ? fits : beyond) = mid;
+    }
+    if (fits == text.size()) return fits;
+    const std::size_t blank = text.substr(0, fits + 1).find_last_of(' ');
+    return blank != std::string_view::npos && blank > 0 ? blank + 1 : fits;
+}
+
+// The formula line broken into lines, the first of at most first_width pixels and the others
+// of next_width, with the font selected; room is kept on the last line for what follows it
+// (" (current)").
+std::vector<std::string> formula_lines(context_handle dc, std::string_view formula, int first_width,
+                                       int next_width, int last_room) {
+    std::vector<std::string> lines;
+    while (!formula.empty()) {
+        const int width = lines.empty() ? first_width : next_width;
+        const bool fits_whole = text_width(dc, std::string(formula)) + last_room <= width;
+        std::size_t n = fits_whole ? formula.size() : fitting_part(dc, formula, width);
+        if (!fits_whole && n == formula.size()) // the rest fits, but not with what follows
+            n = fitting_part(dc, formula, width - last_room);
+        lines.emplace_back(formula.substr(0, n));
+        formula.remove_prefix(n);
+    }
+    return lines;
+}
+
+// One function's formula lines and its origin line from the top y; returns the y below them.
+// A formula too wide for the client goes on over further lines, set in below its start.
+int paint_summary(context_handle dc, const FunctionSummary& s, const PanelFonts& f, int y,
+                  int client_width) {
+    const int margin = f.height * 2, indent = margin + f.height;
+    set_text_colour(dc, s.current ? current_text_colour : other_text_colour);
+    select_font(dc, s.current ? f.current_formula : f.formula);
+    const int current_room = s.current ? f.height + text_width(dc, "(current)") : 0;
+    // The right margin is one letter height, as widest_line reckons it.
+    const std::vector<std::string> lines =
+        formula_lines(dc, s.formula, std::max(f.height, client_width - margin - f.height),
+                      std::max(f.height, client_width - indent - f.height), current_room);
+    const int line_step = f.height * 5 / 4;
+    const int top = y;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int x = i == 0 ? margin : indent;
+        text_out(dc, x, y, lines[i].c_str(), -1);
+        if (s.current && i + 1 == lines.size())
+            text_out(dc, x + text_width(dc, lines[i]) + f.height, y, "(current)", -1);
+        if (i + 1 < lines.size()) y += line_step;
+    }
     if (s.current) {
         static const brush_handle bar = create_brush(current_bar_colour);
         const int left = f.height / 2, bottom = y + f.height * 5 / 2;
-        fill_rect(dc, {left, y, left + f.height / 3, bottom}, bar);
+        fill_rect(dc, {left, top, left + f.height / 3, bottom}, bar);
     }
-    set_text_colour(dc, s.current ? current_text_colour : other_text_colour);
-    select_font(dc, s.current ? f.current_formula : f.formula);
-    text_out(dc, margin, y, s.formula, -1);
-    int width = measure_text(dc, s.formula).width;
-    if (s.current) text_out(dc, margin + width + f.height, y, "(current)", -1);
     select_font(dc, f.origin);
-    text_out(dc, margin + f.height, y + f.height * 3 / 2, s.origin, -1);
+    text_out(dc, indent, y + f.height * 3 / 2, s.origin, -1);
     return y + f.height * 4;
 }
 
@@ -60,15 +111,15 @@ int widest_line(context_handle dc, const FunctionSummary (&s)[2], int height) {
     select_font(dc, bold);
     int widest = 0;
     for (const FunctionSummary& one : s)
-        widest = std::max(widest, measure_text(dc, one.formula).width +
-                                      height * 3 + measure_text(dc, "(current)").width);
+        widest = std::max(widest, measure_text(dc, one.formula).width + height * 3 +
+                                      measure_text(dc, "(current)").width);
     select_font(dc, {});
     delete_font(bold);
     return widest;
 }
 
 // A long formula is written smaller, down to two thirds of the size, so that it fits the
-// client where it can; what still does not fit runs off its right edge.
+// client where it can; what still does not fit goes on over further lines.
 int fitting_height(context_handle dc, const FunctionSummary (&s)[2], int width) {
     const int full = panel_text_height(screen_height());
     int height = full;
@@ -81,7 +132,8 @@ void paint_function_panel(window_handle window) {
     const FunctionSummary summaries[2] = {summarise_function(0), summarise_function(1)};
     const PanelFonts fonts = make_fonts(fitting_height(dc, summaries, client_rect(window).right));
     int y = fonts.height;
-    for (const FunctionSummary& s : summaries) y = paint_summary(dc, s, fonts, y);
+    for (const FunctionSummary& s : summaries)
+        y = paint_summary(dc, s, fonts, y, client_rect(window).right);
     select_font(dc, {});
     end_paint(window, dc);
     delete_fonts(fonts);

@@ -4,6 +4,7 @@
 // and then draws over or under the design's picture without changing it.
 #include "graph_flow.h"
 
+#include "app/function_panel.h"
 #include "graphs/graph_mapping.h"
 #include "graphs/sample_loop.h"
 #include "graphs/ui/area_window.h"
@@ -100,6 +101,38 @@ TEST_F(ClassroomTest, MainWindowSummarisesBothFunctionsAndFollowsEveryChange) {
     ASSERT_EQ(fitted.size(), 5u);
     EXPECT_EQ(fitted[2], "f2(x,y) = " + std::string(function_slots[1]));
     EXPECT_EQ(fitted[4], "straight-line fit \xB7 3 entry points");
+}
+
+// A formula too long for the client, even written smaller, goes on over further lines that
+// stay inside it: all of it is shown, and "(current)" follows its last line.
+TEST_F(ClassroomTest, LongFormulaInTheSummaryGoesOnOverLinesInsideTheClient) {
+    const std::string polynomial =
+        "+0.0000013847*x**10 -0.0000001581*x**9 -0.0001524193*x**8 +0.0000045024*x**7 "
+        "+0.0067636392*x**6 -0.0000388403*x**5 -0.1243554072*x**4 +0.000110413*x**3 "
+        "+0.4992397746*x**2 -0.0000732779*x +1.0001284964";
+    const std::string unbroken(120, '9'); // a typed number without a blank to break at
+    for (const std::string& formula : {polynomial, "x+" + unbroken}) {
+        SCOPED_TRACE(formula);
+        define(0, "x");
+        define(1, formula.c_str());
+        current_function = 1;
+        resize_client(main, 700, 500);
+        show_function_changes();
+        process_events();
+        const std::vector<std::string> texts = summary_of(main);
+        ASSERT_GE(texts.size(), 6u);
+        EXPECT_EQ(texts[0], "f1(x,y) = x");
+        const auto current = std::find(texts.begin(), texts.end(), "(current)");
+        ASSERT_NE(current, texts.end());
+        std::string joined;
+        for (auto line = texts.begin() + 2; line != current; ++line) joined += *line;
+        EXPECT_GT(current - (texts.begin() + 2), 1) << "more than one line";
+        EXPECT_EQ(joined, "f2(x,y) = " + formula) << "all of it, in order";
+        EXPECT_EQ(current + 2, texts.end()) << "then its origin line";
+        for (int y = 0; y < 500; ++y)
+            for (int x = 690; x < 700; ++x)
+                ASSERT_EQ(client_pixel(main, x, y), rgb(255, 255, 255)) << x << ", " << y;
+    }
 }
 
 TEST_F(ClassroomTest, AxisNumbersAndGridAreOffUntilChosenAndDrawUnderTheCurve) {
