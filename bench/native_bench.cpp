@@ -1,6 +1,6 @@
 // The native benchmark loops, one per translation so that the translation is inlined into it.
 //
-// This file is compiled with the compiler's own knowledge of pow, sin and cos turned off: with
+// The bench is compiled with the compiler's own knowledge of pow, sin and cos turned off: with
 // it, pow(x, 2) becomes x * x and sin and cos of one argument become one sincos call, so the
 // loop would no longer make the calls that the formula makes.
 #include "bench/native_bench.h"
