@@ -146,6 +146,46 @@ TEST_F(ShowWindows, IntegrationDetailsWithTheDialogsNumbers) {
               std::string::npos);
 }
 
+// An open table window takes the next run of its method at once, whichever command runs it.
+TEST_F(ShowWindows, DividedDifferencesAndIntegrationDetailsFollowTheNextRun) {
+    define(0, "x**2");
+    const auto interpolate = [&](const char* n, const char* to) {
+        ui_script script;
+        script.dialog(dlg_interpolation)
+            .type(n_field, n)
+            .type(xo_field, "0")
+            .type(xn_field, to)
+            .press(id_ok);
+        script.dialog(dlg_interpolation_result).press(id_cancel);
+        send_command(main, cmd_interpolate_entry_function);
+    };
+    interpolate("2", "2");
+    const window_handle differences = open(cmd_show_divided_differences, "Divided differences");
+    interpolate("1", "3");
+    EXPECT_EQ(text_table_of(differences).cells, "x\ty\torder 1\n"
+                                                "0\t0\t3\n"
+                                                "3\t9\t\n"
+                                                "spread\t\t0\n"
+                                                "chosen\t\tdegree 1\n");
+
+    const auto integrate = [&](const char* to) {
+        ui_script script;
+        script.dialog(dlg_tolerance).press(id_ok);
+        script.dialog(dlg_integration)
+            .type(xo_field, "0")
+            .type(xn_field, to)
+            .press(id_ok)
+            .press(id_cancel);
+        send_command(main, cmd_integration);
+    };
+    integrate("1");
+    const window_handle details = open(cmd_show_integration_details, "Integration details");
+    integrate("3");
+    const std::string table = text_table_of(details).cells;
+    EXPECT_NE(table.find("\nxn\t3\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\nresult\t9\n"), std::string::npos) << table;
+}
+
 TEST_F(ShowWindows, SolutionGraphDrawsThePointsAndCopiesThem) {
     use_search_path("bin");
     define(0, "y");
