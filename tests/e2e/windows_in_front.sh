@@ -3,7 +3,8 @@
 # E2E_SCREEN: every window it opens comes in front and, if it is a dialog or a message box,
 # takes the keyboard without a click, whichever window it was opened from and however fast
 # the keys come; its frames show a close box only; the area window leaves the integration
-# dialog readable; and the help viewer stays usable beside a dialog.
+# dialog readable; and the help viewer stays usable beside a dialog (it scrolls, its links
+# work) and in front of the maximised main window.
 # Usage: windows_in_front.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$(realpath "$1")
@@ -198,7 +199,14 @@ takes_keyboard "Graph f(x)" Escape
 keys_to "$dialog" Escape
 wait_gone "$dialog" "Integration (Simpson)"
 
-step "the help viewer: in front, free beside a dialog, in front of the main window"
+# The first pixel of a link's blue in the window, as x y of its client.
+link_in() {
+    import -window "$1" -depth 8 txt:- | awk '/#0000FF / {split($1, at, /[,:]/); print at[1], at[2]; exit}'
+}
+maximised() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+
+step "the help viewer: in front, free beside a dialog, in front of the maximised main window"
+maximised "$main" || fail "the main window is not maximised, as it starts"
 keys_to "${graphs[0]}" F1
 help=$(wait_for_window "Quadrivex Help: Contents")
 wait_until "the help to be active" is_active "$help"
@@ -214,6 +222,10 @@ keys_here Next Next
 sleep 0.3
 [ "$(import -window "$help" rgb:- | md5sum)" != "$before" ] || fail "the help did not scroll"
 shot help-beside-dialog
+read -r x y < <(link_in "$help") || fail "the help shows no link"
+xdotool mousemove --window "$help" "$x" "$y" click 1
+help_moved() { [ "$(xdotool getwindowname "$help")" != "Quadrivex Help: Contents" ]; }
+wait_until "a click on a link to open its page while the dialog is open" help_moved
 keys_to "$dialog" Escape
 wait_gone "$dialog" "Define Function"
 xdotool mousemove --window "$main" $((screen_w - 20)) $((screen_h - 20)) click 1
