@@ -99,6 +99,17 @@ close_box_only "$dialog" || fail "Function select has more than a close box"
 shot function-select
 takes_keyboard "Function select" Escape
 define "x*x/8-2"
+# A message box opened from a dialog takes the keyboard, and gives it back to the dialog.
+menu alt+f d
+dialog=$(wait_for_window "Define Function")
+wait_until "Define Function to take the keyboard" is_active "$dialog"
+keys_here End
+xdotool type --clearmodifiers --delay 30 -- "+("
+keys_here Return
+takes_keyboard "Error while defining the function" Return
+wait_until "Define Function to take the keyboard back" is_active "$dialog"
+keys_here Escape
+wait_gone "$dialog" "Define Function"
 
 step "Define Function: after a keypad button typing goes on in the field, and Enter is OK"
 menu alt+f d
@@ -191,6 +202,10 @@ xdotool mousemove --window "$area" 30 30 click 1
 sleep 0.3
 above "$dialog" "$area" || fail "a click into the area window hides the integration dialog"
 shot area-window
+xdotool mousemove --window "$area" 30 30 click 3
+wait_until "the area window's system menu to open" menu_open
+keys_here p # Save picture...
+takes_keyboard "Save picture" Escape
 area_readout=$(stacking | grep -vx "$dialog" | tail -n 1)
 xdotool mousemove --window "$area_readout" 20 10 click 3
 wait_until "the area read-out's system menu to open" menu_open
