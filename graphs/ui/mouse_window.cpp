@@ -93,6 +93,7 @@ void on_left_down(window_handle window, std::int32_t long_param) {
         return;
     }
     invalidate_window(window, true);
+    invalidate_window(main_window, true); // the main window's summary counts the point at once
 }
 
 void on_mouse_move(window_handle window, std::int32_t long_param) {

@@ -8,9 +8,11 @@
 #include "methods/ui/interpolation_result.h"
 #include "methods/ui/point_dialog.h"
 #include "platform/dialog.h"
+#include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
+#include "ui/main_window_handle.h"
 
 namespace {
 
@@ -30,7 +32,14 @@ bool refuse_repeated_x(int i, Purpose purpose) {
     show_message(active_window(), interpolation_message(InterpolationMessage::same_x).text,
                  caption);
     take_back_entry_point(i, current_function);
+    invalidate_window(main_window, true);
     return true;
+}
+
+// Point i into the current function's saved set; the main window's summary counts it at once.
+void keep_point(int i) {
+    store_entry_point(i, entered_point.x, entered_point.y, current_function);
+    invalidate_window(main_window, true);
 }
 
 // Points 0 .. last of the work table, typed one by one into the work table and the current
@@ -38,13 +47,13 @@ bool refuse_repeated_x(int i, Purpose purpose) {
 bool type_points(Purpose purpose, double& y0) {
     const int last = point_count() - 1;
     if (!ask_for_point(0)) return false;
-    store_entry_point(0, entered_point.x, entered_point.y, current_function);
+    keep_point(0);
     y0 = entered_point.y;
     bool complete = true;
     for (int i = 1; i <= last; ++i) {
         complete = ask_for_point(i);
         if (!complete) break;
-        store_entry_point(i, entered_point.x, entered_point.y, current_function);
+        keep_point(i);
         if (refuse_repeated_x(i, purpose)) --i; // the same point number is asked again
     }
     point_table.last = last;

@@ -10,6 +10,7 @@
 #include "graphs/ui/area_window.h"
 #include "graphs/ui/graph_extras.h"
 #include "graphs/ui/graph_picture.h"
+#include "graphs/ui/mouse_window.h"
 #include "methods/method_bounds.h"
 #include "methods/point_drag.h"
 #include "platform/menu.h"
@@ -133,6 +134,47 @@ TEST_F(ClassroomTest, LongFormulaInTheSummaryGoesOnOverLinesInsideTheClient) {
             for (int x = 690; x < 700; ++x)
                 ASSERT_EQ(client_pixel(main, x, y), rgb(255, 255, 255)) << x << ", " << y;
     }
+}
+
+// The summary counts the entry points as they come in, clicked in the mouse window or typed in
+// the point dialogs, before the method has run.
+TEST_F(ClassroomTest, SummaryCountsEntryPointsAsTheyAreClickedOrTyped) {
+    {
+        ui_script script;
+        script.dialog(dlg_point_count).type(count_field, "3").press(id_ok);
+        send_command(main, cmd_interpolate_mouse);
+    }
+    ASSERT_TRUE(mouse_window_open);
+    resize_client(mouse_window, 400, 300);
+    click(mouse_window, 216, 134);
+    process_events();
+    EXPECT_EQ(summary_of(main).at(2), "1 entry point");
+    click(mouse_window, 232, 102);
+    process_events();
+    EXPECT_EQ(summary_of(main).at(2), "2 entry points");
+    destroy_window(mouse_window); // closed before all points are in: nothing to interpolate
+    process_events();
+
+    define(1, "x");
+    current_function = 1;
+    show_function_changes();
+    std::vector<std::string> while_typing;
+    ui_script script;
+    script.dialog(dlg_approximation).type(count_field, "3").press(id_ok);
+    for (const char* point : {"0", "1", "2"})
+        script.dialog(dlg_point)
+            .then([&](window_handle) {
+                process_events();
+                while_typing.push_back(summary_of(main).at(4));
+            })
+            .type(point_x_field, point)
+            .type(point_y_field, point)
+            .press(id_ok);
+    script.dialog(dlg_approximation_result).press(id_cancel);
+    send_command(main, cmd_straight_line);
+    EXPECT_EQ(while_typing,
+              (std::vector<std::string>{"typed \xB7 no entry points", "typed \xB7 1 entry point",
+                                        "typed \xB7 2 entry points"}));
 }
 
 TEST_F(ClassroomTest, AxisNumbersAndGridAreOffUntilChosenAndDrawUnderTheCurve) {
