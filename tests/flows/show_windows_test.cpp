@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -210,6 +211,11 @@ TEST_F(ShowWindows, SolutionGraphDrawsThePointsAndCopiesThem) {
     for (int y = top; y < top + 40; ++y)
         curve_near_end |= client_pixel(w, 574, y) == rgb(0, 0, 255);
     EXPECT_TRUE(curve_near_end);
+    // Numbers on both axes at round steps: x by 0.2 over 0 .. 1, y by 0.5 over 1 .. e.
+    const std::vector<std::string> texts = painted_texts(w);
+    for (const char* number : {"0.0", "0.2", "0.8", "1.0", "1.5", "2.0", "2.5"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), number), texts.end()) << number;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "3.0"), texts.end()) << "e is below 3";
     press_keys(w, "Ctrl+C");
     const std::string table = clipboard_text();
     EXPECT_EQ(table.substr(0, 16), "x\ty\n0\t1\n0.03125\t");
