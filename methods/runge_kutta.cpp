@@ -1,12 +1,11 @@
-// The steps of RK-4 and the rows of eqdif.txt.
+// The steps of RK-4 and the file eqdif.txt.
 #include "methods/runge_kutta.h"
 
 #include "base/replace_file.h"
 #include "expr/evaluator.h"
 #include "methods/method_message.h"
-#include "methods/table_number.h"
+#include "methods/rk4_rows.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cmath>
@@ -30,11 +29,6 @@ const MethodMessage messages[] = {
     {"Can't write the file eqdif.txt:\n", error_caption},
 };
 
-// The reason of the last failed call, EIO when the library left none.
-int last_error() {
-    return errno != 0 ? errno : EIO;
-}
-
 // The step count for which h^4 |to - from| stays within tol; at least one step.
 double step_count(double from, double to, double tol) {
     double n = std::ceil(std::pow(std::pow(std::fabs(to - from), 5.0) / tol, 0.25));
@@ -49,11 +43,7 @@ bool increment(std::int16_t k, double x, double y, double h, double& k_out) {
     return true;
 }
 
-struct Step {
-    double k1, k2, k3, k4;
-};
-
-bool rk4_step(std::int16_t k, double x, double y, double h, Step& s) {
+bool rk4_step(std::int16_t k, double x, double y, double h, Rk4Step& s) {
     return increment(k, x, y, h, s.k1) && increment(k, x + h / 2, y + s.k1 / 2, h, s.k2) &&
            increment(k, x + h / 2, y + s.k2 / 2, h, s.k3) && increment(k, x + h, y + s.k3, h, s.k4);
 }
@@ -64,24 +54,6 @@ bool write_head(std::FILE* file) {
     std::memset(separator, '-', 75);
     separator[75] = '\0';
     return std::fprintf(file, "%s\r\n%s\r\n", header_line, separator) >= 0;
-}
-
-// One row: "%d" and six "    %lf" (table_number.h), then CR LF, in a buffer with room for six
-// of the longest numbers.
-bool write_row(std::FILE* file, int n, double x, double y, const Step& s) {
-    static constexpr char gap[] = "    ";
-    char row[16 + 6 * (sizeof gap - 1 + table_number_longest) + 2];
-    char* const last = row + sizeof row;
-    char* p = write_table_count(row, last, n);
-    for (double v : {x, y, s.k1, s.k2, s.k3, s.k4}) {
-        if (p == nullptr || last - p < std::ptrdiff_t(sizeof gap - 1)) return false;
-        p = write_table_number(std::copy_n(gap, sizeof gap - 1, p), last, v);
-    }
-    if (p == nullptr || last - p < 2) return false; // not reached: the row has room for all
-    *p++ = '\r';
-    *p++ = '\n';
-    const std::size_t length = std::size_t(p - row);
-    return std::fwrite(row, 1, length, file) == length;
 }
 
 // Gives the outcome a status and, for a failure, its message and the reason.
@@ -97,18 +69,18 @@ void set_status(Rk4Outcome& outcome, Rk4Status status, int error = 0) {
 // of a failed write, 0 when every row was written.
 int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, double from,
                double h, Rk4Solution* points) {
+    Rk4RowWriter writer(file, outcome.steps + 1);
     double x = from;
     double y = y0;
     EvalError = 0;
+    bool stopped = false;
     for (int n = 0; n <= static_cast<int>(outcome.steps); ++n) {
-        Step s;
+        Rk4Step s;
         if (!rk4_step(k, x, y, h, s)) {
-            outcome.status = Rk4Status::stopped;
-            outcome.eval_error = EvalError;
-            return 0;
+            stopped = true;
+            break;
         }
-        if (!write_row(file, n, x, y, s)) return last_error();
-        ++outcome.rows;
+        if (!writer.add({n, x, y, s})) break;
         if (points) {
             points->x.push_back(x);
             points->y.push_back(y);
@@ -116,17 +88,23 @@ int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, 
         y = (2 * s.k2 + s.k1 + 2 * s.k3 + s.k4) / 6 + y;
         x = h + x;
     }
-    return 0;
+    const int error = writer.finish();
+    outcome.rows = writer.rows_written();
+    if (stopped && error == 0) {
+        outcome.status = Rk4Status::stopped;
+        outcome.eval_error = EvalError;
+    }
+    return error;
 }
 
 // Writes the head and the rows into the open file and closes it; the reason of a failure, or 0.
 int write_table(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, double from,
                 double to, Rk4Solution* points) {
     errno = 0;
-    int error = write_head(file) ? 0 : last_error();
+    int error = write_head(file) ? 0 : failure_reason();
     if (error == 0)
         error = write_rows(file, outcome, k, y0, from, (to - from) / outcome.steps, points);
-    if (std::fclose(file) != 0 && error == 0) error = last_error();
+    if (std::fclose(file) != 0 && error == 0) error = failure_reason();
     return error;
 }
 

@@ -164,22 +164,65 @@ TEST_F(RungeKutta, AFileThatCannotBeWrittenIsReportedWithItsReason) {
     EXPECT_EQ(o.rows, 0);
 
     // A write cut short by the file size limit: the earlier table stays whole and the unfinished
-    // one is not left behind.
+    // one is not left behind; for a short table and for one of 10001 rows, whose rows are
+    // written on a thread of their own.
     ASSERT_EQ(solve("y", 1, 0, 1, 1e-6).status, Rk4Status::written);
     const std::string before = file();
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    rlimit lowered = limit;
-    lowered.rlim_cur = 200;
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &lowered);
-    o = solve("y", 1, 0, 1, 1e-6);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, handler);
-    EXPECT_EQ(o.status, Rk4Status::write_failed);
-    EXPECT_STREQ(o.message, "Can't write the file eqdif.txt:\nFile too large");
-    EXPECT_EQ(file(), before);
-    EXPECT_EQ(folder_entries(), std::vector<std::string>{"eqdif.txt"});
+    for (double tol : {1e-6, 1e-16}) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        rlimit lowered = limit;
+        lowered.rlim_cur = 200;
+        void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &lowered);
+        o = solve("y", 1, 0, 1, tol);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_EQ(o.status, Rk4Status::write_failed) << tol;
+        EXPECT_STREQ(o.message, "Can't write the file eqdif.txt:\nFile too large");
+        EXPECT_EQ(file(), before);
+        EXPECT_EQ(folder_entries(), std::vector<std::string>{"eqdif.txt"});
+    }
+}
+
+// The table of f1 from (from, y0) in `steps` steps as printf writes it, row by row as each
+// step is done, up to the first failed evaluation; rows says how many rows it has.
+std::string table_by_printf(double y0, double from, double to, double steps, int& rows) {
+    std::string text = header + separator;
+    const double h = (to - from) / steps;
+    double x = from, y = y0;
+    auto increment = [&](double at_x, double at_y, double& k) {
+        const Evaluation f = evaluate_at(0, at_x, at_y);
+        k = f.value * h;
+        return f.code == 0;
+    };
+    for (rows = 0; rows <= int(steps); ++rows) {
+        double k1, k2, k3, k4;
+        if (!increment(x, y, k1) || !increment(x + h / 2, y + k1 / 2, k2) ||
+            !increment(x + h / 2, y + k2 / 2, k3) || !increment(x + h, y + k3, k4))
+            break;
+        char row[2048];
+        std::snprintf(row, sizeof row, "%d    %lf    %lf    %lf    %lf    %lf    %lf\r\n", rows, x,
+                      y, k1, k2, k3, k4);
+        text += row;
+        y = (2 * k2 + k1 + 2 * k3 + k4) / 6 + y;
+        x = h + x;
+    }
+    return text;
+}
+
+// A table of more rows than a block is written on a thread of its own while the steps go on:
+// its file is still printf's text of every row in order, whole or up to the failed evaluation.
+TEST_F(RungeKutta, LongTablesAreTheTextOfTheirRowsInOrder) {
+    for (const char* formula : {"sin(x)*y**2+3*x-1/(x+2)", "y*sqr(0.6-x)"}) {
+        const Rk4Outcome o = solve(formula, 0.5, 0, 1, 1e-16);
+        int rows = 0;
+        const std::string want = table_by_printf(0.5, 0, 1, o.steps, rows);
+        EXPECT_GT(rows, 5000) << formula;
+        EXPECT_EQ(o.rows, rows) << formula;
+        EXPECT_EQ(o.status, rows == o.steps + 1 ? Rk4Status::written : Rk4Status::stopped);
+        EXPECT_TRUE(file() == want) << formula << ": the file differs from printf's table";
+    }
 }
 
 TEST_F(RungeKutta, ALinkOrPipeNamedEqdifTxtIsReplacedNotWrittenThrough) {
