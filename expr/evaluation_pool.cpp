@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -32,8 +33,14 @@ struct RingBatch {
 
 class Pool {
 public:
+    // As many workers as the system will start: with fewer, or none, the calling thread does
+    // the rest of the work itself.
     explicit Pool(int workers) : ring_(new RingBatch[ring_size]) {
-        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+        try {
+            for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // no more threads to be had: the ones started are the pool
+        }
     }
     ~Pool() {
         {

@@ -55,7 +55,8 @@ inline constexpr double pool_threshold = 1500000;
 // codes are those of evaluate_function_batch; the globals afterwards those it leaves.
 void evaluate_batches(std::int16_t k, double one_y, double points, const BatchRun& run);
 
-// The worker threads of the pool (started on first use): up to 8, one fewer than the cores.
+// The worker threads of the pool (started on first use): up to 8, one fewer than the cores, and
+// fewer, down to none, when the system refuses to start more.
 int evaluation_pool_size();
 
 // evaluate_batches with the pool turned off or on (it is on at start), for measuring the one

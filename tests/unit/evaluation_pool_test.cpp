@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <pthread.h>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -151,6 +153,36 @@ int threads_of_this_process() {
 TEST(EvaluationPoolDeathTest, StartsOnceAtTheFirstLargeRunAndNotForASmallOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(run_and_count_threads(), ::testing::ExitedWithCode(0), "");
+}
+
+// Ends the process with 0 when large runs, with no thread to be had (every new thread asks for
+// more address space than the process may take), give the samples of one thread on the calling
+// thread, and the pool reports no worker.
+[[noreturn]] void run_without_threads() {
+    copy_text(function_slots[0], "10*sin(x)+x/4");
+    const SampleLoop large = sample_loop(1920, 16, 1000);
+    const CurveRun one = curve(0, large, false);
+    pthread_attr_t huge_stacks;
+    pthread_attr_init(&huge_stacks);
+    pthread_attr_setstacksize(&huge_stacks, std::size_t(1) << 40);
+    pthread_setattr_default_np(&huge_stacks);
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    const rlimit room{rlim_t(pages) * 4096 + (rlim_t(1) << 30), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &room);
+    const bool same = curve(0, large, true) == one && curve(0, large, true) == one;
+    std::fprintf(stderr, "same samples: %d; a pool of %d\n", int(same), evaluation_pool_size());
+    std::exit(same && evaluation_pool_size() == 0 ? 0 : 1);
+}
+
+// In a process of its own: when the system refuses the pool's threads, curves are still drawn,
+// on the calling thread alone.
+TEST(EvaluationPoolDeathTest, WithoutThreadsTheCallingThreadEvaluatesAlone) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(run_without_threads(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
