@@ -124,15 +124,20 @@ void draw_frame(context_handle dc, const Frame& f) {
     line(dc, f.left, f.bottom, f.left, f.top);
 }
 
-// The points joined in order; a point that is not a number breaks the line. Few points are
-// also marked, so that the steps show.
+// A point that has a place in the plot: both its numbers are finite.
+bool plotted(const Rk4Solution& s, std::size_t i) {
+    return std::isfinite(s.x[i]) && std::isfinite(s.y[i]);
+}
+
+// The points joined in order; a point that is not a number breaks the line and is not marked.
+// Few points are also marked, so that the steps show.
 void draw_solution(context_handle dc, const Frame& f) {
     const Rk4Solution& s = last_runs.solution;
     const pen_handle pen = create_pen(2, curve);
     select_pen(dc, pen);
     bool joined = false;
     for (std::size_t i = 0; i < s.x.size(); ++i) {
-        const bool usable = std::isfinite(s.x[i]) && std::isfinite(s.y[i]);
+        const bool usable = plotted(s, i);
         if (usable && joined) line_to(dc, f.px(s.x[i]), f.py(s.y[i]));
         if (usable) move_to(dc, f.px(s.x[i]), f.py(s.y[i]));
         joined = usable;
@@ -140,8 +145,10 @@ void draw_solution(context_handle dc, const Frame& f) {
     static const brush_handle marks = create_brush(curve); // brushes are kept for the run
     if (s.x.size() <= 60)
         for (std::size_t i = 0; i < s.x.size(); ++i)
-            fill_rect(dc, {f.px(s.x[i]) - 2, f.py(s.y[i]) - 2, f.px(s.x[i]) + 3, f.py(s.y[i]) + 3},
-                      marks);
+            if (plotted(s, i))
+                fill_rect(dc,
+                          {f.px(s.x[i]) - 2, f.py(s.y[i]) - 2, f.px(s.x[i]) + 3, f.py(s.y[i]) + 3},
+                          marks);
     select_pen(dc, {});
     delete_pen(pen);
 }

@@ -246,4 +246,28 @@ TEST_F(ShowWindows, SolutionGraphDrawsThePointsAndCopiesThem) {
     EXPECT_FALSE(is_window(w));
 }
 
+// A value that is not a number (inf times 0 at x = 0, with no evaluation error) has no place in
+// the plot: it is neither joined nor marked, where a mark once became a bar across the window.
+TEST_F(ShowWindows, SolutionGraphLeavesOutValuesThatAreNotNumbers) {
+    use_search_path("bin");
+    define(0, "10**300*10**300*x");
+    ui_script script;
+    script.dialog(dlg_tolerance).type(tolerance_field, "1000").press(id_ok);
+    script.dialog(dlg_differential_equation)
+        .type(y0_field, "1")
+        .type(xo_field, "0")
+        .type(xn_field, "2")
+        .press(id_ok);
+    script.message_box("Quadrivex", "");
+    send_command(main, cmd_differential_equation);
+    const window_handle w = open(cmd_show_solution_graph, "Solution graph");
+    resize_client(w, 600, 400);
+    press_keys(w, "Ctrl+C");
+    ASSERT_NE(clipboard_text().find("\n2\t-nan\n"), std::string::npos) << clipboard_text();
+    int blue = 0;
+    for (int x = 0; x < 600; ++x)
+        for (int y = 0; y < 400; ++y) blue += client_pixel(w, x, y) == rgb(0, 0, 255);
+    EXPECT_EQ(blue, 25) << "only the mark of (0, 1)";
+}
+
 } // namespace
