@@ -18,6 +18,8 @@
 #include "ui/function_text_change.h"
 #include "ui/main_window_handle.h"
 
+#include <cstring>
+
 namespace {
 
 // The drag in progress: the window that picked a point, and which point. The window captures
@@ -26,6 +28,7 @@ struct PendingDrag {
     window_handle window;
     int dragged_point = -1;
     DragOrigin origin{};       // the function as the press found it
+    DragOrigin shown{};        // the function as the drag last left it
     bool moved = false;        // a live position is shown
     std::int32_t latest = 0;   // the last mouse position not yet shown
     bool update_pending = false;
@@ -80,6 +83,21 @@ void on_create(int k, window_handle window) {
 
 void end_drag() {
     drag = {};
+}
+
+// True when the function is no longer what the drag last left it, because a command run while
+// the button was held (Ctrl+T, say) gave it other points or another text: the drag then has
+// nothing to put back or to drop, and ends without a change.
+bool drag_overtaken(int k) {
+    const DragOrigin now = remember_drag_origin(std::int16_t(k));
+    return std::memcmp(&now.points, &drag.shown.points, sizeof now.points) != 0 ||
+           std::strcmp(now.text, drag.shown.text) != 0;
+}
+
+void end_overtaken_drag(window_handle window) {
+    release_capture();
+    end_drag();
+    invalidate_window(window, true);
 }
 
 // Derives the function again from the dropped point without a result dialog. The quiet flag
@@ -149,6 +167,10 @@ void on_mouse_move(int k, window_handle window, std::int32_t long_param) {
 void show_live_drag(int k, window_handle window) {
     if (drag.window != window || !drag.update_pending) return;
     drag.update_pending = false;
+    if (drag_overtaken(k)) {
+        end_overtaken_drag(window);
+        return;
+    }
     if (inside_client(window, drag.latest)) {
         const GraphPoint p = graph_point_at(k, window, drag.latest);
         preview_quietly(k, drag.dragged_point, p);
@@ -156,6 +178,7 @@ void show_live_drag(int k, window_handle window) {
         restore_drag_origin(std::int16_t(k), drag.origin);
     }
     drag.moved = true;
+    drag.shown = remember_drag_origin(std::int16_t(k));
     announce_function_text_change();
     repaint_graph_windows(k);
     update_window(window);
@@ -185,6 +208,7 @@ void on_left_down(int k, window_handle window, std::int32_t long_param) {
     drag.window = window;
     drag.dragged_point = i;
     drag.origin = remember_drag_origin(std::int16_t(k));
+    drag.shown = drag.origin;
     set_capture(window);
     const Client c = client_of(window);
     const context_handle dc = get_context(window);
@@ -197,6 +221,10 @@ void on_left_down(int k, window_handle window, std::int32_t long_param) {
 // A release outside the client puts nothing down: the point stays where it was.
 void on_left_up(int k, window_handle window, std::int32_t long_param) {
     if (drag.window != window) return;
+    if (drag_overtaken(k)) {
+        end_overtaken_drag(window);
+        return;
+    }
     release_capture();
     const int i = drag.dragged_point;
     if (drag.moved) restore_drag_origin(std::int16_t(k), drag.origin);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -438,6 +439,38 @@ TEST_F(ClassroomTest, DraggedPointDerivesTheFunctionLiveAndTheDropIsTheDesigns) 
     define(0, "2*x +1");
     drop_entry_point(0, 2, 2, 2);
     EXPECT_EQ(dropped, function_slots[0]);
+    EXPECT_EQ(rederive_quietly, 0);
+}
+
+// A command run while a moved point is held (Ctrl+T, which enters two points of its own by the
+// keyboard) replaces the set and the text the drag started from: the drag has nothing left to
+// put back or drop, and the command's result stays, through the next move and the release.
+TEST_F(ClassroomTest, ACommandDuringALiveDragKeepsItsResult) {
+    define(0, "2*x +1");
+    save_points(0, {0, 1, 2}, {1, 3, 5}, derived_straight_line);
+    const window_handle graph = open_graph(0);
+    mouse_down(graph, 232, 70); // point 2 at (2, 5)
+    mouse_move(graph, 232, 118);
+    process_events();
+    ASSERT_STREQ(function_slots[0], "0.5*x +1.5") << "derived while the button is held";
+    {
+        ui_script script;
+        script.dialog(dlg_point_count).type(count_field, "2").press(id_ok);
+        for (const char* x : {"0", "1"})
+            script.dialog(dlg_point).type(point_x_field, x).type(point_y_field, x).press(id_ok);
+        script.dialog(dlg_interpolation_result).expect_text(formula_output, "+x ").press(id_ok);
+        run_main_loop([&] { press_keys(graph, "Ctrl+T"); });
+        EXPECT_TRUE(script.finished());
+    }
+    ASSERT_STREQ(function_slots[0], "+x ");
+    const EntryPoints entered = entry_points[0];
+    mouse_move(graph, 232, 100);
+    process_events();
+    EXPECT_STREQ(function_slots[0], "+x ") << "a move shows nothing of the old set";
+    mouse_up(graph, 232, 100);
+    EXPECT_STREQ(function_slots[0], "+x ");
+    EXPECT_EQ(std::memcmp(&entry_points[0], &entered, sizeof entered), 0) << "the two points stay";
+    EXPECT_FALSE(get_capture());
     EXPECT_EQ(rederive_quietly, 0);
 }
 
