@@ -59,7 +59,8 @@ void run_program_batch(const FormulaProgram& program, const BatchPoints& points,
     const int chunk = std::min(chunk_points, scratch_doubles / (program.lane_count - 1));
     // lanes 0 and 1 point into the caller's x and y, which the steps only read
     double* lanes[program_register_capacity];
-    for (int lane = 2; lane < program.lane_count; ++lane) lanes[lane] = scratch + (lane - 1) * chunk;
+    for (int lane = 2; lane < program.lane_count; ++lane)
+        lanes[lane] = scratch + (lane - 1) * chunk;
     if (points.y == nullptr) std::fill(scratch, scratch + chunk, points.one_y);
     for (std::size_t first = 0; first < points.n; first += std::size_t(chunk)) {
         lanes[x_lane] = const_cast<double*>(points.x + first);

@@ -5,11 +5,11 @@
 // global, the evaluator's included. The pool's worker threads only compute: each runs
 // run_program_batch (batch_evaluation.h), which reads a compiled program and an array of points
 // and writes arrays of values and codes, and nothing else, and then the run's after step if it
-// has one, pure arithmetic on the batch alone (a graph maps its values to pixels there). Everything else stays on the thread
-// that calls evaluate_in_batches: it makes the points of each batch, checks the slot's text,
-// settles each batch into the evaluator's globals and hands the batches to its consumer in
-// their order, so the consumer sees exactly what one thread would have given it. While it waits
-// for the next batch in order it evaluates batches itself.
+// has one, pure arithmetic on the batch alone (a graph maps its values to pixels there).
+// Everything else stays on the thread that calls evaluate_in_batches: it makes the points of
+// each batch, checks the slot's text, settles each batch into the evaluator's globals and hands
+// the batches to its consumer in their order, so the consumer sees exactly what one thread would
+// have given it. While it waits for the next batch in order it evaluates batches itself.
 //
 // A run whose work stays under a threshold (about what one core does in a few milliseconds) does
 // not touch the pool at all; neither does a run started while another is under way (a paint

@@ -192,7 +192,8 @@ bool Compiler::emit_binary(Operation operation, const Operand& left, const Opera
     const int a = location_[left.value], b = location_[right.value];
     const BatchOperand l = batch_operand(left.value), r = batch_operand(right.value);
     BatchStep batch{batch_binary_step(step, l.place, r.place), l.index, r.index};
-    if (step == BinaryStep::divide_by_nonzero && divides_as_reciprocal_product(constant(right.value)))
+    if (step == BinaryStep::divide_by_nonzero &&
+        divides_as_reciprocal_product(constant(right.value)))
         batch.run = batch_divide_by_power_of_two_step(l.place);
     if (in_flight(left.value))
         return emit(binary_step(step, OperandPlace::accumulator_register), 0, b, batch);

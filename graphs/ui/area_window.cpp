@@ -63,7 +63,8 @@ void on_paint(window_handle window) {
     const rect client = client_rect(window);
     const std::int16_t k = area_function();
     const bool numbers = view_of(window).numbers_and_grid;
-    if (numbers) draw_grid(dc, client.right, client.bottom, graph_scale[k], graph_background[area_index]);
+    if (numbers)
+        draw_grid(dc, client.right, client.bottom, graph_scale[k], graph_background[area_index]);
     draw_axes(dc, client.right, client.bottom);
     if (numbers) draw_axis_numbers(dc, client.right, client.bottom, graph_scale[k]);
     const pen_handle red = create_pen(1, shading_colour);

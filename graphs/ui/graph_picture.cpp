@@ -32,7 +32,7 @@ void draw_curve_pixels(context_handle dc, std::int16_t k, int w, int h, double s
     constexpr std::size_t piece = 512;
     pixel_position batch[piece];
     std::size_t samples = 0, n = 0; // samples of the piece so far, and their distinct pixels
-    for_each_curve_pixel_run(k, sample_loop(w, s, q), w, h, s, [&](PixelPoint p, std::int32_t count) {
+    const auto add_run = [&](PixelPoint p, std::int32_t count) {
         for (std::size_t left = std::size_t(count); left > 0;) {
             const std::size_t taken = std::min(left, piece - samples);
             batch[n++] = {p.x, p.y};
@@ -43,7 +43,8 @@ void draw_curve_pixels(context_handle dc, std::int16_t k, int w, int h, double s
                 samples = n = 0;
             }
         }
-    });
+    };
+    for_each_curve_pixel_run(k, sample_loop(w, s, q), w, h, s, add_run);
     set_pixels(dc, batch, n, c);
 }
 
