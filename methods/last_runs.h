@@ -1,6 +1,7 @@
-// The last run of each method that the user started, as its Show window presents it: the
-// method's own routines fill these records while they compute (they are handed the record),
-// and nothing here computes anything.
+// The last run of each method that the user started, as its Show window presents it. The
+// routines of interpolation, Simpson and RK-4 fill their records while they compute (they are
+// handed the record); the fit comparison is filled by compare_fits, which runs the five fits
+// and the best-fit choice on the approximation's points. Nothing here computes anything.
 #pragma once
 
 #include "base/fixed_text.h"

@@ -65,8 +65,8 @@ void set_status(Rk4Outcome& outcome, Rk4Status status, int error = 0) {
     if (error != 0) append_text(outcome.message, std::strerror(error));
 }
 
-// Writes the rows n = 0 .. N into the open file until an evaluation fails. Returns the reason
-// of a failed write, 0 when every row was written.
+// Writes the rows n = 0 .. N into the open file until an evaluation fails (then the status says
+// stopped). Returns the reason of a failed write, 0 when every row computed was written.
 int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, double from,
                double h, Rk4Solution* points) {
     Rk4RowWriter writer(file, outcome.steps + 1);
