@@ -1,6 +1,7 @@
 // Picture files on Qt: QFileDialog for the name, QImageWriter for PNG, QSvgGenerator for SVG.
 #include "platform/picture_file.h"
 
+#include "base/replace_file.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
@@ -13,7 +14,11 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <functional>
+
+#include <unistd.h>
 
 using namespace platform_qt;
 
@@ -65,10 +70,45 @@ void tell(char* reason, std::size_t size, const QString& why) {
     reason[n] = '\0';
 }
 
-bool open_for_writing(QFile& file, char* reason, std::size_t size) {
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
-    tell(reason, size, file.errorString());
+// Writes the file of path whole through a temporary file beside it (replace_file): a pipe of
+// that name is replaced, never waited on, and a failure leaves the file that was there. write
+// puts the content on the device; on failure false, with why in reason.
+bool write_whole(const char* path, const std::function<bool(QFile&)>& write, char* reason,
+                 std::size_t size) {
+    QString why;
+    const ReplaceResult result = replace_file(path, [&](int fd) {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return EIO;
+        }
+        errno = 0;
+        const bool written = write(file) && file.flush() && ::fsync(fd) == 0;
+        const int error = errno != 0 ? errno : EIO;
+        if (!written) why = file.errorString();
+        file.close();
+        return written ? 0 : error;
+    });
+    if (result.step == ReplaceStep::done) return true;
+    tell(reason, size, result.step == ReplaceStep::write && !why.isEmpty()
+                           ? why
+                           : QString::fromLocal8Bit(std::strerror(result.error)));
     return false;
+}
+
+// Repaints the window while the painter of an SVG drawing on file records the paint.
+bool record_paint(window_handle window, QSize client, const QString& title, QFile& file) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(client);
+    generator.setViewBox(QRect(QPoint(0, 0), client));
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    if (window_record* r = find_window(window)) r->vector_painter = &painter;
+    invalidate_window(window, true);
+    deliver_paint(window);
+    if (window_record* r = find_window(window)) r->vector_painter = nullptr;
+    return painter.end() && file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -100,13 +140,9 @@ bool save_bitmap_png(bitmap_handle bitmap, const char* path, char* reason, std::
         tell(reason, size, QStringLiteral("There is no picture to save."));
         return false;
     }
-    QFile file(QFile::decodeName(path));
-    if (!open_for_writing(file, reason, size)) return false;
-    QImageWriter writer(&file, "png");
-    if (writer.write(b->image) && file.flush()) return true;
-    tell(reason, size, writer.error() == QImageWriter::UnknownError ? file.errorString()
-                                                                    : writer.errorString());
-    return false;
+    return write_whole(
+        path, [&](QFile& file) { return QImageWriter(&file, "png").write(b->image); }, reason,
+        size);
 }
 
 bool save_client_svg(window_handle window, const char* path, char* reason, std::size_t size) {
@@ -115,20 +151,8 @@ bool save_client_svg(window_handle window, const char* path, char* reason, std::
         tell(reason, size, QStringLiteral("The window is gone."));
         return false;
     }
-    QFile file(QFile::decodeName(path));
-    if (!open_for_writing(file, reason, size)) return false;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(r->image.size());
-    generator.setViewBox(QRect(QPoint(0, 0), r->image.size()));
-    generator.setTitle(QString::fromStdString(r->class_name));
-    QPainter painter(&generator);
-    r->vector_painter = &painter;
-    invalidate_window(window, true);
-    deliver_paint(window);
-    if ((r = find_window(window))) r->vector_painter = nullptr;
-    painter.end();
-    if (file.flush() && file.error() == QFileDevice::NoError) return true;
-    tell(reason, size, file.errorString());
-    return false;
+    const QSize client = r->image.size();
+    const QString title = QString::fromStdString(r->class_name);
+    return write_whole(path, [&](QFile& file) { return record_paint(window, client, title, file); },
+                       reason, size);
 }

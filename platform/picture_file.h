@@ -15,6 +15,9 @@ enum class picture_format { none, png, svg };
 picture_format ask_picture_file(window_handle owner, const char* title, char* path,
                                 std::size_t size);
 
+// Both savers replace the file whole through a temporary file beside it (base/replace_file.h):
+// a pipe of that name is not waited on, and a failure leaves the file that was there.
+
 // Writes a bitmap's pixels as a PNG file. On failure false, with why in reason.
 bool save_bitmap_png(bitmap_handle bitmap, const char* path, char* reason, std::size_t size);
 

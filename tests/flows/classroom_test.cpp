@@ -15,6 +15,8 @@
 #include "methods/point_drag.h"
 #include "platform/menu.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -411,6 +413,36 @@ TEST_F(ClassroomTest, AFailedSaveSaysWhyAndACancelDoesNothing) {
     EXPECT_EQ(text.rfind("Can't save the picture as\n" + nowhere + ":\n", 0), 0u) << text;
     EXPECT_GT(text.size(), nowhere.size() + 30) << "and why: " << text;
     expect_warning_box(script.message_boxes()[0], graph);
+}
+
+// A saved picture replaces the file of its name whole: a pipe of that name never holds the
+// program waiting for a reader, and a picture the user made private stays private.
+TEST_F(ClassroomTest, SavingReplacesAPipeOrAnOldPictureWhole) {
+    define(0, "x");
+    const window_handle graph = open_graph(0);
+    const std::string pipe = path_of("pipe.png"), svg_pipe = path_of("pipe.svg");
+    const std::string old = path_of("old.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(svg_pipe.c_str(), 0600), 0);
+    {
+        ui_script script;
+        script.save_file_dialog("Save picture", old.c_str());
+        choose_system_menu_item(graph, cmd_save_picture);
+    }
+    ASSERT_EQ(chmod(old.c_str(), 0600), 0);
+    {
+        ui_script script;
+        for (const std::string* name : {&pipe, &svg_pipe, &old})
+            script.save_file_dialog("Save picture", name->c_str());
+        for (int k = 0; k < 3; ++k) choose_system_menu_item(graph, cmd_save_picture);
+        EXPECT_TRUE(script.message_boxes().empty());
+    }
+    EXPECT_EQ(read_picture_file(pipe.c_str()).width, 400);
+    EXPECT_TRUE(read_svg_file(svg_pipe.c_str()).valid);
+    struct stat info {};
+    ASSERT_EQ(stat(old.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(read_picture_file(old.c_str()).width, 400);
 }
 
 TEST_F(ClassroomTest, DraggedPointDerivesTheFunctionLiveAndTheDropIsTheDesigns) {
