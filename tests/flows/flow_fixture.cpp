@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
+#include "methods/data_points.h"
 #include "platform/accelerators.h"
 #include "platform/draw.h"
 #include "platform/entry.h"
@@ -104,6 +105,7 @@ void FlowTest::SetUp() {
     fs::current_path(directory);
     function_slots[0][0] = function_slots[1][0] = '\0';
     current_function = 0;
+    derivation_kind[0] = derivation_kind[1] = derived_none; // as a new process starts
     browser_command[0] = '\0';
     graph_open[0] = graph_open[1] = 0;
     mouse_window_open = 0;
