@@ -16,7 +16,6 @@ menu() { menu_keys "$main" "$@"; }
 
 # The top left part of the main window's client, where the summary stands.
 summary_shot() {
-    sleep 0.5
     import -window "$main" -crop 900x300+0+40 +repage "$session_dir/$1.png"
     cp "$session_dir/$1.png" "$shot_dir/$1.png"
 }
@@ -26,11 +25,20 @@ differ() {
     [ "${ae%% *}" != 0 ]
 }
 ink() { convert "$session_dir/$1.png" -threshold 50% -negate -format '%[fx:mean]' info:; }
+# Takes the shot $1 until it shows text.
+shows_text() {
+    summary_shot "$1"
+    awk -v v="$(ink "$1")" 'BEGIN { exit !(v > 0.005) }'
+}
+# Takes the shot $2 until it differs from the shot $1: the main window repaints in its own time.
+shot_differs() {
+    summary_shot "$2"
+    differ "$1" "$2"
+}
+summary_changed() { wait_until "the summary to $3" shot_differs "$1" "$2"; }
 
 step "the main window shows both functions, not defined, f1 current"
-summary_shot summary-empty
-awk -v v="$(ink summary-empty)" 'BEGIN { exit !(v > 0.005) }' ||
-    fail "the main window's client shows no text about the functions"
+wait_until "the main window's client to show text about the functions" shows_text summary-empty
 
 step "defining f1 changes the summary at once"
 menu alt+f d
@@ -38,22 +46,19 @@ dialog=$(wait_for_window "Define Function")
 text_to "$dialog" "x*x/8-2"
 keys_to "$dialog" Return
 wait_gone "$dialog" "Define Function"
-summary_shot summary-f1
-differ summary-empty summary-f1 || fail "the summary did not change when f1 was defined"
+summary_changed summary-empty summary-f1 "change when f1 is defined"
 
 step "choosing f2 as the current function moves the mark"
 keys_to "$main" ctrl+f
 dialog=$(wait_for_window "Function Select")
 keys_to "$dialog" Down Return
 wait_gone "$dialog" "Function Select"
-summary_shot summary-f2-current
-differ summary-f1 summary-f2-current || fail "the summary did not mark f2 as current"
+summary_changed summary-f1 summary-f2-current "mark f2 as current"
 keys_to "$main" ctrl+f
 dialog=$(wait_for_window "Function Select")
 keys_to "$dialog" Up Return # the focus starts on the ticked "Function #2"; Up ticks #1
 wait_gone "$dialog" "Function Select"
-summary_shot summary-f1-again
-differ summary-f2-current summary-f1-again || fail "the summary did not mark f1 again"
+summary_changed summary-f2-current summary-f1-again "mark f1 again"
 
 step "one notch of the wheel forward zooms the graph from 16 to 20 pixels a unit"
 keys_to "$main" ctrl+g

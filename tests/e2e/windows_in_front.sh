@@ -234,8 +234,8 @@ xdotool mousemove --window "$help" 200 200 click 1
 wait_until "the help to take the keyboard while the dialog is open" is_active "$help"
 above "$help" "$dialog" || fail "a click into the help left it behind the dialog"
 keys_here Next Next
-sleep 0.3
-[ "$(import -window "$help" rgb:- | md5sum)" != "$before" ] || fail "the help did not scroll"
+help_changed() { [ "$(import -window "$help" rgb:- | md5sum)" != "$before" ]; }
+wait_until "the help to scroll" help_changed
 shot help-beside-dialog
 read -r x y < <(link_in "$help") || fail "the help shows no link"
 xdotool mousemove --window "$help" "$x" "$y" click 1
