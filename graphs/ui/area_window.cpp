@@ -85,11 +85,15 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
 
 } // namespace
 
+// The window opens while its integration dialog stays open, so no dialog's end hands the
+// activation to it: its read-out, shown last, would take the keyboard. The area window takes it;
+// the dialog, topmost, stays above.
 window_handle create_area_window(window_handle owner) {
     const int width = screen_width(), height = screen_height();
     area_window =
         create_window(area_window_class, area_window_class, sizable_window_style, width / 4,
                       height / 4, width / 2, height / 2, owner, quadrivex_instance);
+    set_active_window(area_window);
     return area_window;
 }
 

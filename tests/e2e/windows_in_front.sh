@@ -196,6 +196,7 @@ keys_here Return
 sleep 0.3
 xdotool mousemove --window "$dialog" 256 34 click 1 # Show Area
 area=$(wait_for_window "Area calculated")
+wait_until "the area window, not its read-out, to be active" is_active "$area"
 above "$area" "${graphs[@]}" || fail "the area window is not above the graphs"
 above "$dialog" "$area" || fail "the area window covers the integration dialog"
 xdotool mousemove --window "$area" 30 30 click 1

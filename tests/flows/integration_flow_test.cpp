@@ -4,9 +4,11 @@
 
 #include "expr/eval_error.h"
 #include "graphs/ui/area_window.h"
+#include "graphs/ui/graph_registry.h"
 #include "methods/method_bounds.h"
 #include "methods/simpson.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
 
 namespace {
 
@@ -56,6 +58,28 @@ TEST_F(IntegrationFlow, IntegratesAsOftenAsAskedAndEnablesShowArea) {
     EXPECT_EQ(tolerance, 1e-6);
     EXPECT_EQ(xo, 0);
     EXPECT_EQ(xn, 3);
+}
+
+// Show Area gives the keyboard to the area window itself, not to its read-out, while the
+// dialog stays open; closing the area window hands it back to the dialog.
+TEST_F(IntegrationFlow, ShowAreaActivatesTheAreaWindowAndItsCloseTheDialog) {
+    define(0, "sin(x)*x");
+    ui_script script;
+    accept_tolerance(script);
+    dialog_step& step = script.dialog(dlg_integration);
+    integrate(step, "0", "3")
+        .press(show_area_button)
+        .then([](window_handle d) {
+            ASSERT_TRUE(is_window(area_window));
+            EXPECT_EQ(get_active_window(), area_window) << "not its read-out";
+            EXPECT_NE(get_active_window(), readout_of(area_window));
+            choose_system_menu_item(area_window, sys_close);
+            EXPECT_EQ(get_active_window(), d);
+        })
+        .expect_open()
+        .press(id_cancel);
+    send_command(main, cmd_integration);
+    EXPECT_TRUE(script.finished());
 }
 
 TEST_F(IntegrationFlow, ToleranceDialogRefusesBoundsThatAreNotPositive) {
