@@ -13,6 +13,7 @@ std::int16_t view_entry_points;
 void set_data_point_start_values() {
     entry_points[0].last = -1.0;
     entry_points[1].last = -1.0;
+    derivation_kind[0] = derivation_kind[1] = derived_none;
     points_from_keyboard = 1;
     view_entry_points = 0;
 }

@@ -50,7 +50,8 @@ extern std::int16_t points_from_keyboard;
 // it which saved set they reused (1 f1, 2 f2) or 0 for new points.
 extern std::int16_t view_entry_points;
 
-// Start values: no saved points for either function, points typed, marks hidden.
+// Start values: no saved points for either function, neither derived by a method, points typed,
+// marks hidden.
 void set_data_point_start_values();
 
 // Number of points in the work table: the integer part of its last index, plus 1.

@@ -18,6 +18,16 @@ TEST_F(DataPoints, StartWithNoSavedPoints) {
     EXPECT_EQ(view_entry_points, 0);
 }
 
+// A new start forgets how the functions were derived: the summary and a dragged point must not
+// take a method from before it.
+TEST_F(DataPoints, StartForgetsHowTheFunctionsWereDerived) {
+    derivation_kind[0] = derived_interpolation;
+    derivation_kind[1] = derived_straight_line;
+    set_data_point_start_values();
+    EXPECT_EQ(derivation_kind[0], derived_none);
+    EXPECT_EQ(derivation_kind[1], derived_none);
+}
+
 TEST_F(DataPoints, TypedPointsBeyondTheHundredthReachOnlyTheWorkTable) {
     for (int i = 0; i < 150; ++i) store_entry_point(i, i * 0.5, -i, 1);
     EXPECT_EQ(entry_points[1].last, 99.0);
