@@ -111,6 +111,28 @@ bool record_paint(window_handle window, QSize client, const QString& title, QFil
     return painter.end() && file.error() == QFileDevice::NoError;
 }
 
+// The desktop's save dialog. A name typed without an ending gets the chosen filter's before
+// the dialog looks for a file of that name, so that it asks before replacing that picture.
+QString ask_name(window_handle owner, const char* title, QString& filter) {
+    QStringList filters;
+    for (const format_entry& f : formats) filters << QLatin1String(f.filter);
+    QFileDialog dialog(top_widget(owner), from_program(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QLatin1String(formats[0].suffix));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        dialog.setDefaultSuffix(QLatin1String(entry_of_filter(f)->suffix));
+    });
+    ++modal_depth();
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    --modal_depth();
+    const QStringList names = dialog.selectedFiles();
+    if (!chosen || names.isEmpty()) return {};
+    filter = dialog.selectedNameFilter();
+    return names.front();
+}
+
 } // namespace
 
 picture_format ask_picture_file(window_handle owner, const char* title, char* path,
@@ -119,16 +141,10 @@ picture_format ask_picture_file(window_handle owner, const char* title, char* pa
     QString name;
     QString filter = QLatin1String(formats[0].filter);
     std::string answer;
-    if (observer() && observer()->file_dialog_opened(title ? title : "", answer)) {
+    if (observer() && observer()->file_dialog_opened(title ? title : "", answer))
         name = QString::fromStdString(answer);
-    } else {
-        QStringList filters;
-        for (const format_entry& f : formats) filters << QLatin1String(f.filter);
-        ++modal_depth();
-        name = QFileDialog::getSaveFileName(top_widget(owner), from_program(title), QString(),
-                                            filters.join(QLatin1String(";;")), &filter);
-        --modal_depth();
-    }
+    else
+        name = ask_name(owner, title, filter);
     if (name.isEmpty()) return picture_format::none;
     const picture_format format = settle_format(name, filter);
     return copy_out(QFile::encodeName(name), path, size) ? format : picture_format::none;

@@ -11,7 +11,8 @@ enum class picture_format { none, png, svg };
 // Asks for the name of a picture file with the desktop's own save dialog, captioned title and
 // offering PNG and SVG files. The chosen name goes into path (at most size - 1 bytes; a name
 // that does not fit counts as cancelled). The format follows the name's ending, else the
-// filter chosen; a name without an ending gets the filter's. None when the user cancelled.
+// filter chosen; a name without an ending gets the filter's, before the dialog asks whether to
+// replace a file of that name. None when the user cancelled.
 picture_format ask_picture_file(window_handle owner, const char* title, char* path,
                                 std::size_t size);
 

@@ -93,21 +93,28 @@ keys_to "$dialog" Escape
 wait_gone "$dialog" "Graph f(x)"
 
 # Chooses "Save picture..." (the item before "Copy to clipboard") and types the name into the
-# desktop's save dialog.
-save_as() {
+# desktop's save dialog; save_dialog is the dialog.
+type_save_name() {
     xdotool mousemove --window "$graph" 20 20 click 3
     wait_until "the system menu to open" menu_open
     xdotool key --clearmodifiers Up Up Return
     wait_until "the system menu to close" menu_closed
-    local dialog
-    dialog=$(wait_for_window "Save picture")
+    save_dialog=$(wait_for_window "Save picture")
     sleep 0.5
     shot "save-dialog-$(basename "$1")"
-    text_to "$dialog" "$1"
+    text_to "$save_dialog" "$1"
     xdotool key --clearmodifiers Return
-    wait_gone "$dialog" "Save picture"
+}
+save_as() {
+    type_save_name "$1"
+    wait_gone "$save_dialog" "Save picture"
     wait_until "$1 to be written" test -s "$1"
 }
+# The save dialog and its question both stand on the screen.
+save_question_open() {
+    [ "$(xdotool search --onlyvisible --name "$(name_pattern "Save picture")" | wc -l)" -ge 2 ]
+}
+save_question_closed() { ! save_question_open; }
 
 step "Save picture... writes a PNG of the client's pixels"
 copy_graph "$session_dir/copied.png"
@@ -116,6 +123,17 @@ save_as "$work/graph.png"
     fail "graph.png is $(identify -format '%m %wx%h' "$work/graph.png"), not a PNG of ${width}x${height}"
 ae=$(compare -metric AE "$work/graph.png" "$session_dir/copied.png" null: 2>&1 || true)
 [ "${ae%% *}" = 0 ] || fail "graph.png differs from the clipboard's copy in $ae pixels"
+
+step "a name typed without its ending is asked about before it replaces that picture"
+inode=$(stat -c %i "$work/graph.png")
+type_save_name "$work/graph"
+wait_until "the save dialog to ask before replacing graph.png" save_question_open
+shot replace-question
+xdotool key --clearmodifiers Escape # No: back to the dialog
+wait_until "the question to close" save_question_closed
+keys_to "$save_dialog" Escape
+wait_gone "$save_dialog" "Save picture"
+[ "$(stat -c %i "$work/graph.png")" = "$inode" ] || fail "graph.png was replaced unasked"
 
 step "Save picture... writes an SVG drawing of the same graph"
 save_as "$work/graph.svg"
