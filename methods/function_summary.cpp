@@ -14,8 +14,9 @@ struct Origin {
 };
 
 constexpr Origin origins[] = {
-    {1, "interpolation"}, {2, "straight-line fit"}, {3, "rational fit"},
-    {4, "parabola fit"},  {5, "exponential fit"},   {6, "power fit"},
+    {derived_interpolation, "interpolation"}, {derived_straight_line, "straight-line fit"},
+    {derived_rational, "rational fit"},       {derived_parabola, "parabola fit"},
+    {derived_exponential, "exponential fit"}, {derived_power, "power fit"},
 };
 
 } // namespace
