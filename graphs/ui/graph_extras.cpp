@@ -1,6 +1,7 @@
 // Drawing the grid, the numbered axes and the other function's curve.
 #include "graphs/ui/graph_extras.h"
 
+#include "expr/function_store.h"
 #include "graphs/axis_ticks.h"
 #include "graphs/graph_mapping.h"
 #include "graphs/graph_settings.h"
@@ -94,12 +95,16 @@ void draw_other_curve(context_handle dc, std::int16_t k, int w, int h, double s,
 }
 
 void draw_curve_legend(context_handle dc, std::int16_t k) {
+    static constexpr const char* names[2][2] = {{"f1", "f1 not defined"},
+                                                {"f2", "f2 not defined"}};
     const bool opaque = set_text_opaque(dc, false);
-    const colour before = set_text_colour(dc, k == 0 ? curve_colour : other_curve_colour);
-    const text_extent e = measure_text(dc, "f1");
-    text_out(dc, 6, 4, "f1", 2);
-    set_text_colour(dc, k == 1 ? curve_colour : other_curve_colour);
-    text_out(dc, 6, 4 + e.height, "f2", 2);
+    const colour before = set_text_colour(dc, curve_colour);
+    const int line_height = measure_text(dc, "f1").height;
+    for (int j = 0; j < 2; ++j) {
+        const char* name = names[j][function_slots[j][0] == '\0'];
+        set_text_colour(dc, j == k ? curve_colour : other_curve_colour);
+        text_out(dc, 6, 4 + j * line_height, name, -1);
+    }
     set_text_colour(dc, before);
     set_text_opaque(dc, opaque);
 }

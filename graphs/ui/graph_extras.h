@@ -31,5 +31,6 @@ void draw_axis_numbers(context_handle dc, int w, int h, double s);
 void draw_other_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q);
 
 // "f1" and "f2" in the top left corner, each in the colour of its curve in the window of
-// function k.
+// function k; a function with no text reads "f1 not defined" or "f2 not defined" there, as it
+// draws no curve.
 void draw_curve_legend(context_handle dc, std::int16_t k);

@@ -300,6 +300,32 @@ TEST_F(ClassroomTest, OtherFunctionDrawsInGreenUnderTheWindowsOwnCurve) {
     EXPECT_EQ(picture_of(graph), before);
 }
 
+// With no text the other function draws no curve, and its legend line says why, in its colour.
+TEST_F(ClassroomTest, LegendSaysTheOtherFunctionIsNotDefined) {
+    define(0, "x/2");
+    const window_handle graph = open_graph(0);
+    choose_system_menu_item(graph, cmd_other_function);
+    std::vector<std::string> texts = painted_texts(graph);
+    EXPECT_TRUE(has_text(texts, "f1") && has_text(texts, "f2 not defined"));
+    EXPECT_FALSE(has_text(texts, "f2"));
+    const Pixels green = pixels_of(graph, other_curve_colour);
+    EXPECT_FALSE(green.empty()) << "the legend line is green";
+    for (const auto& p : green)
+        EXPECT_TRUE(p.first < 120 && p.second < 40) << "green outside the legend at " << p.first
+                                                    << "," << p.second;
+
+    {
+        ui_script script;
+        script.dialog(dlg_define_function).type(define_formula_field, "0-x").press(id_ok);
+        current_function = 1;
+        send_command(main, cmd_define_function);
+    }
+    texts = painted_texts(graph);
+    EXPECT_TRUE(has_text(texts, "f1") && has_text(texts, "f2"));
+    EXPECT_FALSE(has_text(texts, "f2 not defined"));
+    EXPECT_EQ(client_pixel(graph, 100, 150 - 100), other_curve_colour) << "-x at x = -6.25";
+}
+
 TEST_F(ClassroomTest, SavedPngIsTheClipboardsPictureAndSvgHoldsTheSamePicture) {
     define(0, "x*x/8-2");
     const window_handle graph = open_graph(0);
