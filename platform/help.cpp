@@ -3,16 +3,21 @@
 #include "platform/help.h"
 
 #include "platform/qt/controls.h"
+#include "platform/qt/frame_widget.h"
 #include "platform/qt/observer.h"
 #include "platform/qt/state.h"
 #include "platform/qt/window_hints.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace platform_qt;
@@ -75,6 +80,12 @@ public:
     }
 };
 
+// Where the user last left a viewer; none until one has been shown.
+std::optional<QPoint>& users_place() {
+    static std::optional<QPoint> place;
+    return place;
+}
+
 // The viewer is a window of its own, no child of the window that asked for it: the program's
 // modal dialogs block only their owners, so the help stays free to scroll and follow links
 // while a dialog is open. The desktop keeps it in front of the program's first window (the
@@ -125,6 +136,22 @@ public:
     }
 
     help_browser* browser = nullptr;
+
+protected:
+    // Escape closes the viewer, as it closes the program's other windows beside the work.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && !event->modifiers()) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    // Wherever the user leaves the viewer, the next one opens.
+    void moveEvent(QMoveEvent* event) override {
+        if (isVisible()) users_place() = pos();
+        QWidget::moveEvent(event);
+    }
 };
 
 QPointer<help_viewer>& viewer() {
@@ -141,9 +168,33 @@ window_handle first_owner(window_handle w) {
     return w;
 }
 
-// A viewer without its record was destroyed and waits to be deleted: it is not reused.
+// The size of the viewer with the desktop's frame around it. A viewer not yet framed borrows
+// the main window's frame, and a few pixels more on each side for the borders that a
+// maximised main window's frame leaves out.
+QSize framed_size(const QWidget& viewer, const QWidget* main) {
+    if (viewer.frameGeometry() != viewer.geometry() || !main) return viewer.frameGeometry().size();
+    constexpr int border_allowance = 4;
+    const QSize frame = main->frameGeometry().size() - main->geometry().size();
+    return viewer.size() + frame + QSize(2 * border_allowance, 2 * border_allowance);
+}
+
+// A first viewer goes beside the work: at the right edge of the screen's free area, its top
+// just below the main window's menu bar, so that the bar stays in sight and in reach.
+QPoint place_beside_work(const QWidget& viewer, QWidget* main) {
+    const QScreen* screen = main ? main->screen() : viewer.screen();
+    const QRect area = screen->availableGeometry();
+    const QSize framed = framed_size(viewer, main);
+    int top = area.top();
+    if (const auto* frame = dynamic_cast<const frame_widget*>(main))
+        top = frame->mapToGlobal(QPoint(0, frame->bar_height())).y();
+    top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - framed.height()));
+    return {std::max(area.left(), area.right() + 1 - framed.width()), top};
+}
+
+// A viewer without its record was destroyed, and a hidden one was closed: either waits to be
+// deleted and is not reused.
 help_viewer* open_viewer(window_handle owner) {
-    if (!viewer() || !handle_of_widget(viewer())) {
+    if (!viewer() || !handle_of_widget(viewer()) || !viewer()->isVisible()) {
         auto* v = new help_viewer;
         viewer() = v;
         window_handle h{next_id()};
@@ -152,6 +203,8 @@ help_viewer* open_viewer(window_handle owner) {
         r.widget = v;
         r.owner = owner;
         QObject::connect(v, &QObject::destroyed, [h] { windows().erase(h.id); });
+        QWidget* main = top_widget(first_owner(owner));
+        v->move(users_place().value_or(place_beside_work(*v, main)));
     }
     viewer()->show();
     keep_in_front_of(viewer(), top_widget(first_owner(owner)));

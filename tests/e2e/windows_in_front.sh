@@ -220,6 +220,16 @@ link_in() {
     import -window "$1" -depth 8 txt:- | awk '/#0000FF / {split($1, at, /[,:]/); print at[1], at[2]; exit}'
 }
 maximised() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+# The screen row just below the window's menu bar: the first row of its white client, looked
+# for at the window's left edge.
+bar_bottom_of() {
+    local y row
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
+    row=$(import -window "$1" -crop 1x200+2+0 -depth 8 txt:- |
+        awk '/#FFFFFF / {split($1, at, /[,:]/); print at[2]; exit}')
+    [ -n "$row" ] || fail "no white client below the menu bar of window $1"
+    echo $((y + row))
+}
 
 step "the help viewer: in front, free beside a dialog, in front of the maximised main window"
 maximised "$main" || fail "the main window is not maximised, as it starts"
@@ -227,11 +237,22 @@ keys_to "${graphs[0]}" F1
 help=$(wait_for_window "Quadrivex Help: Contents")
 wait_until "the help to be active" is_active "$help"
 above "$help" "$main" "${graphs[@]}" || fail "the help opened behind the program's windows"
+read -r left top right bottom < <(frame_of "$help")
+((left >= 0 && right <= screen_w && bottom <= screen_h)) ||
+    fail "the help lies at $left,$top-$right,$bottom, beyond the ${E2E_SCREEN} screen"
+bar_bottom=$(bar_bottom_of "$main")
+((top >= bar_bottom)) || fail "the help's frame (top $top) covers the menu bar (to $bar_bottom)"
+# The bar's Help item, at its right end above the viewer, opens its menu with a click.
+xdotool mousemove --window "$main" $((screen_w - 100)) 12 click 1
+wait_until "the main window's Help menu to open beside the help" menu_open
+keys_here Escape
+wait_until "the Help menu to close" menu_closed
 menu alt+f d
 dialog=$(wait_for_window "Define Function")
 wait_until "Define Function to take the keyboard beside the help" is_active "$dialog"
 before=$(import -window "$help" rgb:- | md5sum)
-xdotool mousemove --window "$help" 200 200 click 1
+# The help's right part: at 1280x800 the centred dialog covers its left part.
+xdotool mousemove --window "$help" 560 200 click 1
 wait_until "the help to take the keyboard while the dialog is open" is_active "$help"
 above "$help" "$dialog" || fail "a click into the help left it behind the dialog"
 keys_here Next Next
@@ -247,6 +268,8 @@ wait_gone "$dialog" "Define Function"
 xdotool mousemove --window "$main" $((screen_w - 20)) $((screen_h - 20)) click 1
 wait_until "the main window to be active" is_active "$main"
 above "$help" "$main" || fail "a click into the main window hid the help"
+keys_to "$help" Escape
+wait_gone "$help" "Quadrivex Help"
 
 menu alt+f x
 wait_until "the program to end" process_gone "$program_pid"

@@ -59,4 +59,39 @@ TEST_F(HelpTest, TheCompiledBooksHoldTheRequestedPages) {
     destroy_window(help_viewer_window());
 }
 
+// The viewer opens beside the work: wholly on the screen at its right edge, its top below the
+// main window's menu bar. Escape closes it, and the next viewer opens where the user left it.
+TEST_F(HelpTest, TheViewerOpensBelowTheMenuBarAndEscapeClosesIt) {
+    ui_script script;
+    script.carry_out_programs_and_help();
+    send_command(main, cmd_help_index);
+    window_handle help = help_viewer_window();
+    ASSERT_TRUE(help);
+    const rect place = window_rect(help);
+    const int bar_bottom = window_rect(main).bottom - client_rect(main).bottom;
+    EXPECT_GE(place.top, bar_bottom) << "the menu bar stays in sight";
+    EXPECT_GE(place.left, 0);
+    EXPECT_LE(place.bottom, screen_height());
+    EXPECT_LE(place.right, screen_width());
+    EXPECT_GE(place.right, screen_width() - 16) << "at the right edge";
+
+    press_keys_on_focus(help, "Escape");
+    EXPECT_FALSE(is_window_visible(help));
+    send_command(main, cmd_help_index);
+    help = help_viewer_window();
+    ASSERT_TRUE(help && is_window_visible(help)) << "a new request after Escape shows help";
+    EXPECT_EQ(window_rect(help).left, place.left);
+    EXPECT_EQ(window_rect(help).top, place.top);
+
+    set_window_pos(help, z_order::keep, 40, 200, 0, 0, pos_keep_size);
+    press_keys(help, "Escape");
+    EXPECT_FALSE(is_window_visible(help));
+    send_command(main, cmd_hints);
+    help = help_viewer_window();
+    ASSERT_TRUE(help);
+    EXPECT_EQ(window_rect(help).left, 40) << "where the user left it";
+    EXPECT_EQ(window_rect(help).top, 200);
+    destroy_window(help);
+}
+
 } // namespace
