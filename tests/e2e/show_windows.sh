@@ -20,6 +20,7 @@ pass_start_up_screen
 
 menu() { menu_keys "$main" "$@"; }
 active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }
+is_active() { [ "$(active_window)" = "$1" ]; }
 
 # Runs a dialog: waits for it, types the fields, presses Enter and waits for it to close.
 dialog_with() {
@@ -83,6 +84,9 @@ dialog_with "Error"
 dialog_with "Differential Equation (RK-4)" 1 0 1
 wait_until "eqdif.txt to be written" test -s "$work/eqdif.txt"
 
+# The clipboard holds the program's copy, in copy.
+copied() { copy=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) && [ "$copy" != none ]; }
+
 # Opens the window by its item's letter, checks that it is in front, copies its table with
 # Ctrl+C and checks the copy's first line and its number of lines; Escape closes it.
 show_window() {
@@ -90,12 +94,13 @@ show_window() {
     step "Show > $name"
     menu alt+n s "$letter"
     id=$(wait_for_window "$name")
-    wait_until "\"$name\" to be the active window" test "$(active_window)" = "$id"
+    wait_until "\"$name\" to be the active window" is_active "$id"
     sleep 0.3
     shot "${name// /-}"
     printf 'none' | xclip -selection clipboard -i
     keys_to "$id" ctrl+c
-    copy=$(timeout "$E2E_WAIT" xclip -o -selection clipboard) || fail "no copy of $name"
+    # The keys reach the program in its own time: until it has copied, xclip still serves none.
+    wait_until "the copy of $name on the clipboard" copied
     [ "$(head -n 1 <<<"$copy")" = "$header" ] ||
         fail "the copy of $name starts with \"$(head -n 1 <<<"$copy")\", not \"$header\""
     [ "$(wc -l <<<"$copy")" -eq "$lines" ] ||

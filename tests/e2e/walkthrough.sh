@@ -71,7 +71,8 @@ wait_gone "$dialog" "Define Function"
 
 step "Save Functions writes quadvx.def"
 menu alt+f s
-wait_until "quadvx.def of 520 bytes" test "$(file_size "$work/quadvx.def")" -eq 520
+has_size() { [ "$(file_size "$1")" -eq "$2" ]; }
+wait_until "quadvx.def of 520 bytes" has_size "$work/quadvx.def" 520
 [ "$(head -c 2 "$work/quadvx.def" | od -An -c | tr -s ' ')" = " y \\0" ] ||
     fail "quadvx.def does not start with f1's text: $(od -c "$work/quadvx.def" | head -n 2)"
 [ "$(tail -c +261 "$work/quadvx.def" | head -c 1 | od -An -tx1 | tr -d ' ')" = 00 ] ||
