@@ -164,7 +164,7 @@ void rebuild_menu_bar(window_handle w) {
 
 } // namespace platform_qt
 
-void open_system_menu(window_handle window) {
+void platform_qt::open_system_menu_at(window_handle window, const QPoint& at) {
     window_record* r = find_window(window);
     const menu_record* m = r ? find_menu(r->system_menu) : nullptr;
     if (!m || !r->widget) return;
@@ -172,9 +172,15 @@ void open_system_menu(window_handle window) {
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setObjectName(QStringLiteral("system_menu"));
     fill(popup, *m, window);
+    popup->popup(at);
+}
+
+void open_system_menu(window_handle window) {
+    window_record* r = find_window(window);
+    if (!r || !r->widget) return;
     QWidget* widget = r->widget;
     QPoint at = widget->rect().contains(widget->mapFromGlobal(QCursor::pos()))
                     ? QCursor::pos()
                     : widget->mapToGlobal(QPoint(0, 0));
-    popup->popup(at);
+    open_system_menu_at(window, at);
 }

@@ -20,6 +20,12 @@ bool is_system_menu_key(const QKeyEvent* event) {
     return event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier);
 }
 
+bool is_context_menu_key(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && held == Qt::NoModifier) ||
+           (event->key() == Qt::Key_F10 && held == Qt::ShiftModifier);
+}
+
 static std::uint16_t button_flags(const QMouseEvent* event) {
     std::uint16_t flags = 0;
     if (event->buttons() & Qt::LeftButton) flags |= mouse_left;
@@ -85,13 +91,9 @@ void client_view::wheelEvent(QWheelEvent* event) {
 }
 
 void client_view::keyPressEvent(QKeyEvent* event) {
-    window_record* r = find_window(handle_);
     alt_alone_ = event->key() == Qt::Key_Alt && !(event->modifiers() & ~Qt::AltModifier);
     if (event->key() == Qt::Key_F10 && !event->modifiers() && open_bar()) return;
-    if (is_system_menu_key(event)) {
-        if (r && (r->style & style_system_menu)) open_system_menu(handle_);
-        return;
-    }
+    if (open_system_menu_for(event)) return;
     if (int key = key_virtual(event)) send_message(handle_, msg_key_down, std::uint16_t(key), 0);
     if (int c = key_character(event)) send_message(handle_, msg_char, std::uint16_t(c), 0);
 }
@@ -118,6 +120,18 @@ bool client_view::event(QEvent* event) {
         return alt || QWidget::event(event);
     }
     return QWidget::event(event);
+}
+
+bool client_view::open_system_menu_for(const QKeyEvent* event) {
+    const bool context_key = is_context_menu_key(event);
+    if (!context_key && !is_system_menu_key(event)) return false;
+    window_record* r = find_window(handle_);
+    if (!r || !(r->style & style_system_menu)) return !context_key; // the keys go on as keys
+    if (context_key)
+        open_system_menu_at(handle_, mapToGlobal(QPoint(0, 0)));
+    else
+        open_system_menu(handle_);
+    return true;
 }
 
 bool client_view::open_bar() const {
@@ -184,6 +198,10 @@ void frame_widget::keyPressEvent(QKeyEvent* event) {
     window_record* r = find_window(handle_);
     if (is_system_menu_key(event) && r && (r->style & style_system_menu)) {
         open_system_menu(handle_);
+        return;
+    }
+    if (is_context_menu_key(event) && r && (r->style & style_system_menu)) {
+        open_system_menu_at(handle_, client_->mapToGlobal(QPoint(0, 0)));
         return;
     }
     QWidget::keyPressEvent(event);

@@ -29,6 +29,8 @@ private:
     void send_mouse(std::uint32_t message, QMouseEvent* event);
     // Opens the first menu of the window's bar; false when the window has no bar.
     bool open_bar() const;
+    // Opens the system menu for Alt+Space or a context-menu key; false for other keys.
+    bool open_system_menu_for(const QKeyEvent* event);
     window_handle handle_;
     int wheel_rest_ = 0;     // eighths of a degree short of a whole notch
     bool alt_alone_ = false; // Alt is down and no other key has come since
@@ -62,5 +64,8 @@ private:
 
 // True for Alt+Space, which opens the system menu in windows and dialogs alike.
 bool is_system_menu_key(const QKeyEvent* event);
+// True for the desktop's context-menu keys, Shift+F10 and the Menu key, which open a window's
+// system menu at the client's top-left corner (a window manager may keep Alt+Space).
+bool is_context_menu_key(const QKeyEvent* event);
 
 } // namespace platform_qt

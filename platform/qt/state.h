@@ -180,6 +180,8 @@ menu_handle build_system_menu(window_handle window);
 void delete_menu(menu_handle menu);
 // Rebuilds the Qt menu bar of a window from its menu record.
 void rebuild_menu_bar(window_handle w);
+// Opens a window's system menu with its top-left corner at the screen point.
+void open_system_menu_at(window_handle window, const QPoint& at);
 // Delivers a message through the event queue (menu choices arrive this way).
 void queue_message(window_handle w, std::uint32_t message, std::uint16_t word, std::int32_t lp);
 // Sends the application's activation change to every window and dialog.

@@ -3,7 +3,8 @@
 # using the keyboard as Ctrl+T does; F10 and Alt alone open the first menu and the arrow keys
 # walk the whole menu bar, its right-aligned part included; and the Define Function field takes
 # no more than a function's 259 characters, typed or pasted, so that OK accepts what the field
-# shows.
+# shows; Shift+F10 and the Menu key open a graph window's and a read-out's system menu (openbox
+# keeps Alt+Space), where the arrow keys and Return choose.
 # Usage: keys_and_field_limit.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$(realpath "$1")
@@ -71,6 +72,26 @@ wait_until "quadvx.def to be written" test -s "$work/quadvx.def"
 [ "$(head -c 259 "$work/quadvx.def")" = "${sum}x" ] &&
     [ "$(tail -c +260 "$work/quadvx.def" | head -c 1 | od -An -tx1 | tr -d ' ')" = 00 ] ||
     fail "f1 in quadvx.def is not the text the field showed"
+
+# The colour of one pixel of the window's client, as ImageMagick names it (#C0C0C0).
+pixel_of() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
+
+step "Shift+F10 opens the graph's system menu; the arrows and Return choose White background"
+keys_to "$main" ctrl+g
+scale=$(wait_for_window "Graph f(x)")
+keys_to "$scale" Return
+graph=$(wait_for_window "Graph f1(x)")
+[ "$(pixel_of "$graph" 5 5)" = "#C0C0C0" ] || fail "the graph does not open gray"
+menu_keys "$graph" shift+F10 Up Up Up Up Up Return
+graph_white() { [ "$(pixel_of "$graph" 5 5)" = "#FFFFFF" ]; }
+wait_until "the graph to turn white" graph_white
+shot graph-white-by-keys
+readout=$(wait_for_window "( x , y)")
+keys_to "$readout" Menu
+wait_until "the Menu key to open the read-out's system menu" menu_open
+shot readout-menu-by-key
+xdotool key --clearmodifiers Escape
+wait_until "the read-out's system menu to close" menu_closed
 
 menu_keys "$main" alt+f x
 wait_until "the program to end" process_gone "$program_pid"

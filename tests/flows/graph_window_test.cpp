@@ -4,7 +4,10 @@
 
 #include "app/window_classes.h"
 #include "graphs/graph_settings.h"
+#include "graphs/ui/area_window.h"
 #include "graphs/ui/graph_registry.h"
+#include "graphs/ui/mouse_window.h"
+#include "methods/method_bounds.h"
 #include "methods/method_message.h"
 #include "platform/menu.h"
 
@@ -342,6 +345,33 @@ TEST_F(GraphWindowTest, SystemMenuKeepsItsItemsAndAddsTheGraphCommands) {
     ASSERT_EQ(menu_item_count(readout), int(std::size(readout_items)));
     for (int i = 0; i < int(std::size(readout_items)); ++i)
         EXPECT_EQ(menu_item_command(readout, i), readout_items[i]) << i;
+}
+
+// Shift+F10 and the Menu key open the system menu of every window that has the program's, and
+// its items are chosen with the arrows: the fourth from the end is White background.
+TEST_F(GraphWindowTest, TheContextMenuKeysOpenTheSystemMenusAndTheArrowsChooseInThem) {
+    define(0, "x");
+    const window_handle graph = open_graph(0);
+    xo = 0;
+    xn = 1;
+    const window_handle area = create_area_window(main);
+    {
+        ui_script script;
+        script.dialog(dlg_point_count).type(count_field, "2").press(id_ok);
+        send_command(main, cmd_interpolate_mouse);
+    }
+    ASSERT_TRUE(mouse_window_open);
+    for (window_handle w : {graph, readout_of(graph), area, readout_of(area), mouse_window}) {
+        for (const char* key : {"Shift+F10", "Menu"}) {
+            press_keys(w, key);
+            EXPECT_TRUE(system_menu_open(true)) << window_class_name(w) << ", " << key;
+        }
+    }
+    press_keys(graph, "Shift+F10");
+    press_keys_as_routed(graph, "Up, Up, Up, Up, Up, Return");
+    EXPECT_FALSE(system_menu_open());
+    EXPECT_EQ(graph_background[0], background_white);
+    EXPECT_EQ(client_pixel(graph, 10, 10), white);
 }
 
 TEST_F(GraphWindowTest, BothGraphsTileWithTheirReadOutsAboveTheirRightEnds) {

@@ -6,6 +6,8 @@
 #include "test_window.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <cstring>
@@ -146,6 +148,35 @@ TEST_F(MenuTest, AltSpaceOpensTheSystemMenuAndItsStandardItemsWork) {
     EXPECT_FALSE(is_minimised(w));
     choose_system_menu_item(w, sys_close);
     EXPECT_FALSE(is_window(w));
+}
+
+// The desktop's context-menu keys open the system menu at the client's top-left corner, below
+// the bar, wherever the cursor is; a window without a system menu gets them as keys.
+TEST_F(MenuTest, ShiftF10AndTheMenuKeyOpenTheSystemMenuAtTheClientsCorner) {
+    window_handle w = open_with_bar();
+    QWidget* frame = shown_widget("Menu test");
+    ASSERT_NE(frame, nullptr);
+    const auto* bar = frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(bar, nullptr);
+    const QPoint corner = frame->mapToGlobal(QPoint(0, bar->height()));
+    QCursor::setPos(frame->mapToGlobal(QPoint(200, 150)));
+    for (const char* key : {"Shift+F10", "Menu"}) {
+        received().clear();
+        press_keys(w, key);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr) << key;
+        EXPECT_EQ(popup->objectName(), "system_menu") << key;
+        EXPECT_EQ(popup->pos(), corner) << key;
+        EXPECT_TRUE(system_menu_open(true));
+        EXPECT_EQ(count_of(msg_key_down, w), 0) << key << " is the menu's, not a key message";
+    }
+    window_handle plain = create_window(menu_class(), "No system menu",
+                                        style_caption | style_visible, 0, 0, 400, 200, {}, {});
+    opened.push_back(plain);
+    received().clear();
+    press_keys(plain, "Shift+F10");
+    EXPECT_FALSE(system_menu_open(true));
+    EXPECT_EQ(count_of(msg_key_down, plain), 1);
 }
 
 } // namespace
