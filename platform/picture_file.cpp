@@ -1,6 +1,7 @@
 // Picture files on Qt: QFileDialog for the name, QImageWriter for PNG, QSvgGenerator for SVG.
 #include "platform/picture_file.h"
 
+#include "base/fixed_text.h"
 #include "base/replace_file.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/observer.h"
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -63,11 +63,7 @@ bool copy_out(const QByteArray& text, char* out, std::size_t size) {
 }
 
 void tell(char* reason, std::size_t size, const QString& why) {
-    if (!reason || size == 0) return;
-    const QByteArray text = to_program(why);
-    const std::size_t n = std::min(size - 1, std::size_t(text.size()));
-    std::memcpy(reason, text.constData(), n);
-    reason[n] = '\0';
+    if (reason) copy_text(reason, size, to_program(why).constData());
 }
 
 // Writes the file of path whole through a temporary file beside it (replace_file): a pipe of
