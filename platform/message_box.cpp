@@ -38,8 +38,6 @@ int message_box(window_handle owner, const char* text, const char* caption, unsi
     ensure_started();
     owner = modal_owner(owner);
     QMessageBox box(top_widget(owner));
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     set_frame_role(&box, frame_role::dialog);
     box.setWindowTitle(from_program(caption));
     box.setTextFormat(Qt::PlainText);
@@ -47,6 +45,12 @@ int message_box(window_handle owner, const char* text, const char* caption, unsi
     box.setIcon(icon_for(style));
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    // After the modality, which sets the box's flags anew. On top while it is open, as the
+    // dialogs are: the help viewer joins that layer for as long as a modal loop runs, and
+    // would otherwise cover the box.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::WindowStaysOnTopHint);
     fit_caption(box, box.windowTitle());
     message_box_info info{owner, caption ? caption : "", text ? text : "", style};
     QTimer::singleShot(0, &box, [&] {

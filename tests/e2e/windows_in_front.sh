@@ -268,6 +268,15 @@ wait_gone "$dialog" "Define Function"
 xdotool mousemove --window "$main" $((screen_w - 20)) $((screen_h - 20)) click 1
 wait_until "the main window to be active" is_active "$main"
 above "$help" "$main" || fail "a click into the main window hid the help"
+# A message box of the main window (no fit has run: nothing to compare) comes in front of the
+# help, which the box's modal loop lifts into the dialogs' layer.
+menu alt+n s f
+box=$(wait_for_window "Quadrivex")
+wait_until "the message box to take the keyboard beside the help" is_active "$box"
+above "$box" "$help" || fail "the message box opened behind the help"
+shot message-box-beside-help
+keys_here Return
+wait_gone "$box" "Quadrivex"
 keys_to "$help" Escape
 wait_gone "$help" "Quadrivex Help"
 
