@@ -107,12 +107,15 @@ bool record_paint(window_handle window, QSize client, const QString& title, QFil
     return painter.end() && file.error() == QFileDevice::NoError;
 }
 
-// The desktop's save dialog. A name typed without an ending gets the chosen filter's before
-// the dialog looks for a file of that name, so that it asks before replacing that picture.
+// The desktop's save dialog, on top while it is open as the program's dialogs are (an open
+// integration dialog would cover it otherwise). A name typed without an ending gets the chosen
+// filter's before the dialog looks for a file of that name, so that it asks before replacing
+// that picture.
 QString ask_name(window_handle owner, const char* title, QString& filter) {
     QStringList filters;
     for (const format_entry& f : formats) filters << QLatin1String(f.filter);
     QFileDialog dialog(top_widget(owner), from_program(title));
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
@@ -120,9 +123,11 @@ QString ask_name(window_handle owner, const char* title, QString& filter) {
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
         dialog.setDefaultSuffix(QLatin1String(entry_of_filter(f)->suffix));
     });
-    ++modal_depth();
-    const bool chosen = dialog.exec() == QDialog::Accepted;
-    --modal_depth();
+    bool chosen = false;
+    {
+        modal_scope modal;
+        chosen = dialog.exec() == QDialog::Accepted;
+    }
     const QStringList names = dialog.selectedFiles();
     if (!chosen || names.isEmpty()) return {};
     filter = dialog.selectedNameFilter();

@@ -206,6 +206,9 @@ shot area-window
 xdotool mousemove --window "$area" 30 30 click 3
 wait_until "the area window's system menu to open" menu_open
 keys_here p # Save picture...
+save=$(wait_for_window "Save picture")
+shot save-dialog-over-integration
+above "$save" "$dialog" || fail "the save dialog opened behind the integration dialog"
 takes_keyboard "Save picture" Escape
 area_readout=$(stacking | grep -vx "$dialog" | tail -n 1)
 xdotool mousemove --window "$area_readout" 20 10 click 3
