@@ -153,11 +153,22 @@ void draw_solution(context_handle dc, const Frame& f) {
     delete_pen(pen);
 }
 
+// How many of the points have no place in the plot, said when there are any.
+std::string points_not_drawn(const Rk4Solution& s) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.x.size(); ++i) count += !plotted(s, i);
+    if (count == 0) return "";
+    return ", " + std::to_string(count) +
+           (count == 1 ? " of them not a finite number and not drawn"
+                       : " of them not finite numbers and not drawn");
+}
+
 std::string title() {
     const Rk4Solution& s = last_runs.solution;
     return "y' = " + std::string(function_name(s.function)) +
            "(x, y) = " + last_runs.solved_formula + ", y(" + table_number(s.from) +
-           ") = " + table_number(s.y0) + ", " + std::to_string(s.x.size()) + " points";
+           ") = " + table_number(s.y0) + ", " + std::to_string(s.x.size()) + " points" +
+           points_not_drawn(s);
 }
 
 void on_paint(window_handle window) {
