@@ -15,21 +15,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QFile>
 #include <QMouseEvent>
-#include <QSvgRenderer>
-#include <QXmlStreamReader>
-#include <QWheelEvent>
 #include <QPlainTextEdit>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -239,8 +240,8 @@ struct ui_script::state : modal_observer {
         }
         ++next;
         if (s->caption != title)
-            FAIL_AT(s->at) << "file dialog \"" << title << "\" is not the expected \""
-                           << s->caption << "\"";
+            FAIL_AT(s->at) << "file dialog \"" << title << "\" is not the expected \"" << s->caption
+                           << "\"";
         answer = s->text;
         return true;
     }
@@ -518,8 +519,8 @@ void turn_wheel(window_handle window, int x, int y, int notches) {
     QWidget* target = client_of(window);
     if (!target) return;
     const QPointF at(x, y);
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
     process_events();
 }
@@ -590,6 +591,32 @@ std::string clipboard_text() {
     return to_program(QGuiApplication::clipboard()->text()).toStdString();
 }
 
+namespace {
+
+// The table's columns as laid out on the screen, and its cells that they cut short.
+void measure_columns(QTableWidget* table, shown_text_table& shown) {
+    const QAbstractItemView* view = table;
+    const int grid = table->showGrid() ? 1 : 0;
+    shown.viewport_width = table->viewport()->width();
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const int width = table->columnWidth(c);
+        shown.columns.push_back(
+            {table->columnViewportPosition(c) + width, width,
+             std::max(view->sizeHintForColumn(c), table->horizontalHeader()->sectionSizeHint(c))});
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem* cell = table->item(r, c);
+            if (!cell ||
+                view->sizeHintForIndex(table->model()->index(r, c)).width() + grid <= width)
+                continue;
+            const std::string text = to_program(cell->text()).toStdString();
+            shown.cut.push_back(text);
+            if (cell->toolTip() != cell->text()) shown.cut_without_tip.push_back(text);
+        }
+    }
+}
+
+} // namespace
+
 shown_text_table text_table_of(window_handle window) {
     shown_text_table shown;
     QWidget* client = client_of(window);
@@ -609,6 +636,7 @@ shown_text_table text_table_of(window_handle window) {
     if (auto* note = client->findChild<QLabel*>(QStringLiteral("text_table_note")))
         shown.note = to_program(note->text()).toStdString();
     shown.has_focus = table->hasFocus() || QApplication::focusWidget() == table;
+    measure_columns(table, shown);
     return shown;
 }
 

@@ -178,6 +178,17 @@ struct shown_text_table {
     std::string cells;
     std::string note;
     bool has_focus = false; // the table has the keyboard focus
+    // Each column as shown: its right edge in the table's viewport (as scrolled now), its width,
+    // and the width that its header and widest cell need.
+    struct column {
+        int right = 0;
+        int width = 0;
+        int content = 0;
+    };
+    std::vector<column> columns;
+    int viewport_width = 0;
+    std::vector<std::string> cut;             // the cells that their column shows cut short
+    std::vector<std::string> cut_without_tip; // those of them whose tip is not their whole text
 };
 shown_text_table text_table_of(window_handle window);
 // Types keys on the widget that has the keyboard focus in the window (its table, say).

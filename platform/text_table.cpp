@@ -10,8 +10,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 using namespace platform_qt;
 
@@ -27,9 +34,14 @@ public:
         setWordWrap(false);
         verticalHeader()->hide();
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-        horizontalHeader()->setStretchLastSection(true);
+        horizontalHeader()->setStretchLastSection(false); // room beyond the columns stays blank
     }
     std::string cells;
+
+    // The width that shows the column's header and its widest cell whole.
+    int content_width(int column) const {
+        return std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -92,6 +104,41 @@ void fill(text_table_view* table, const QString& text) {
     table->resizeColumnsToContents();
 }
 
+// The one width that the widest columns are cut to so that all of them fit in room, not below
+// floor; no cut (INT_MAX) when they fit whole.
+int widest_allowed(std::vector<int> widths, int room, int floor) {
+    std::sort(widths.begin(), widths.end(), std::greater<>());
+    int rest = std::accumulate(widths.begin(), widths.end(), 0);
+    if (rest <= room) return INT_MAX;
+    for (std::size_t k = 0; k < widths.size(); ++k) {
+        rest -= widths[k]; // what the columns narrower than the k + 1 widest take
+        const int level = (room - rest) / int(k + 1);
+        const int next = k + 1 < widths.size() ? widths[k + 1] : 0;
+        if (level >= next) return std::max(level, floor);
+    }
+    return floor;
+}
+
+// Each cell of the column that its width cuts short shows its whole text as its tip.
+void tip_cut_cells(text_table_view* table, int column, int width) {
+    const int grid = table->showGrid() ? 1 : 0;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QTableWidgetItem* cell = table->item(r, column);
+        if (cell &&
+            table->sizeHintForIndex(table->model()->index(r, column)).width() + grid > width)
+            cell->setToolTip(cell->text());
+    }
+}
+
+// The width of the note's longest line, up to sixty characters: wider lines wrap.
+int note_width(const QLabel* note) {
+    const QFontMetrics metrics = note->fontMetrics();
+    int widest = 0;
+    for (const QString& line : note->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return std::min(widest, 60 * metrics.averageCharWidth());
+}
+
 } // namespace
 
 bool show_text_table(window_handle window, const char* cells, const char* note) {
@@ -111,4 +158,27 @@ bool copy_text_table(window_handle window) {
     const bool copied = empty_clipboard() && set_clipboard_text(table->cells.c_str());
     close_clipboard();
     return copied;
+}
+
+int fit_text_table(window_handle window, int room) {
+    text_table_view* table = table_of(window);
+    if (!table) return 0;
+    QWidget* client = client_of(window);
+    const QMargins margins = client->layout()->contentsMargins();
+    const int beside = margins.left() + margins.right();
+    const int around =
+        beside + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    std::vector<int> widths;
+    for (int c = 0; c < table->columnCount(); ++c) widths.push_back(table->content_width(c));
+    const int cap =
+        widest_allowed(widths, room - around, 12 * table->fontMetrics().averageCharWidth());
+    int total = around;
+    for (int c = 0; c < int(widths.size()); ++c) {
+        const int width = std::min(widths[c], cap);
+        table->setColumnWidth(c, width);
+        if (widths[c] > width) tip_cut_cells(table, c, width);
+        total += width;
+    }
+    const auto* note = client->findChild<QLabel*>(QStringLiteral("text_table_note"));
+    return std::max(total, beside + note_width(note));
 }

@@ -11,6 +11,11 @@
 // Shows the table and the note in the window's client, replacing what it showed; the first
 // call makes the table. False when the window is no top-level window.
 bool show_text_table(window_handle window, const char* cells, const char* note);
+// Sizes the columns to their texts, the widest cut to one width (never below a dozen
+// characters) so that all of them fit in a client `room` pixels wide where they can; a cell cut
+// short shows its whole text as its tip. Returns the client width that shows every column as
+// sized and the note's lines without wrapping them much; 0 when the window has no table.
+int fit_text_table(window_handle window, int room);
 // Places the window's whole table on the clipboard as its text; false when it has none or the
 // clipboard cannot take it.
 bool copy_text_table(window_handle window);

@@ -13,6 +13,7 @@
 #include "ui/main_window_handle.h"
 #include "ui/window_class_names.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -54,9 +55,25 @@ window_handle& window_of(ShowWindow which) {
     return open_windows[static_cast<int>(which)];
 }
 
+constexpr int screen_edge = 8; // kept free at the screen's sides, for the window's border
+
+// Widens a table window to show every column as far as the screen allows, never narrowing it
+// (its width may be the user's), and then keeps it wholly on the screen.
+void widen_to_table(window_handle window) {
+    const int room = screen_width() - 2 * screen_edge;
+    const rect r = window_rect(window);
+    const int now = r.right - r.left;
+    const int width = std::max(now, std::min(fit_text_table(window, room), room));
+    if (width == now) return;
+    const int x =
+        std::clamp(r.left, screen_edge, std::max(screen_edge, screen_edge + room - width));
+    set_window_pos(window, z_order::keep, x, r.top, width, r.bottom - r.top, 0);
+}
+
 void fill_table(ShowWindow which) {
     ShownTable t = item(which).table();
     show_text_table(window_of(which), t.cells.c_str(), t.note.c_str());
+    widen_to_table(window_of(which));
 }
 
 void forget(window_handle window) {
@@ -80,16 +97,16 @@ std::int32_t table_procedure(window_handle window, std::uint32_t message, std::u
 }
 
 // Every window is a sizable window of its own, owned by the main window, placed a little
-// apart from the others.
+// apart from the others. A table's window starts narrow and its table widens it.
 window_handle create(ShowWindow which, window_handle owner) {
     const int w = screen_width(), h = screen_height();
     const int offset = 24 * static_cast<int>(which);
-    const int x = w / 8 + offset, y = h / 8 + offset, width = w * 3 / 4, height = h / 2;
+    const int x = w / 8 + offset, y = h / 8 + offset, height = h / 2;
     if (which == ShowWindow::solution_graph)
-        return create_solution_graph(owner, x, y, width, height);
+        return create_solution_graph(owner, x, y, w * 3 / 4, height);
     if (!class_registered(table_class)) register_class({table_class, table_procedure});
-    return create_window(table_class, item(which).caption, sizable_window_style, x, y, width,
-                         height, owner, quadrivex_instance);
+    return create_window(table_class, item(which).caption, sizable_window_style, x, y, 0, height,
+                         owner, quadrivex_instance);
 }
 
 void open(ShowWindow which, window_handle main) {

@@ -4,6 +4,7 @@
 
 #include "expr/function_store.h"
 #include "methods/last_runs.h"
+#include "methods/method_tables.h"
 #include "methods/ui/show_windows.h"
 #include "platform/draw.h"
 
@@ -268,6 +269,129 @@ TEST_F(ShowWindows, SolutionGraphLeavesOutValuesThatAreNotNumbers) {
     for (int x = 0; x < 600; ++x)
         for (int y = 0; y < 400; ++y) blue += client_pixel(w, x, y) == rgb(0, 0, 255);
     EXPECT_EQ(blue, 25) << "only the mark of (0, 1)";
+}
+
+// The line above the plot says how many points are left out of it, and why.
+TEST_F(ShowWindows, SolutionGraphSaysHowManyPointsItCannotDraw) {
+    use_search_path("bin");
+    const struct {
+        const char* formula;
+        const char* tolerance;
+        const char* xn;
+        const char* line_ends;
+    } cases[] = {
+        {"y*y", "0.001", "2", ", 15 points, 5 of them not finite numbers and not drawn"},
+        {"10**300*10**300*x", "1000", "2",
+         ", 2 points, 1 of them not a finite number and not drawn"},
+        {"y", "0.000001", "1", "y(0) = 1, 33 points"},
+    };
+    for (const auto& c : cases) {
+        define(0, c.formula);
+        ui_script script;
+        script.dialog(dlg_tolerance).type(tolerance_field, c.tolerance).press(id_ok);
+        script.dialog(dlg_differential_equation)
+            .type(y0_field, "1")
+            .type(xo_field, "0")
+            .type(xn_field, c.xn)
+            .press(id_ok);
+        script.message_box("Quadrivex", "");
+        send_command(main, cmd_differential_equation);
+        const window_handle w = open(cmd_show_solution_graph, "Solution graph");
+        const std::vector<std::string> texts = painted_texts(w);
+        const std::string end = c.line_ends;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.size() >= end.size() && t.compare(t.size() - end.size(), end.size(), end) == 0;
+        })) << c.formula;
+        press_keys(w, "Escape");
+    }
+}
+
+// The tables as they open on the screen that the run gives: 800x600 in the flow run, and
+// 1280x800 and 1920x1080 in runs of their own (tests/flows/CMakeLists.txt).
+class ShowWindowsOnScreen : public ShowWindows {
+protected:
+    // Every column lies within the table's view, none stretched past its texts; the window lies
+    // wholly on the screen; a cell cut short shows its whole text as its tip, and from 1280
+    // pixels across there is room for every text whole. The copy is the method's table.
+    void expect_readable(window_handle w, const std::string& table) {
+        const shown_text_table shown = text_table_of(w);
+        ASSERT_FALSE(shown.columns.empty());
+        for (std::size_t c = 0; c < shown.columns.size(); ++c) {
+            EXPECT_LE(shown.columns[c].right, shown.viewport_width) << "column " << c;
+            EXPECT_LE(shown.columns[c].width, shown.columns[c].content) << "column " << c;
+        }
+        const rect r = window_rect(w);
+        EXPECT_GE(r.left, 0);
+        EXPECT_LE(r.right, screen_width());
+        EXPECT_LE(r.bottom, screen_height());
+        EXPECT_TRUE(shown.cut_without_tip.empty()) << shown.cut_without_tip.front();
+        if (screen_width() >= 1280) {
+            EXPECT_TRUE(shown.cut.empty()) << shown.cut.front();
+        }
+        EXPECT_EQ(copy_of(w), table);
+    }
+
+    void approximate(int command, const std::vector<const char*>& xy) {
+        ui_script script;
+        enter_points(script, dlg_approximation, xy);
+        script.dialog(dlg_approximation_result).press(id_cancel);
+        send_command(main, command);
+        EXPECT_TRUE(script.finished());
+    }
+};
+
+TEST_F(ShowWindowsOnScreen, FitComparisonShowsEveryColumn) {
+    const struct {
+        int command;
+        std::vector<const char*> xy;
+    } cases[] = {
+        // no straight line (mean slope 0) and no power (a y below 0): the long reasons
+        {cmd_parabola, {"-2", "4.5", "-1", "1", "1", "1.2", "3", "8"}},
+        {cmd_best_fit, {"1", "2.1", "2", "3.9", "3", "8.2", "4", "15.8", "5", "32.5", "6", "63.7"}},
+    };
+    for (const auto& c : cases) {
+        approximate(c.command, c.xy);
+        const window_handle w = open(cmd_show_fit_comparison, "Fit comparison");
+        expect_readable(w, fit_comparison_table(last_runs.fits).cells);
+        press_keys_on_focus(w, "Escape");
+    }
+}
+
+TEST_F(ShowWindowsOnScreen, DividedDifferencesOfSixPointsShowEveryColumn) {
+    ui_script script;
+    enter_points(script, dlg_point_count,
+                 {"0", "1", "1", "3", "2", "7.5", "3", "13", "4", "22.25", "5", "31"});
+    script.dialog(dlg_interpolation_result).press(id_cancel);
+    send_command(main, cmd_interpolate_keyboard);
+    const window_handle w = open(cmd_show_divided_differences, "Divided differences");
+    expect_readable(
+        w,
+        divided_differences_table(last_runs.interpolation, last_runs.interpolation_function).cells);
+}
+
+// A formula longer than the flow run's screen is wide: its column is cut to the room there is,
+// and the cell shows the formula whole as its tip; every other column stays in view.
+TEST_F(ShowWindows, IntegrationDetailsOfALongFormula) {
+    std::string formula = "x";
+    while (formula.size() < 240) formula += "+sin(x)*cos(x)";
+    define(0, formula.c_str());
+    ui_script script;
+    script.dialog(dlg_tolerance).type(tolerance_field, "1000").press(id_ok);
+    script.dialog(dlg_integration)
+        .type(xo_field, "0")
+        .type(xn_field, "1")
+        .press(id_ok)
+        .press(id_cancel);
+    send_command(main, cmd_integration);
+    const window_handle w = open(cmd_show_integration_details, "Integration details");
+    const shown_text_table shown = text_table_of(w);
+    ASSERT_EQ(shown.cut.size(), 1u);
+    EXPECT_EQ(shown.cut.front(), "f1(x, 0) = " + formula);
+    EXPECT_TRUE(shown.cut_without_tip.empty());
+    for (const auto& column : shown.columns) EXPECT_LE(column.right, shown.viewport_width);
+    const rect r = window_rect(w);
+    EXPECT_GE(r.left, 0);
+    EXPECT_LE(r.right, screen_width());
 }
 
 } // namespace
