@@ -791,6 +791,13 @@ window_handle find_window_by_caption(const char* caption) {
     return {};
 }
 
+rect window_frame_rect(window_handle window) {
+    const QWidget* widget = top_widget(window);
+    if (!widget) return {};
+    const QRect frame = widget->frameGeometry();
+    return {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
+}
+
 bool system_menu_open(bool close) {
     QMenu* popup = open_popup();
     const bool open = popup && popup->objectName() == QLatin1String("system_menu");

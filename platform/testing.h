@@ -237,6 +237,9 @@ void send_activation_change(bool active);
 void process_events();
 // The window whose caption is caption, none when there is no such window.
 window_handle find_window_by_caption(const char* caption);
+// The window's frame on the screen: its outside rectangle with the desktop's border and title
+// bar around it.
+rect window_frame_rect(window_handle window);
 // True while the window's system menu pop-up is open; closes it when close is set.
 bool system_menu_open(bool close = false);
 

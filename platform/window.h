@@ -73,6 +73,11 @@ bool is_minimised(window_handle window);
 // Moves and sizes a window and sets its topmost placement.
 void set_window_pos(window_handle window, z_order order, int x, int y, int width, int height,
                     unsigned flags);
+// Moves a shown window, its size kept, beside other so that their frames do not overlap and its
+// frame lies wholly on the screen's free area: at the right of other if it fits there, else at
+// its left, else below it, else above it, level with other's top or left edge as far as the
+// area allows. Returns false and leaves the window where it is when no side fits.
+bool place_beside(window_handle window, window_handle other);
 // The window's outside rectangle in screen pixels.
 rect window_rect(window_handle window);
 // The client rectangle: (0, 0) to (width, height).

@@ -59,8 +59,9 @@ void open(window_handle dialog) {
     enable_window(get_dialog_item(dialog, show_area_button), false);
 }
 
+// The dialog, kept above the area window, moves beside it so that the area can be seen.
 void show_area(window_handle dialog) {
-    create_area_window(dialog);
+    place_beside(dialog, create_area_window(dialog));
 }
 
 constexpr DialogCommand integration_commands[] = {

@@ -2,9 +2,9 @@
 # The program among the desktop's windows, under Xvfb and openbox at the screen size given in
 # E2E_SCREEN: every window it opens comes in front and, if it is a dialog or a message box,
 # takes the keyboard without a click, whichever window it was opened from and however fast
-# the keys come; its frames show a close box only; the area window leaves the integration
-# dialog readable; and the help viewer stays usable beside a dialog (it scrolls, its links
-# work) and in front of the maximised main window.
+# the keys come; its frames show a close box only; the integration dialog moves beside the
+# area window, frames apart and on the screen, and stays above it; and the help viewer stays
+# usable beside a dialog (it scrolls, its links work) and in front of the maximised main window.
 # Usage: windows_in_front.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$(realpath "$1")
@@ -184,7 +184,7 @@ takes_keyboard "Graph f(x)" Escape
 keys_to "$mouse" alt+F4 # openbox's Close
 wait_gone "$mouse" "Entering points with mouse clicks"
 
-step "the area window comes in front of the graphs and leaves the integration dialog above it"
+step "the area window comes in front of the graphs, the integration dialog beside it and above"
 menu alt+n g
 takes_keyboard "Error" Return
 dialog=$(wait_for_window "Integration (Simpson)")
@@ -199,6 +199,16 @@ area=$(wait_for_window "Area calculated")
 wait_until "the area window, not its read-out, to be active" is_active "$area"
 above "$area" "${graphs[@]}" || fail "the area window is not above the graphs"
 above "$dialog" "$area" || fail "the area window covers the integration dialog"
+# Neither frame covers the other, and both lie wholly on the screen.
+on_screen() { (($1 >= 0 && $2 >= 0 && $3 <= screen_w && $4 <= screen_h)); }
+frames_apart() {
+    local al at ar ab dl dt dr db
+    read -r al at ar ab < <(frame_of "$area")
+    read -r dl dt dr db < <(frame_of "$dialog")
+    ((dl >= ar || dr <= al || dt >= ab || db <= at)) && on_screen $al $at $ar $ab &&
+        on_screen $dl $dt $dr $db
+}
+wait_until "the integration dialog to move beside the area window, both on the screen" frames_apart
 xdotool mousemove --window "$area" 30 30 click 1
 sleep 0.3
 above "$dialog" "$area" || fail "a click into the area window hides the integration dialog"

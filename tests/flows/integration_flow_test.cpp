@@ -10,6 +10,9 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 class IntegrationFlow : public MethodsFlow {
@@ -78,6 +81,52 @@ TEST_F(IntegrationFlow, ShowAreaActivatesTheAreaWindowAndItsCloseTheDialog) {
         })
         .expect_open()
         .press(id_cancel);
+    send_command(main, cmd_integration);
+    EXPECT_TRUE(script.finished());
+}
+
+// Show Area moves the dialog beside the new area window, frames apart and on the screen, and
+// leaves the area window where it opens: at its right where that fits, else at its left; on a
+// screen where no side fits (the offscreen platform's 800 x 800) the dialog stays centred. The
+// other screens run from tests/flows/CMakeLists.txt.
+TEST_F(IntegrationFlow, ShowAreaMovesTheDialogBesideTheAreaWindow) {
+    enum class Side { right, left, none };
+    const struct {
+        int width, height;
+        Side side;
+    } screens[] = {{1920, 1080, Side::right}, {1280, 800, Side::left}, {800, 800, Side::none}};
+    const int W = screen_width(), H = screen_height();
+    const auto row = std::find_if(std::begin(screens), std::end(screens),
+                                  [&](const auto& s) { return s.width == W && s.height == H; });
+    if (row == std::end(screens)) GTEST_SKIP() << "no expectation for a screen of " << W << " x " << H;
+    define(0, "sin(x)*x");
+    rect centred{};
+    const auto check_place = [&](window_handle d) {
+        const rect dialog = window_frame_rect(d), area = window_frame_rect(area_window);
+        EXPECT_EQ(window_rect(area_window).left, W / 4) << "the area window keeps its place";
+        EXPECT_EQ(window_rect(area_window).top, H / 4);
+        EXPECT_EQ(dialog.right - dialog.left, centred.right - centred.left) << "and its size";
+        EXPECT_EQ(dialog.bottom - dialog.top, centred.bottom - centred.top);
+        EXPECT_TRUE(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= W && dialog.bottom <= H)
+            << "on the screen";
+        EXPECT_EQ(get_active_window(), area_window);
+        switch (row->side) {
+        case Side::right: EXPECT_EQ(dialog.left, area.right); break;
+        case Side::left: EXPECT_EQ(dialog.right, area.left); break;
+        case Side::none: EXPECT_EQ(dialog.left, centred.left); return;
+        }
+        EXPECT_EQ(dialog.top, area.top) << "level with the area window";
+    };
+    ui_script script;
+    accept_tolerance(script);
+    dialog_step& step = script.dialog(dlg_integration);
+    integrate(step, "0", "3")
+        .then([&](window_handle d) { centred = window_frame_rect(d); })
+        .press(show_area_button)
+        .then(check_place)
+        .press(show_area_button) // the next area window opens where the first did
+        .then(check_place)
+        .keys("Escape");
     send_command(main, cmd_integration);
     EXPECT_TRUE(script.finished());
 }

@@ -1,0 +1,71 @@
+// Placing a window beside another so that neither covers the other, frames included.
+#include "platform/window.h"
+
+#include "platform/qt/state.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace platform_qt;
+
+namespace {
+
+// What a sizable window's frame may have below its client and a fixed-size dialog's lacks: the
+// grip bar of openbox is 4 pixels high, other desktops' are no higher.
+constexpr int grip_allowance = 8;
+
+QMargins frame_margins(const QWidget& w) {
+    const QRect frame = w.frameGeometry(), inner = w.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// The window's frame on the screen. A window that the desktop has not framed yet (it has just
+// been shown) lends the frame of the one that moves, with the grip bar's room added below.
+QRect frame_rect(const QWidget& w, QMargins lent) {
+    if (w.frameGeometry() != w.geometry()) return w.frameGeometry();
+    if (!lent.isNull()) lent.setBottom(lent.bottom() + grip_allowance);
+    return {w.pos(), w.size().grownBy(lent)};
+}
+
+// Where a frame of the given size starts on one side of the other frame, in the order tried:
+// at its right, at its left, below it, above it; aligned with its top or its left edge.
+using Side = QPoint (*)(const QRect& other, const QSize& size);
+constexpr Side sides[] = {
+    [](const QRect& o, const QSize&) { return QPoint(o.right() + 1, o.top()); },
+    [](const QRect& o, const QSize& s) { return QPoint(o.left() - s.width(), o.top()); },
+    [](const QRect& o, const QSize&) { return QPoint(o.left(), o.bottom() + 1); },
+    [](const QRect& o, const QSize& s) { return QPoint(o.left(), o.top() - s.height()); },
+};
+
+// The point moved as little as needed for a frame of that size to lie in the area.
+QPoint into_area(QPoint p, const QSize& size, const QRect& area) {
+    p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    return p;
+}
+
+} // namespace
+
+bool place_beside(window_handle window, window_handle other) {
+    QWidget* moving = top_widget(window);
+    const QWidget* fixed = top_widget(other);
+    if (!moving || !fixed || moving == fixed) return false;
+    const QScreen* screen = fixed->screen() ? fixed->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    const QRect area = screen->availableGeometry();
+    const QSize size = moving->frameGeometry().size();
+    const QRect beside = frame_rect(*fixed, frame_margins(*moving));
+    for (Side side : sides) {
+        const QRect place(into_area(side(beside, size), size, area), size);
+        if (!area.contains(place) || place.intersects(beside)) continue;
+        moving->move(place.topLeft());
+        return true;
+    }
+    return false;
+}
