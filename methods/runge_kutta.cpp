@@ -125,12 +125,17 @@ void start_solution(Rk4Solution& s, std::int16_t k, double y0, double from, doub
 
 } // namespace
 
+const MethodMessage* rk4_step_refusal(double from, double to, double tol) {
+    if (step_count(from, to, tol) <= rk4_step_limit) return nullptr;
+    return &messages[static_cast<int>(Rk4Status::refused)];
+}
+
 Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
                      const char* path, Rk4Solution* solution) {
     Rk4Outcome outcome{};
     outcome.steps = step_count(from, to, tol);
     set_status(outcome, Rk4Status::written);
-    if (!(outcome.steps <= rk4_step_limit)) {
+    if (rk4_step_refusal(from, to, tol)) {
         set_status(outcome, Rk4Status::refused);
         return outcome;
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "base/fixed_text.h"
+#include "methods/method_message.h"
 
 #include <cstdint>
 #include <vector>
@@ -48,6 +49,11 @@ struct Rk4Solution {
     std::vector<double> x; // xn of each row written
     std::vector<double> y; // yn of each row written
 };
+
+// The refusal of a solution from `from` to `to` within tol whose step count is beyond
+// rk4_step_limit: the message that solve_rk4 gives it, or null when solve_rk4 takes the
+// solution. A dialog asks first, to keep its fields open for a shorter interval.
+const MethodMessage* rk4_step_refusal(double from, double to, double tol);
 
 // Solves from `from` to `to` (they differ) within tol (above 0) for function k, and writes the
 // table to path (eqdif.txt in the program). When solution is given, a run that wrote its table

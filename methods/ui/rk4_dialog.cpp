@@ -27,8 +27,13 @@ void keep_solution(std::int16_t k) {
 }
 
 // Closes the dialog, writes the table and opens it. A table cut short by an evaluation error
-// is opened all the same; a file that cannot be written is not.
+// is opened all the same; a file that cannot be written is not. A solution of too many steps
+// is refused before the dialog closes, which keeps its values for a shorter interval.
 void solve(window_handle dialog, double y0) {
+    if (const MethodMessage* refusal = rk4_step_refusal(xo, xn, tolerance)) {
+        show_method_message(dialog, *refusal);
+        return;
+    }
     const std::int16_t k = current_function;
     end_dialog(dialog, 0);
     Rk4Outcome outcome = solve_rk4(k, y0, xo, xn, tolerance, eqdif_file_name, &last_runs.solution);

@@ -122,17 +122,31 @@ TEST_F(DifferentialEquationFlow, TableThatCannotBeCreatedIsReportedAndNotOpened)
     EXPECT_TRUE(script.started_programs().empty());
 }
 
+// The refusal leaves the dialog open with its values, so that a shorter interval can be typed.
 TEST_F(DifferentialEquationFlow, StepCountBeyondTheBoundIsRefusedAndNothingWritten) {
     define(0, "y");
     install_notepad();
+    window_handle dialog{};
     ui_script script;
-    solve(script, "1e-30", "1", "0", "1");
+    solve(script, "1e-30", "1", "0", "1")
+        .expect_open()
+        .expect_text(y0_field, "1")
+        .expect_text(xo_field, "0")
+        .expect_text(xn_field, "1")
+        .then([&](window_handle d) {
+            dialog = d;
+            EXPECT_FALSE(std::filesystem::exists(directory / "eqdif.txt"));
+            EXPECT_TRUE(script.started_programs().empty());
+        })
+        .type(xn_field, "0.001") // 5624 steps
+        .press(id_ok);
     script.message_box("Error!", "This solution would need more than 50000 steps.\n"
                                  "Use a larger error value or a shorter interval.");
     send_command(main, cmd_differential_equation);
     EXPECT_TRUE(script.finished());
-    EXPECT_FALSE(std::filesystem::exists(directory / "eqdif.txt"));
-    EXPECT_TRUE(script.started_programs().empty());
+    expect_owned_by(script, dialog);
+    EXPECT_NE(read_file("eqdif.txt").find("\r\n5624  "), std::string::npos) << "the last row";
+    EXPECT_EQ(script.started_programs().size(), 1u);
 }
 
 TEST_F(DifferentialEquationFlow, RkDialogNamesTheFieldsThatAreNotNumbers) {

@@ -316,8 +316,8 @@ TEST_F(HostileValues, ToleranceAndBoundsOfTheIntegration) {
     }
 }
 
-// The RK-4 dialog: values it refuses keep it open; the others give a bounded table or the
-// step bound's message.
+// The RK-4 dialog: values it refuses keep it open, and so does the step bound's message, with
+// the values typed; the others give a bounded table.
 TEST_F(HostileValues, RungeKuttaRefusesOrWritesABoundedTable) {
     define(0, "y");
     window_handle dialog{};
@@ -356,14 +356,23 @@ TEST_F(HostileValues, RungeKuttaRefusesOrWritesABoundedTable) {
         fs::remove(directory / eqdif_file_name);
         ui_script script;
         script.dialog(dlg_tolerance).type(tolerance_field, r.tolerance).press(id_ok);
-        script.dialog(dlg_differential_equation)
-            .type(y0_field, r.y0)
-            .type(xo_field, r.from)
-            .type(xn_field, r.to)
-            .press(id_ok);
-        if (r.rows == 0) script.message_box("Error!", too_many);
+        dialog_step& step = script.dialog(dlg_differential_equation)
+                                .then(keep_handle(dialog))
+                                .type(y0_field, r.y0)
+                                .type(xo_field, r.from)
+                                .type(xn_field, r.to)
+                                .press(id_ok);
+        if (r.rows == 0) {
+            script.message_box("Error!", too_many);
+            step.expect_open()
+                .expect_text(y0_field, r.y0)
+                .expect_text(xo_field, r.from)
+                .expect_text(xn_field, r.to)
+                .press(id_cancel);
+        }
         send_command(main, cmd_differential_equation);
         EXPECT_TRUE(script.finished());
+        if (r.rows == 0) expect_owned_by(script, dialog);
         const std::string table = read_file(eqdif_file_name);
         std::size_t lines = 0;
         for (std::size_t at = table.find("\r\n"); at != std::string::npos;

@@ -141,11 +141,20 @@ TEST_F(RungeKutta, TooManyStepsLeaveTheEarlierTableAlone) {
     EXPECT_NE(std::string(o.message).find("50000 steps"), std::string::npos)
         << "the message names another limit than rk4_step_limit";
     EXPECT_EQ(file(), before);
+    // asked before solving, as a dialog does: the same refusal
+    const MethodMessage* refusal = rk4_step_refusal(0, 1, 1e-20);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_STREQ(refusal->text, o.message);
+    EXPECT_STREQ(refusal->caption, o.caption);
     EXPECT_EQ(solve("y", 1, 0, 1e300, 1e-6).status, Rk4Status::refused); // infinite count
+    EXPECT_NE(rk4_step_refusal(0, 1e300, 1e-6), nullptr);
     // the largest table allowed: (1 / tol)^(1/4) steps on [0, 1]
-    o = solve("y", 0, 0, 1, std::pow(1.0 / rk4_step_limit, 4.0) * 1.000001);
+    const double largest = std::pow(1.0 / rk4_step_limit, 4.0) * 1.000001;
+    EXPECT_EQ(rk4_step_refusal(0, 1, largest), nullptr);
+    o = solve("y", 0, 0, 1, largest);
     EXPECT_EQ(o.status, Rk4Status::written);
     EXPECT_EQ(o.rows, 50001);
+    EXPECT_NE(rk4_step_refusal(0, 1, largest / 1.0001), nullptr) << "one step more";
 }
 
 TEST_F(RungeKutta, ATinyIntervalStillTakesOneStep) {
