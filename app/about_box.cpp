@@ -81,7 +81,8 @@ void open_email(window_handle box) {
     open_maker_address(box, maker_mail_address);
 }
 
-// Opening starts the banner; OK, Cancel and the two address buttons close the box.
+// Opening starts the banner; OK and Cancel close the box, and the two address buttons open
+// the maker's pages (closing the box when there is a browser to open them).
 constexpr DialogCommand about_commands[] = {{id_ok, close_about_box},
                                             {id_cancel, close_about_box},
                                             {about_home_page_button, open_home_page},

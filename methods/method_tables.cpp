@@ -46,16 +46,16 @@ std::string asked_for(std::int16_t asked) {
     return model ? model->name : "the function the points most look like";
 }
 
-// The result as the integration dialog writes it beside "Integral = ", even where the table's
-// rule would show more.
-std::string dialog_result(double value) {
+std::string count_of(int n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+// A number as the results write it (strip_zeros of "%.10lf"), as the integration dialog
+// writes its result beside "Integral = ".
+std::string plain_number(double value) {
     char text[number_text_capacity];
     strip_zeros(text, NumberStyle::plain, value);
     return text;
-}
-
-std::string count_of(int n, const char* what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
 } // namespace
@@ -65,10 +65,9 @@ const char* function_name(std::int16_t function) {
 }
 
 std::string table_number(double value) {
-    char text[number_text_capacity];
-    strip_zeros(text, NumberStyle::plain, value);
-    const std::string plain = text;
+    const std::string plain = plain_number(value);
     if (value == 0.0 || (plain != "0" && plain != "-0")) return plain;
+    char text[number_text_capacity];
     std::snprintf(text, sizeof text, "%.10g", value);
     use_decimal_point(text);
     return text;
@@ -129,7 +128,7 @@ ShownTable integration_table(const SimpsonDetails& d, const char* formula) {
               row({"tolerance", table_number(d.tolerance)}) +
               row({"fourth derivative estimate", table_number(d.fourth_derivative)}) +
               row({"estimated at x", where}) + row({"N", steps}) +
-              row({"h", table_number(d.step)}) + row({"result", dialog_result(d.integral)}) +
+              row({"h", table_number(d.step)}) + row({"result", plain_number(d.integral)}) +
               row({other + " with " + other_steps + " steps",
                    d.error_estimated ? table_number(d.other_integral) : "not computed"});
     const std::string formula_text = half ? "|S(N) - S(N/2)| / 15" : "16 |S(2N) - S(N)| / 15";

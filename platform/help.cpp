@@ -172,10 +172,11 @@ window_handle first_owner(window_handle w) {
 // the main window's frame, and a few pixels more on each side for the borders that a
 // maximised main window's frame leaves out.
 QSize framed_size(const QWidget& viewer, const QWidget* main) {
-    if (viewer.frameGeometry() != viewer.geometry() || !main) return viewer.frameGeometry().size();
     constexpr int border_allowance = 4;
-    const QSize frame = main->frameGeometry().size() - main->geometry().size();
-    return viewer.size() + frame + QSize(2 * border_allowance, 2 * border_allowance);
+    const QMargins lent = main ? frame_margins(*main) + QMargins(border_allowance, border_allowance,
+                                                                 border_allowance, border_allowance)
+                               : QMargins();
+    return frame_on_screen(viewer, lent).size();
 }
 
 // A first viewer goes beside the work: at the right edge of the screen's free area, its top

@@ -2,10 +2,9 @@
 #include "platform/window.h"
 
 #include "platform/qt/state.h"
+#include "platform/qt/window_hints.h"
 
 #include <QGuiApplication>
-#include <QMargins>
-#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,18 +18,12 @@ namespace {
 // grip bar of openbox is 4 pixels high, other desktops' are no higher.
 constexpr int grip_allowance = 8;
 
-QMargins frame_margins(const QWidget& w) {
-    const QRect frame = w.frameGeometry(), inner = w.geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
-
-// The window's frame on the screen. A window that the desktop has not framed yet (it has just
-// been shown) lends the frame of the one that moves, with the grip bar's room added below.
-QRect frame_rect(const QWidget& w, QMargins lent) {
-    if (w.frameGeometry() != w.geometry()) return w.frameGeometry();
+// The margins lent to a window not yet framed: those of the frame of the window that moves,
+// with the grip bar's room added below.
+QMargins lent_margins(const QWidget& moving) {
+    QMargins lent = frame_margins(moving);
     if (!lent.isNull()) lent.setBottom(lent.bottom() + grip_allowance);
-    return {w.pos(), w.size().grownBy(lent)};
+    return lent;
 }
 
 // Where a frame of the given size starts on one side of the other frame, in the order tried:
@@ -60,7 +53,7 @@ bool place_beside(window_handle window, window_handle other) {
     if (!screen) return false;
     const QRect area = screen->availableGeometry();
     const QSize size = moving->frameGeometry().size();
-    const QRect beside = frame_rect(*fixed, frame_margins(*moving));
+    const QRect beside = frame_on_screen(*fixed, lent_margins(*moving));
     for (Side side : sides) {
         const QRect place(into_area(side(beside, size), size, area), size);
         if (!area.contains(place) || place.intersects(beside)) continue;

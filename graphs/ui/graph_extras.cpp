@@ -8,7 +8,6 @@
 #include "graphs/ui/graph_picture.h"
 #include "platform/draw.h"
 
-
 namespace {
 
 constexpr int tick_half_length = 3;

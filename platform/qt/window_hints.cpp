@@ -110,4 +110,15 @@ void set_frame_role(QWidget* window, frame_role role) {
     if (window) new role_keeper(window, role);
 }
 
+QMargins frame_margins(const QWidget& window) {
+    const QRect frame = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+QRect frame_on_screen(const QWidget& window, const QMargins& lent) {
+    if (window.frameGeometry() != window.geometry()) return window.frameGeometry();
+    return {window.pos(), window.size().grownBy(lent)};
+}
+
 } // namespace platform_qt

@@ -2,6 +2,9 @@
 // which buttons its frame shows, and the window it is kept above.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+
 class QWidget;
 
 namespace platform_qt {
@@ -20,5 +23,12 @@ void set_frame_role(QWidget* window, frame_role role);
 // tool window of it, without making it that window's child for Qt (whose modal dialogs would
 // then block it).
 void keep_in_front_of(QWidget* window, QWidget* behind);
+
+// The widths of the desktop's frame around a shown window on each side; none before the
+// desktop has framed it.
+QMargins frame_margins(const QWidget& window);
+// The window's frame on the screen. A window that the desktop has not framed yet (it has just
+// been shown) is reckoned with the margins lent, from a window that has its frame.
+QRect frame_on_screen(const QWidget& window, const QMargins& lent);
 
 } // namespace platform_qt

@@ -8,10 +8,7 @@ program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
 start_x_session "$2"
 
-work="$session_dir/student"
-mkdir -p "$work"
-start_program
-pass_start_up_screen
+start_student_session
 menu() { menu_keys "$main" "$@"; }
 
 # The top left part of the main window's client, where the summary stands.

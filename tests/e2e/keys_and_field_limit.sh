@@ -12,10 +12,7 @@ source "$(dirname "$0")/x_session.sh"
 start_x_session "$2"
 need_tools od
 
-work="$session_dir/student"
-mkdir -p "$work"
-start_program
-pass_start_up_screen
+start_student_session
 
 for key in ctrl+k ctrl+t; do
     step "$key opens Interpolation, Using the keyboard"

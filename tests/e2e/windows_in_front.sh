@@ -11,10 +11,7 @@ program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
 start_x_session "$2"
 
-work="$session_dir/student"
-mkdir -p "$work"
-start_program
-pass_start_up_screen
+start_student_session
 read -r screen_w screen_h <<<"${E2E_SCREEN/x/ }"
 
 active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'; }

@@ -189,6 +189,15 @@ pass_start_up_screen() {
     main=$(wait_for_window "Quadrivex 1.1")
 }
 
+# A student's session: an empty folder $work to work in, the program started there and its
+# start-up screen passed; main is the main window.
+start_student_session() {
+    work="$session_dir/student"
+    mkdir -p "$work"
+    start_program
+    pass_start_up_screen
+}
+
 # The text of the field that has the focus in the dialog, through the clipboard.
 field_text() {
     keys_to "$1" ctrl+a ctrl+c

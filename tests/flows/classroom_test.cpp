@@ -64,6 +64,13 @@ protected:
     }
 
     std::string path_of(const char* name) const { return (directory / name).string(); }
+
+    // Save picture... chosen in window w and the file named path given to its dialog.
+    static void save_picture_as(window_handle w, const std::string& path) {
+        ui_script script;
+        script.save_file_dialog("Save picture", path.c_str());
+        choose_system_menu_item(w, cmd_save_picture);
+    }
 };
 
 // The summary's formula lines, in order, with "(current)" after the current one.
@@ -333,11 +340,7 @@ TEST_F(ClassroomTest, SavedPngIsTheClipboardsPictureAndSvgHoldsTheSamePicture) {
     choose_system_menu_item(graph, cmd_copy_to_clipboard);
     const clipboard_picture copied = clipboard_image();
     const std::vector<colour> before = picture_of(graph);
-    {
-        ui_script script;
-        script.save_file_dialog("Save picture", path_of("graph.png").c_str());
-        choose_system_menu_item(graph, cmd_save_picture);
-    }
+    save_picture_as(graph, path_of("graph.png"));
     const clipboard_picture saved = read_picture_file(path_of("graph.png").c_str());
     EXPECT_EQ(saved.width, 400);
     EXPECT_EQ(saved.height, 300);
@@ -374,11 +377,7 @@ TEST_F(ClassroomTest, SvgHoldsTheOtherCurveTheMarksAndTheAreaLines) {
     const window_handle graph = open_graph(0);
     ASSERT_NE(view_entry_points, 0);
     choose_system_menu_item(graph, cmd_other_function);
-    {
-        ui_script script;
-        script.save_file_dialog("Save picture", path_of("both.svg").c_str());
-        choose_system_menu_item(graph, cmd_save_picture);
-    }
+    save_picture_as(graph, path_of("both.svg"));
     const svg_drawing svg = read_svg_file(path_of("both.svg").c_str());
     ASSERT_TRUE(svg.valid);
     Pixels green, marks;
@@ -401,11 +400,7 @@ TEST_F(ClassroomTest, SvgHoldsTheOtherCurveTheMarksAndTheAreaLines) {
     const window_handle area = create_area_window(main);
     resize_client(area, 400, 300);
     choose_system_menu_item(area, cmd_axis_numbers);
-    {
-        ui_script script;
-        script.save_file_dialog("Save picture", path_of("area.svg").c_str());
-        choose_system_menu_item(area, cmd_save_picture);
-    }
+    save_picture_as(area, path_of("area.svg"));
     const svg_drawing shaded = read_svg_file(path_of("area.svg").c_str());
     ASSERT_TRUE(shaded.valid);
     std::set<int> red_columns, grid_columns, client_red;
@@ -450,11 +445,7 @@ TEST_F(ClassroomTest, SavingReplacesAPipeOrAnOldPictureWhole) {
     const std::string old = path_of("old.png");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(mkfifo(svg_pipe.c_str(), 0600), 0);
-    {
-        ui_script script;
-        script.save_file_dialog("Save picture", old.c_str());
-        choose_system_menu_item(graph, cmd_save_picture);
-    }
+    save_picture_as(graph, old);
     ASSERT_EQ(chmod(old.c_str(), 0600), 0);
     {
         ui_script script;
@@ -511,15 +502,7 @@ TEST_F(ClassroomTest, ACommandDuringALiveDragKeepsItsResult) {
     mouse_move(graph, 232, 118);
     process_events();
     ASSERT_STREQ(function_slots[0], "0.5*x +1.5") << "derived while the button is held";
-    {
-        ui_script script;
-        script.dialog(dlg_point_count).type(count_field, "2").press(id_ok);
-        for (const char* x : {"0", "1"})
-            script.dialog(dlg_point).type(point_x_field, x).type(point_y_field, x).press(id_ok);
-        script.dialog(dlg_interpolation_result).expect_text(formula_output, "+x ").press(id_ok);
-        run_main_loop([&] { press_keys(graph, "Ctrl+T"); });
-        EXPECT_TRUE(script.finished());
-    }
+    EXPECT_TRUE(interpolate_two_typed_points(graph));
     ASSERT_STREQ(function_slots[0], "+x ");
     const EntryPoints entered = entry_points[0];
     mouse_move(graph, 232, 100);

@@ -49,6 +49,18 @@ protected:
         for (double v : y) entry_points[k].y[i++] = v;
         derivation_kind[k] = kind;
     }
+
+    // Ctrl+T pressed in window: the points (0, 0) and (1, 1) typed and their interpolant "+x "
+    // accepted. Returns whether every dialog came as expected.
+    bool interpolate_two_typed_points(window_handle window) {
+        ui_script script;
+        script.dialog(dlg_point_count).type(count_field, "2").press(id_ok);
+        for (const char* x : {"0", "1"})
+            script.dialog(dlg_point).type(point_x_field, x).type(point_y_field, x).press(id_ok);
+        script.dialog(dlg_interpolation_result).expect_text(formula_output, "+x ").press(id_ok);
+        run_main_loop([&] { press_keys(window, "Ctrl+T"); });
+        return script.finished();
+    }
 };
 
 // The rows of a client column that hold this colour.

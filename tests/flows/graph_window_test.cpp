@@ -180,15 +180,7 @@ TEST_F(GraphWindowTest, ACommandWhileAPointIsHeldShowsItsResultAndTheDropStaysQu
     save_points(0, {0, 1, 2}, {1, 3, 5}, derived_straight_line);
     const window_handle graph = open_graph(0);
     mouse_down(graph, 232, 70); // point 2 held
-    {
-        ui_script script;
-        script.dialog(dlg_point_count).type(count_field, "2").press(id_ok);
-        for (const char* x : {"0", "1"})
-            script.dialog(dlg_point).type(point_x_field, x).type(point_y_field, x).press(id_ok);
-        script.dialog(dlg_interpolation_result).expect_text(formula_output, "+x ").press(id_ok);
-        run_main_loop([&] { press_keys(graph, "Ctrl+T"); });
-        EXPECT_TRUE(script.finished());
-    }
+    EXPECT_TRUE(interpolate_two_typed_points(graph));
     EXPECT_STREQ(function_slots[0], "+x ");
     // The keyboard's two points replaced the set that the held point 2 belonged to: its drop
     // changes nothing, and no dialog opens.
