@@ -5,6 +5,11 @@
 // under the lock, its values and codes before it is marked done under the lock, so each side
 // reads only what the lock has handed it. A batch is thousands of evaluations, so the lock costs
 // nothing that shows.
+//
+// Waking a sleeping thread costs the waker several microseconds, about what the calling thread
+// spends making a batch's points. So the calling thread wakes every worker once, when a run has
+// filled the ring, and later one only when every worker sleeps; a worker that takes a job and
+// leaves more behind wakes the next one.
 #include "expr/evaluation_pool.h"
 
 #include "expr/batch_evaluation.h"
@@ -65,6 +70,7 @@ private:
     std::condition_variable work_ready_, batch_done_;
     // Jobs are numbered from the start of a run; job j lives in ring_[j % ring_size].
     std::size_t published_ = 0, taken_ = 0;
+    int sleeping_ = 0; // workers waiting for a job
     const FormulaProgram* program_ = nullptr;
     double one_y_ = 0;
     const BatchRun* run_ = nullptr;
@@ -89,9 +95,13 @@ void Pool::evaluate(std::unique_lock<std::mutex>& lock, std::size_t job) {
 void Pool::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
+        ++sleeping_;
         work_ready_.wait(lock, [this] { return stopping_ || taken_ < published_; });
+        --sleeping_;
         if (stopping_) return;
-        evaluate(lock, taken_++);
+        const std::size_t job = taken_++;
+        if (taken_ < published_ && sleeping_ > 0) work_ready_.notify_one();
+        evaluate(lock, job);
     }
 }
 
@@ -105,12 +115,14 @@ bool Pool::publish(const BatchRun& run) {
     }
     RingBatch& r = ring_[job % ring_size];
     if (!run.fill(run.context, r.batch)) return false;
+    bool wake;
     {
         std::lock_guard lock(mutex_);
         r.done = false;
         ++published_;
+        wake = sleeping_ == size();
     }
-    work_ready_.notify_one();
+    if (wake) work_ready_.notify_one();
     return true;
 }
 
@@ -124,6 +136,7 @@ void Pool::run(const FormulaProgram& program, double one_y, const BatchRun& run)
     }
     bool more = true;
     while (more && published_ < ring_size) more = publish(run);
+    work_ready_.notify_all();
     for (std::size_t next = 0; next < published_; ++next) {
         RingBatch& r = ring_[next % ring_size];
         {
