@@ -133,12 +133,3 @@ void for_each_curve_pixel_run(std::int16_t k, const SampleLoop& loop, int w, int
         },
         map_curve_pixels, &mapping);
 }
-
-// Calls pixel(p) for every sample of for_each_curve_pixel_run, one call per sample.
-template <typename Pixel>
-void for_each_curve_pixel(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
-                          Pixel&& pixel) {
-    for_each_curve_pixel_run(k, loop, w, h, s, [&](PixelPoint p, std::int32_t count) {
-        for (std::int32_t i = 0; i < count; ++i) pixel(p);
-    });
-}

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -188,8 +187,7 @@ QPoint place_beside_work(const QWidget& viewer, QWidget* main) {
     int top = area.top();
     if (const auto* frame = dynamic_cast<const frame_widget*>(main))
         top = frame->mapToGlobal(QPoint(0, frame->bar_height())).y();
-    top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - framed.height()));
-    return {std::max(area.left(), area.right() + 1 - framed.width()), top};
+    return into_area({area.right() + 1 - framed.width(), top}, framed, area);
 }
 
 // A viewer without its record was destroyed, and a hidden one was closed: either waits to be

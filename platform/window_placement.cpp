@@ -8,8 +8,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
 using namespace platform_qt;
 
 namespace {
@@ -35,13 +33,6 @@ constexpr Side sides[] = {
     [](const QRect& o, const QSize&) { return QPoint(o.left(), o.bottom() + 1); },
     [](const QRect& o, const QSize& s) { return QPoint(o.left(), o.top() - s.height()); },
 };
-
-// The point moved as little as needed for a frame of that size to lie in the area.
-QPoint into_area(QPoint p, const QSize& size, const QRect& area) {
-    p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-    p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    return p;
-}
 
 } // namespace
 

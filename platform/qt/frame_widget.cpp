@@ -26,6 +26,22 @@ bool is_context_menu_key(const QKeyEvent* event) {
            (event->key() == Qt::Key_F10 && held == Qt::ShiftModifier);
 }
 
+// Opens the window's system menu for Alt+Space, or for a context-menu key at the client's
+// top-left corner (client_corner); false when the key is neither or the window has no system
+// menu.
+static bool open_system_menu_by_key(window_handle window, const QKeyEvent* event,
+                                    QPoint client_corner) {
+    const bool context_key = is_context_menu_key(event);
+    if (!context_key && !is_system_menu_key(event)) return false;
+    const window_record* r = find_window(window);
+    if (!r || !(r->style & style_system_menu)) return false;
+    if (context_key)
+        open_system_menu_at(window, client_corner);
+    else
+        open_system_menu(window);
+    return true;
+}
+
 static std::uint16_t button_flags(const QMouseEvent* event) {
     std::uint16_t flags = 0;
     if (event->buttons() & Qt::LeftButton) flags |= mouse_left;
@@ -122,16 +138,11 @@ bool client_view::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// Alt+Space goes no further in a window without a system menu; the context-menu keys go on as
+// keys there.
 bool client_view::open_system_menu_for(const QKeyEvent* event) {
-    const bool context_key = is_context_menu_key(event);
-    if (!context_key && !is_system_menu_key(event)) return false;
-    window_record* r = find_window(handle_);
-    if (!r || !(r->style & style_system_menu)) return !context_key; // the keys go on as keys
-    if (context_key)
-        open_system_menu_at(handle_, mapToGlobal(QPoint(0, 0)));
-    else
-        open_system_menu(handle_);
-    return true;
+    return open_system_menu_by_key(handle_, event, mapToGlobal(QPoint(0, 0))) ||
+           is_system_menu_key(event);
 }
 
 bool client_view::open_bar() const {
@@ -195,15 +206,7 @@ void frame_widget::closeEvent(QCloseEvent* event) {
 }
 
 void frame_widget::keyPressEvent(QKeyEvent* event) {
-    window_record* r = find_window(handle_);
-    if (is_system_menu_key(event) && r && (r->style & style_system_menu)) {
-        open_system_menu(handle_);
-        return;
-    }
-    if (is_context_menu_key(event) && r && (r->style & style_system_menu)) {
-        open_system_menu_at(handle_, client_->mapToGlobal(QPoint(0, 0)));
-        return;
-    }
+    if (open_system_menu_by_key(handle_, event, client_->mapToGlobal(QPoint(0, 0)))) return;
     QWidget::keyPressEvent(event);
 }
 

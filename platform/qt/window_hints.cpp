@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -119,6 +120,12 @@ QMargins frame_margins(const QWidget& window) {
 QRect frame_on_screen(const QWidget& window, const QMargins& lent) {
     if (window.frameGeometry() != window.geometry()) return window.frameGeometry();
     return {window.pos(), window.size().grownBy(lent)};
+}
+
+QPoint into_area(QPoint p, const QSize& size, const QRect& area) {
+    p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    return p;
 }
 
 } // namespace platform_qt

@@ -9,7 +9,6 @@ source "$(dirname "$0")/x_session.sh"
 start_x_session "$2"
 
 start_student_session
-menu() { menu_keys "$main" "$@"; }
 
 # The top left part of the main window's client, where the summary stands.
 summary_shot() {

@@ -18,7 +18,6 @@ export PATH="$session_dir/bin:$PATH"
 start_program
 pass_start_up_screen
 
-menu() { menu_keys "$main" "$@"; }
 active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }
 is_active() { [ "$(active_window)" = "$1" ]; }
 

@@ -40,9 +40,6 @@ maximised() {
     [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
 }
 
-# Chooses a menu item through the menu bar's mnemonics, as the keyboard user does.
-menu() { menu_keys "$main" "$@"; }
-
 exit_program() {
     menu alt+f x
     wait_exit_0 "$program_pid" "the program, after Exit,"
@@ -81,12 +78,8 @@ wait_until "quadvx.def of 520 bytes" has_size "$work/quadvx.def" 520
 step "Exit, and a new start loads f1 from quadvx.def"
 exit_program
 start_and_pass_start_up_screen second-start
-menu alt+f d
-dialog=$(wait_for_window "Define Function")
-shown=$(field_text "$dialog")
+read_defined_formula
 [ "$shown" = "y" ] || fail "after the new start Define Function shows \"$shown\", not f1's \"y\""
-keys_to "$dialog" Escape
-wait_gone "$dialog" "Define Function"
 menu alt+f e
 dialog=$(wait_for_window "Evaluate f(x,y)")
 fields_to "$dialog" 1 2.5

@@ -33,7 +33,6 @@ above() {
         [[ " ${order#* $other } " == *" $top "* ]] || return 1
     done
 }
-menu() { menu_keys "$main" "$@"; }
 
 # The keys go to the window that has the focus, with no window activated first: only a
 # dialog that took the keyboard by itself sees them.
@@ -118,12 +117,8 @@ xdotool mousemove --window "$dialog" 328 272 click 1 # the keypad's X
 xdotool type --clearmodifiers --delay 30 -- ")*x"
 keys_here Return
 wait_gone "$dialog" "Define Function"
-menu alt+f d
-dialog=$(wait_for_window "Define Function")
-shown=$(field_text "$dialog")
+read_defined_formula
 [ "$shown" = "sin(x)*x" ] || fail "the keypad and the keys gave \"$shown\", not sin(x)*x"
-keys_to "$dialog" Escape
-wait_gone "$dialog" "Define Function"
 
 step "two tiled graphs: their read-outs lie on the screen, their dialogs take the keyboard"
 graph1=$(open_graph 1)

@@ -146,6 +146,21 @@ menu_keys() {
     wait_until "the menu to close" menu_closed
 }
 
+# Chooses a menu item of the main window ($main) through the menu bar's mnemonics, as the
+# keyboard user does.
+menu() { menu_keys "$main" "$@"; }
+
+# Opens Define Function from the main window, reads the current function's text into $shown
+# and closes the dialog with Escape.
+read_defined_formula() {
+    local dialog
+    menu alt+f d
+    dialog=$(wait_for_window "Define Function")
+    shown=$(field_text "$dialog")
+    keys_to "$dialog" Escape
+    wait_gone "$dialog" "Define Function"
+}
+
 focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # Replaces the text of the field that has the focus in the window.

@@ -34,6 +34,23 @@ protected:
         return w;
     }
 
+    // Solves y' = formula from 0 to xn with y(0) = 1 within tolerance (the one the dialog offers
+    // when null). There is no editor here for the table: its message comes instead.
+    void solve(const char* formula, const char* tolerance, const char* xn) {
+        define(0, formula);
+        ui_script script;
+        dialog_step& bound = script.dialog(dlg_tolerance);
+        if (tolerance) bound.type(tolerance_field, tolerance);
+        bound.press(id_ok);
+        script.dialog(dlg_differential_equation)
+            .type(y0_field, "1")
+            .type(xo_field, "0")
+            .type(xn_field, xn)
+            .press(id_ok);
+        script.message_box("Quadrivex", "");
+        send_command(main, cmd_differential_equation);
+    }
+
     // The table's copy is exactly what it shows, header first.
     static std::string copy_of(window_handle w) {
         const shown_text_table shown = text_table_of(w);
@@ -190,16 +207,7 @@ TEST_F(ShowWindows, DividedDifferencesAndIntegrationDetailsFollowTheNextRun) {
 
 TEST_F(ShowWindows, SolutionGraphDrawsThePointsAndCopiesThem) {
     use_search_path("bin");
-    define(0, "y");
-    ui_script script;
-    script.dialog(dlg_tolerance).press(id_ok);
-    script.dialog(dlg_differential_equation)
-        .type(y0_field, "1")
-        .type(xo_field, "0")
-        .type(xn_field, "1")
-        .press(id_ok);
-    script.message_box("Quadrivex", ""); // no editor here: its message
-    send_command(main, cmd_differential_equation);
+    solve("y", nullptr, "1");
     const window_handle w = open(cmd_show_solution_graph, "Solution graph");
     resize_client(w, 600, 400);
     // The first point (0, 1) sits at the bottom left corner of the plot, the last (1, e) at the
@@ -228,19 +236,8 @@ TEST_F(ShowWindows, SolutionGraphDrawsThePointsAndCopiesThem) {
     for (int x = 340; x < 600 && !readout_drawn; ++x)
         for (int y = 4; y < 20 && !readout_drawn; ++y) readout_drawn = client_pixel(w, x, y) == 0;
     EXPECT_TRUE(readout_drawn);
-    {
-        // The open window follows the next solution, of y' = -y from 0 to 2 in one step.
-        define(0, "-y");
-        ui_script next;
-        next.dialog(dlg_tolerance).type(tolerance_field, "1000").press(id_ok);
-        next.dialog(dlg_differential_equation)
-            .type(y0_field, "1")
-            .type(xo_field, "0")
-            .type(xn_field, "2")
-            .press(id_ok);
-        next.message_box("Quadrivex", "");
-        send_command(main, cmd_differential_equation);
-    }
+    // The open window follows the next solution, of y' = -y from 0 to 2 in one step.
+    solve("-y", "1000", "2");
     press_keys(w, "Ctrl+C");
     EXPECT_EQ(clipboard_text(), "x\ty\n0\t1\n2\t0.3333333333\n"); // 1 - 2 + 2 - 4/3 + 2/3
     press_keys(w, "Escape");
@@ -251,16 +248,7 @@ TEST_F(ShowWindows, SolutionGraphDrawsThePointsAndCopiesThem) {
 // the plot: it is neither joined nor marked, where a mark once became a bar across the window.
 TEST_F(ShowWindows, SolutionGraphLeavesOutValuesThatAreNotNumbers) {
     use_search_path("bin");
-    define(0, "10**300*10**300*x");
-    ui_script script;
-    script.dialog(dlg_tolerance).type(tolerance_field, "1000").press(id_ok);
-    script.dialog(dlg_differential_equation)
-        .type(y0_field, "1")
-        .type(xo_field, "0")
-        .type(xn_field, "2")
-        .press(id_ok);
-    script.message_box("Quadrivex", "");
-    send_command(main, cmd_differential_equation);
+    solve("10**300*10**300*x", "1000", "2");
     const window_handle w = open(cmd_show_solution_graph, "Solution graph");
     resize_client(w, 600, 400);
     press_keys(w, "Ctrl+C");
@@ -286,16 +274,7 @@ TEST_F(ShowWindows, SolutionGraphSaysHowManyPointsItCannotDraw) {
         {"y", "0.000001", "1", "y(0) = 1, 33 points"},
     };
     for (const auto& c : cases) {
-        define(0, c.formula);
-        ui_script script;
-        script.dialog(dlg_tolerance).type(tolerance_field, c.tolerance).press(id_ok);
-        script.dialog(dlg_differential_equation)
-            .type(y0_field, "1")
-            .type(xo_field, "0")
-            .type(xn_field, c.xn)
-            .press(id_ok);
-        script.message_box("Quadrivex", "");
-        send_command(main, cmd_differential_equation);
+        solve(c.formula, c.tolerance, c.xn);
         const window_handle w = open(cmd_show_solution_graph, "Solution graph");
         const std::vector<std::string> texts = painted_texts(w);
         const std::string end = c.line_ends;

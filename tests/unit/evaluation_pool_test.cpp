@@ -91,8 +91,10 @@ TEST(EvaluationPool, GivesThePixelsOfOneThread) {
                 if (row_in_reach(p.y, h)) one.push_back(p);
             });
             use_evaluation_pool(true);
-            std::vector<PixelPoint> pooled;
-            for_each_curve_pixel(0, loop, w, h, s, [&](PixelPoint p) { pooled.push_back(p); });
+            std::vector<PixelPoint> pooled; // a pixel a sample, as the runs stand for them
+            for_each_curve_pixel_run(0, loop, w, h, s, [&](PixelPoint p, std::int32_t count) {
+                pooled.insert(pooled.end(), std::size_t(count), p);
+            });
             ASSERT_EQ(pooled.size(), one.size()) << text << " at scale " << s;
             for (std::size_t i = 0; i < one.size(); ++i) {
                 ASSERT_EQ(pooled[i].x, one[i].x) << text << " pixel " << i;
