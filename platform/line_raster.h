@@ -8,10 +8,13 @@
 
 namespace line_detail {
 
-// Steps of the minor axis after i steps of the major one: i * minor / major rounded to nearest.
+// Steps of the minor axis after i steps of the major one: i * minor / major rounded to nearest,
+// a half upwards, for 0 <= i, minor <= major < 2^32. The product stays below 2^64, and the
+// rounding looks at the remainder, so 64-bit words hold every value on the way.
 inline std::int64_t minor_steps(std::int64_t i, std::int64_t minor, std::int64_t major) {
-    __int128 twice = __int128(2) * i * minor + major;
-    return std::int64_t(twice / (__int128(2) * major));
+    const std::uint64_t product = std::uint64_t(i) * std::uint64_t(minor);
+    const std::uint64_t q = product / std::uint64_t(major), r = product % std::uint64_t(major);
+    return std::int64_t(q + (2 * r >= std::uint64_t(major) ? 1 : 0));
 }
 
 // First i in [lo, hi] with minor_steps(i) >= target (hi + 1 when none).

@@ -26,6 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using DefinitionsFaults = ScratchDirectory;
+// The faults that only a POSIX system can make: pipes, child processes, limits on a process's
+// files and sizes, other users' permissions, links.
+using DefinitionsPosixFaults = ScratchDirectory;
 
 // Slot k as the file defines it: its block up to the first NUL, cut at 259 characters.
 std::string expected_slot(const std::string& file, std::size_t k) {
@@ -106,7 +109,7 @@ bool load_returns_without_waiting() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST_F(DefinitionsFaults, APipeOrFolderNamedQuadvxDefIsNeitherReadNorWaitedOn) {
+TEST_F(DefinitionsPosixFaults, APipeOrFolderNamedQuadvxDefIsNeitherReadNorWaitedOn) {
     ASSERT_EQ(mkfifo(definitions_file_name, 0600), 0);
     EXPECT_TRUE(load_returns_without_waiting()) << "the start-up waited for a writer to the pipe";
     // With a writer and the texts in the pipe, the load must still not take them.
@@ -150,7 +153,7 @@ void expect_failed_save_keeps_the_file(const SaveFault& fault) {
     EXPECT_EQ(file_bytes(definitions_file_name), definitions("new f1", ""));
 }
 
-TEST_F(DefinitionsFaults, SavesCutShortKeepTheEarlierFile) {
+TEST_F(DefinitionsPosixFaults, SavesCutShortKeepTheEarlierFile) {
     rlimit saved_limit{};
     void (*saved_handler)(int) = SIG_DFL;
     // Cut before anything, inside f1, at the end of f1, one byte into f2, one byte short.
@@ -191,7 +194,7 @@ SaveResult save_without_root() {
     return result;
 }
 
-TEST_F(DefinitionsFaults, AFileTheUserMayNotWriteIsLeftAsItIs) {
+TEST_F(DefinitionsPosixFaults, AFileTheUserMayNotWriteIsLeftAsItIs) {
     const std::string earlier = definitions("2*x", "x**2");
     write_file(definitions_file_name, earlier);
     // Another user's file in a folder where everyone may write: the file could be replaced, but
@@ -208,7 +211,7 @@ TEST_F(DefinitionsFaults, AFileTheUserMayNotWriteIsLeftAsItIs) {
     EXPECT_EQ(file_bytes(definitions_file_name), earlier);
 }
 
-TEST_F(DefinitionsFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
+TEST_F(DefinitionsPosixFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
     const std::string temporary = "quadvx.def." + std::to_string(getpid()) + ".tmp";
     const fs::path elsewhere = directory_ / "elsewhere";
     rlimit saved_limit{};

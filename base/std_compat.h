@@ -1,0 +1,104 @@
+// The few parts of the C++20 standard library that the program uses and that an older library
+// lacks: std::bit_cast, and std::from_chars / std::to_chars for doubles (libc++ 13, the library
+// of the browser build, has neither). Where the library has them these are its own; elsewhere
+// they are written here over the C library's strtod and snprintf, in the C locale that the
+// program keeps, and without allocating: the evaluator's allocation test runs through them.
+#pragma once
+
+#include <charconv>
+#include <cstring>
+#include <type_traits>
+#include <version>
+
+#if defined(__cpp_lib_bit_cast)
+#include <bit>
+#endif
+#if !defined(__cpp_lib_to_chars)
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#endif
+
+namespace compat {
+
+// The object representation of from read as a To of the same size.
+template <typename To, typename From>
+To bit_cast(const From& from) noexcept {
+    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+                  std::is_trivially_copyable_v<From>);
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+#endif
+}
+
+#if defined(__cpp_lib_to_chars)
+
+using std::from_chars;
+using std::to_chars;
+
+#else
+
+using std::from_chars; // the integers'
+using std::to_chars;
+
+// The longest number text converted: the program's texts hold at most 259 characters.
+inline constexpr std::size_t longest_number_text = 511;
+
+// A decimal number at the start of [first, last), as std::from_chars reads it: no blanks, no
+// plus sign, no hexadecimal, an exponent only for the general format. value keeps what it held
+// when there is no number or the number is out of the double's range.
+inline std::from_chars_result from_chars(const char* first, const char* last, double& value,
+                                         std::chars_format format = std::chars_format::general) {
+    char text[longest_number_text + 1];
+    std::size_t length = std::size_t(last - first);
+    if (length > longest_number_text) length = longest_number_text;
+    std::size_t n = 0;
+    if (n < length && first[n] == '-') ++n;
+    const std::size_t digits_start = n;
+    while (n < length && (std::isdigit(static_cast<unsigned char>(first[n])) || first[n] == '.'))
+        ++n;
+    if (n == digits_start || (n == digits_start + 1 && first[digits_start] == '.'))
+        return {first, std::errc::invalid_argument};
+    if (format != std::chars_format::fixed && n < length && (first[n] == 'e' || first[n] == 'E')) {
+        std::size_t e = n + 1;
+        if (e < length && (first[e] == '+' || first[e] == '-')) ++e;
+        if (e < length && std::isdigit(static_cast<unsigned char>(first[e]))) {
+            while (e < length && std::isdigit(static_cast<unsigned char>(first[e]))) ++e;
+            n = e;
+        }
+    }
+    std::memcpy(text, first, n);
+    text[n] = '\0';
+    char* end = nullptr;
+    const int saved = errno;
+    errno = 0;
+    const double read = std::strtod(text, &end);
+    const bool out_of_range = errno == ERANGE;
+    errno = saved;
+    const char* stop = first + (end - text);
+    if (end == text) return {first, std::errc::invalid_argument};
+    if (out_of_range) return {stop, std::errc::result_out_of_range};
+    value = read;
+    return {stop, std::errc()};
+}
+
+// value in the fixed format with precision decimals, as printf's "%.*f" writes it.
+inline std::to_chars_result to_chars(char* first, char* last, double value,
+                                     std::chars_format format, int precision) {
+    (void)format; // only std::chars_format::fixed is used
+    char text[longest_number_text + 1];
+    const int n = std::snprintf(text, sizeof text, "%.*f", precision, value);
+    if (n < 0 || std::size_t(n) >= sizeof text || n > last - first)
+        return {last, std::errc::value_too_large};
+    std::memcpy(first, text, std::size_t(n));
+    return {first + n, std::errc()};
+}
+
+#endif
+
+} // namespace compat
