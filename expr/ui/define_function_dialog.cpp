@@ -4,6 +4,7 @@
 #include "expr/eval_error.h"
 #include "expr/function_store.h"
 #include "expr/grammar.h"
+#include "methods/data_points.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -91,6 +92,9 @@ void accept_formula(window_handle dialog) {
     announce_function_text_change();
     if (empty) return;
     if (EvalError == 0) {
+        // A text the user changed is the user's own: no method produced it, so a drag of the
+        // points it keeps moves them and runs no method over the new text.
+        if (std::strcmp(slot, opening_text) != 0) derivation_kind[current_slot()] = derived_none;
         end_dialog(dialog, 0);
         return;
     }
