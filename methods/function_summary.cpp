@@ -5,6 +5,7 @@
 #include "methods/data_points.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +33,9 @@ FunctionSummary summarise_function(std::int16_t k) {
     const int number = k == 0 ? 1 : 2;
     s.current = current_function == k;
     s.defined = function_slots[k][0] != '\0';
+    FunctionText saved[2];
+    read_definitions(saved);
+    s.saved = std::strcmp(saved[k], function_slots[k]) == 0;
     if (s.defined)
         std::snprintf(s.formula, sizeof s.formula, "f%d(x,y) = %.259s", number, function_slots[k]);
     else

@@ -171,4 +171,40 @@ TEST_F(KeptWorkTest, EnteredPointsGoWithTheResultAndTheCurrentFunctionKeepsItsOw
     }
 }
 
+// The main window marks every function whose text quadvx.def does not hold, and only those:
+// what Save Functions wrote is what the next start loads.
+TEST_F(KeptWorkTest, TheSummaryMarksEveryTextThatQuadvxDefDoesNotHold) {
+    // The functions whose formula line is followed by the mark, before their origin line.
+    const auto marked = [this] {
+        process_events();
+        const std::vector<std::string> texts = painted_texts(main);
+        std::vector<std::string> functions;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i].starts_with("f")) continue;
+            for (std::size_t j = i + 1; j < texts.size() && j <= i + 2; ++j)
+                if (texts[j] == "(not saved)") functions.push_back(texts[i].substr(0, 2));
+        }
+        return functions;
+    };
+    using Marks = std::vector<std::string>;
+    EXPECT_EQ(marked(), Marks{}) << "nothing defined, no file";
+    define_by_dialog("x*x");
+    EXPECT_EQ(marked(), Marks{"f1"}) << "typed, no file";
+    {
+        ui_script script;
+        send_command(main, cmd_save_functions);
+    }
+    EXPECT_EQ(marked(), Marks{}) << "saved";
+    define_by_dialog("x*x+1");
+    EXPECT_EQ(marked(), Marks{"f1"}) << "changed after the save";
+    define_by_dialog("x*x");
+    EXPECT_EQ(marked(), Marks{}) << "back to the saved text";
+    write_file("quadvx.def",
+               std::string(text_capacity, '\0') + "y" + std::string(text_capacity - 1, '\0'));
+    show_function_changes();
+    EXPECT_EQ(marked(), (Marks{"f1", "f2"}))
+        << "the file holds another f1, and an f2 not defined here";
+    EXPECT_FALSE(summarise_function(1).saved);
+}
+
 } // namespace
