@@ -17,6 +17,7 @@ constexpr colour current_bar_colour = rgb(0, 0, 160);
 constexpr colour current_text_colour = rgb(0, 0, 0);
 constexpr colour other_text_colour = rgb(96, 96, 96);
 constexpr colour unsaved_colour = rgb(176, 0, 0);
+constexpr colour hint_colour = rgb(176, 0, 0);
 
 constexpr char current_mark[] = "(current)";
 constexpr char unsaved_mark[] = "(not saved)";
@@ -92,8 +93,8 @@ void paint_marks(context_handle dc, const FunctionSummary& s, int x, int y, int 
     set_text_colour(dc, s.current ? current_text_colour : other_text_colour);
 }
 
-// One function's formula lines and its origin line from the top y; returns the y below them.
-// A formula too wide for the client goes on over further lines, set in below its start.
+// One function's formula lines, its origin line and any hint from the top y; returns the y below
+// them. A formula too wide for the client goes on over further lines, set in below its start.
 int paint_summary(context_handle dc, const FunctionSummary& s, const PanelFonts& f, int y,
                   int client_width) {
     const int margin = f.height * 2, indent = margin + f.height;
@@ -114,12 +115,16 @@ int paint_summary(context_handle dc, const FunctionSummary& s, const PanelFonts&
     }
     if (s.current) {
         static const brush_handle bar = create_brush(current_bar_colour);
-        const int left = f.height / 2, bottom = y + f.height * 5 / 2;
+        const int left = f.height / 2;
+        const int bottom = y + f.height * (s.hint[0] != '\0' ? 7 : 5) / 2;
         fill_rect(dc, {left, top, left + f.height / 3, bottom}, bar);
     }
     select_font(dc, f.origin);
     text_out(dc, indent, y + f.height * 3 / 2, s.origin, -1);
-    return y + f.height * 4;
+    if (s.hint[0] == '\0') return y + f.height * 4;
+    set_text_colour(dc, hint_colour);
+    text_out(dc, indent, y + f.height * 5 / 2, s.hint, -1);
+    return y + f.height * 5;
 }
 
 } // namespace

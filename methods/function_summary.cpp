@@ -1,6 +1,7 @@
 // The main window's summary of the two functions.
 #include "methods/function_summary.h"
 
+#include "expr/formula_fault.h"
 #include "expr/function_store.h"
 #include "methods/data_points.h"
 
@@ -49,5 +50,6 @@ FunctionSummary summarise_function(std::int16_t k) {
                       count);
     else
         std::snprintf(s.origin, sizeof s.origin, "%s", count);
+    std::snprintf(s.hint, sizeof s.hint, "%s", refused_formula_hint(k));
     return s;
 }

@@ -16,6 +16,9 @@ struct FunctionSummary {
     // "typed \xB7 no entry points", "interpolation \xB7 5 entry points"; only the points when
     // the function is not defined
     char origin[summary_text_capacity];
+    // What to write instead, while the function holds a text Define Function refused for a
+    // common mistake: "multiply with *: write 2*x"; "" otherwise
+    char hint[summary_text_capacity];
 };
 
 // The summary of function k (0 = f1, 1 = f2) as the shared state and quadvx.def now stand.

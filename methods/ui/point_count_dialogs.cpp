@@ -71,7 +71,7 @@ void accept_count(window_handle dialog, const PointCountDialog& kind) {
     FieldReading count = read_field(dialog, count_field);
     if (field_empty(count)) return;
     if (field_fails(count)) {
-        show_input_error(dialog, "Invalid number of points value");
+        show_field_error(dialog, "Invalid number of points value", {count});
         return;
     }
     const CountRule& rule = kind.rule();
