@@ -17,7 +17,7 @@ constexpr colour current_bar_colour = rgb(0, 0, 160);
 constexpr colour current_text_colour = rgb(0, 0, 0);
 constexpr colour other_text_colour = rgb(96, 96, 96);
 constexpr colour unsaved_colour = rgb(176, 0, 0);
-constexpr colour hint_colour = rgb(176, 0, 0);
+constexpr colour hint_colour = rgb(176, 72, 0);
 
 constexpr char current_mark[] = "(current)";
 constexpr char unsaved_mark[] = "(not saved)";

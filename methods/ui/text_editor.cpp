@@ -24,8 +24,9 @@ editor_start start_editor(const char* file, char* editor, std::size_t size) {
     return start_default_program(file, file) ? editor_start::started : editor_start::failed;
 }
 
-// The folder the file lies in, as a full path, so that the user can find the table without an
-// editor; the file's own name when the folder cannot be told.
+// The folder the file lies in, as a full path on a line of its own (so that it is read, and
+// copied, whole), for the user to find the table without an editor; the file's own name when
+// the folder cannot be told.
 std::string folder_of(const char* file) {
     std::error_code failed;
     const std::filesystem::path full = std::filesystem::absolute(file, failed);
@@ -44,12 +45,12 @@ void open_in_text_editor(const char* file, window_handle owner) {
     if (outcome == editor_start::not_found)
         format_text(text.data(), text.size(),
                     "No text editor was found to open %s.\nThe table is in that file, in the "
-                    "folder %s.",
+                    "folder\n%s",
                     file, folder.c_str());
     else
         format_text(text.data(), text.size(),
                     "The text editor %s could not be started.\nThe table is in the file %s, in "
-                    "the folder %s.",
+                    "the folder\n%s",
                     editor, file, folder.c_str());
     show_program_message(owner, text.c_str());
 }

@@ -86,8 +86,8 @@ TEST_F(DifferentialEquationFlow, WithNoEditorAtAllTheTableIsStillWrittenAndNamed
     solve(script, "1000", "1", "0", "1");
     // The message says where the table is: in the folder the program was started in.
     const std::string message =
-        "No text editor was found to open eqdif.txt.\nThe table is in that file, in the folder " +
-        directory.string() + ".";
+        "No text editor was found to open eqdif.txt.\nThe table is in that file, in the folder\n" +
+        directory.string();
     script.message_box("Quadrivex", message.c_str());
     send_command(main, cmd_differential_equation);
     EXPECT_TRUE(script.finished());

@@ -160,12 +160,12 @@ struct EditorFault {
 TEST_F(FaultInjection, AMissingOrBrokenEditorLeavesTheTableAndSaysWhere) {
     const EditorFault faults[] = {
         {"no notepad and no program for text files", nullptr,
-         "No text editor was found to open eqdif.txt.\nThe table is in that file, in the folder "
-         "%d."},
+         "No text editor was found to open eqdif.txt.\nThe table is in that file, in the "
+         "folder\n%d"},
         // Without a "#!" line the file is no program; it is never handed to a shell either.
         {"a notepad that cannot be run", "touch ran-by-a-shell\n",
          "The text editor %s could not be started.\nThe table is in the file eqdif.txt, in the "
-         "folder %d."},
+         "folder\n%d"},
     };
     for (const EditorFault& fault : faults) {
         SCOPED_TRACE(fault.what);
