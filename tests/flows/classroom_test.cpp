@@ -83,33 +83,18 @@ TEST_F(ClassroomTest, MainWindowSummarisesBothFunctionsAndFollowsEveryChange) {
               (std::vector<std::string>{"f1(x,y): not defined", "(current)", "no entry points",
                                         "f2(x,y): not defined", "no entry points"}));
 
-    {
-        ui_script script;
-        script.dialog(dlg_define_function).type(define_formula_field, "x*x").press(id_ok);
-        send_command(main, cmd_define_function);
-    }
+    define_in_dialog("x*x");
     // Typed and not yet in quadvx.def.
     EXPECT_EQ(summary_of(main)[2], "(not saved)");
     EXPECT_EQ(summary_of(main)[3], "typed \xB7 no entry points");
 
-    {
-        ui_script script;
-        script.dialog(dlg_function_select).press(select_f2_radio).press(id_ok);
-        send_command(main, cmd_function_select);
-    }
+    select_function(1);
     EXPECT_EQ(summary_of(main),
               (std::vector<std::string>{"f1(x,y) = x*x", "(not saved)", "typed \xB7 no entry points",
                                         "f2(x,y): not defined", "(current)", "no entry points"}));
 
     // A straight line through three typed points becomes f2.
-    {
-        ui_script script;
-        script.dialog(dlg_approximation).type(count_field, "3").press(id_ok);
-        for (const char* point : {"0", "1", "2"})
-            script.dialog(dlg_point).type(point_x_field, point).type(point_y_field, point).press(id_ok);
-        script.dialog(dlg_approximation_result).press(id_ok);
-        send_command(main, cmd_straight_line);
-    }
+    fit_line_through_three_points(id_ok);
     const std::vector<std::string> fitted = summary_of(main);
     ASSERT_EQ(fitted.size(), 7u);
     EXPECT_EQ(fitted[3], "f2(x,y) = " + std::string(function_slots[1]));

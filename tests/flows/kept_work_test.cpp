@@ -25,35 +25,16 @@ protected:
         entry_points[k].last = double(x.size()) - 1;
         derivation_kind[k] = kind;
     }
-    void select_function(int k) const {
-        ui_script script;
-        script.dialog(dlg_function_select)
-            .press(k == 0 ? select_f1_radio : select_f2_radio)
-            .press(id_ok);
-        send_command(main, cmd_function_select);
-    }
-    void define_by_dialog(const char* text, int button = id_ok) const {
-        ui_script script;
-        script.dialog(dlg_define_function).type(define_formula_field, text).press(button);
-        send_command(main, cmd_define_function);
-    }
 };
 
 // The lesson's case: a line fitted into f2, then f2 typed anew. The summary calls it typed, its
 // points stay shown, and a drag moves a point without turning the typed text back into a line.
 TEST_F(KeptWorkTest, ATypedTextKeepsItsPointsAndIsNotReplacedByADrag) {
     define(0, "sin(x)*x");
-    {
-        ui_script script;
-        script.dialog(dlg_approximation).type(count_field, "3").press(id_ok);
-        for (const char* xy : {"0", "1", "2"})
-            script.dialog(dlg_point).type(point_x_field, xy).type(point_y_field, xy).press(id_ok);
-        script.dialog(dlg_approximation_result).press(into_other_button);
-        send_command(main, cmd_straight_line);
-    }
+    fit_line_through_three_points(into_other_button);
     ASSERT_EQ(derivation_kind[1], derived_straight_line);
     select_function(1);
-    define_by_dialog("x*y-1");
+    define_in_dialog("x*y-1");
     EXPECT_EQ(derivation_kind[1], derived_none);
     EXPECT_STREQ(summarise_function(1).origin, "typed \xB7 3 entry points");
 
@@ -82,7 +63,7 @@ TEST_F(KeptWorkTest, DefineFunctionForgetsTheMethodOnlyWhenTheTextChanges) {
         SCOPED_TRACE(c.typed + std::string(c.button == id_ok ? " OK" : " Cancel"));
         define(0, "2*x +1");
         give_points(0, {0, 1, 2}, derived_straight_line);
-        define_by_dialog(c.typed, c.button);
+        define_in_dialog(c.typed, c.button);
         EXPECT_EQ(derivation_kind[0], c.kind_after);
         EXPECT_EQ(xs(0), (std::vector<double>{0, 1, 2}));
     }
@@ -188,16 +169,16 @@ TEST_F(KeptWorkTest, TheSummaryMarksEveryTextThatQuadvxDefDoesNotHold) {
     };
     using Marks = std::vector<std::string>;
     EXPECT_EQ(marked(), Marks{}) << "nothing defined, no file";
-    define_by_dialog("x*x");
+    define_in_dialog("x*x");
     EXPECT_EQ(marked(), Marks{"f1"}) << "typed, no file";
     {
         ui_script script;
         send_command(main, cmd_save_functions);
     }
     EXPECT_EQ(marked(), Marks{}) << "saved";
-    define_by_dialog("x*x+1");
+    define_in_dialog("x*x+1");
     EXPECT_EQ(marked(), Marks{"f1"}) << "changed after the save";
-    define_by_dialog("x*x");
+    define_in_dialog("x*x");
     EXPECT_EQ(marked(), Marks{}) << "back to the saved text";
     write_file("quadvx.def",
                std::string(text_capacity, '\0') + "y" + std::string(text_capacity - 1, '\0'));
