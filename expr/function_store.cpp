@@ -50,6 +50,21 @@ const char* const save_failures[] = {
 };
 static_assert(std::size(save_failures) == std::size_t(ReplaceStep::rename) + 1);
 
+// The file's two blocks into texts, each cut at 259; false when there is no file to read.
+bool read_definition_blocks(FunctionText (&texts)[2]) {
+    const file_id file = open_plain_file(definitions_file_name);
+    if (file == no_file) return false;
+    Block block = {};
+    const bool read_ok = read_block(file, block);
+    close_file(file);
+    if (!read_ok) return false;
+    for (int k = 0; k < 2; ++k) {
+        std::memcpy(texts[k], block + k * text_capacity, text_capacity);
+        texts[k][text_capacity - 1] = '\0';
+    }
+    return true;
+}
+
 } // namespace
 
 bool function_defined() {
@@ -57,17 +72,12 @@ bool function_defined() {
     return function_slots[current_function][0] != '\0';
 }
 
+void read_definitions(FunctionText (&texts)[2]) {
+    if (!read_definition_blocks(texts)) texts[0][0] = texts[1][0] = '\0';
+}
+
 void load_definitions() {
-    const file_id file = open_plain_file(definitions_file_name);
-    if (file == no_file) return;
-    Block block = {};
-    const bool read_ok = read_block(file, block);
-    close_file(file);
-    if (!read_ok) return;
-    for (int k = 0; k < 2; ++k) {
-        std::memcpy(function_slots[k], block + k * text_capacity, text_capacity);
-        function_slots[k][text_capacity - 1] = '\0';
-    }
+    read_definition_blocks(function_slots);
 }
 
 SaveResult save_definitions() {

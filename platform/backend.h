@@ -101,6 +101,8 @@ public:
     virtual void menu_bar_changed(window_handle window) = 0;
     // A control's record changed as what says: show it.
     virtual void control_changed(window_handle control, unsigned what) = 0;
+    // Selects count characters of a field's text from first (a caret alone at first for 0).
+    virtual void select_text(window_handle field, std::size_t first, std::size_t count) = 0;
 
     // What the windowing system decides. frame_rect: the outside rectangle of a frame without
     // the desktop's border, or a control's on the screen. frame_with_border: with the border and

@@ -229,6 +229,17 @@ void focus_dialog_item(window_handle dialog, int id) {
     if (window_handle control = get_dialog_item(dialog, id)) backend().focus(control, focus_move::tab_marked);
 }
 
+void select_dialog_item_text(window_handle dialog, int id, std::size_t first, std::size_t count) {
+    window_record* c = control_record(dialog, id);
+    if (!c || c->control.kind != control_kind::input_field) return;
+    const window_handle field = get_dialog_item(dialog, id);
+    // A focus that comes by the keyboard would select the whole text: this one is the program's.
+    backend().focus(field, focus_move::program);
+    const std::size_t length = c->caption.size();
+    const std::size_t start = std::min(first, length);
+    backend().select_text(field, start, std::min(count, length - start));
+}
+
 void check_dialog_button(window_handle dialog, int id, bool checked) {
     window_record* c = control_record(dialog, id);
     if (!c || !checkable(c->control.kind)) return;

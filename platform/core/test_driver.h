@@ -58,6 +58,7 @@ public:
     virtual frame_hints frame_hints_of(window_handle window) = 0;
     virtual std::string help_viewer_text() = 0;
     virtual shown_text_table text_table_of(window_handle window) = 0;
+    virtual field_selection selection_of(window_handle field) = 0;
 
     // The system clipboard, and picture files as the windowing system reads them.
     virtual clipboard_picture clipboard_image() = 0;

@@ -451,6 +451,10 @@ void turn_wheel(window_handle window, int x, int y, int notches) {
     process_events();
 }
 
+field_selection selection_of(window_handle dialog, int id) {
+    return test_driver().selection_of(get_dialog_item(dialog, id));
+}
+
 std::vector<std::string> painted_texts(window_handle window) {
     deliver_paint(window);
     window_record* r = find_window(window);

@@ -277,4 +277,9 @@ void qt_backend::control_changed(window_handle control, unsigned what) {
     show_control_state(control, widget_of(control), what);
 }
 
+void qt_backend::select_text(window_handle control, std::size_t first, std::size_t count) {
+    if (auto* field = qobject_cast<QLineEdit*>(widget_of(control)))
+        field->setSelection(int(first), int(count));
+}
+
 } // namespace platform_qt

@@ -36,6 +36,7 @@ public:
     void frame_changed(window_handle window) override;
     void menu_bar_changed(window_handle window) override;
     void control_changed(window_handle control, unsigned what) override;
+    void select_text(window_handle field, std::size_t first, std::size_t count) override;
     rect frame_rect(window_handle window) override;
     rect frame_with_border(window_handle window, window_handle lender) override;
     pixel_position client_origin(window_handle window, bool with_menu_bar) override;

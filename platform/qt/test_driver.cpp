@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -397,6 +398,15 @@ public:
         shown.has_focus = table->hasFocus() || QApplication::focusWidget() == table;
         measure_columns(table, shown);
         return shown;
+    }
+
+    field_selection selection_of(window_handle control) override {
+        auto* field = qobject_cast<QLineEdit*>(widget_of(control));
+        if (!field) return {};
+        // The dialog's own focus: the offscreen platform may leave no window active.
+        const bool focused = field->window()->focusWidget() == field;
+        if (!field->hasSelectedText()) return {field->cursorPosition(), 0, focused};
+        return {field->selectionStart(), int(field->selectedText().size()), focused};
     }
 
     clipboard_picture clipboard_image() override {
