@@ -146,10 +146,8 @@ void show_window(window_handle window, show_mode mode) {
     }
     backend().show_frame(window, mode);
     if (r->kind == window_kind::top_level) sync_client_size(window);
-    if (mode != show_mode::hide) {
-        stack_raise(window);
-        show_waiting_owned(window);
-    }
+    if (mode == show_mode::normal || mode == show_mode::maximised) stack_raise(window);
+    if (mode != show_mode::hide) show_waiting_owned(window);
 }
 
 bool is_window_visible(window_handle window) {
