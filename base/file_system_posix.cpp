@@ -29,8 +29,8 @@ file_id open_plain_file(const char* path) {
 }
 
 file_id create_file(const char* path, int& error) {
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                        0666);
+    const int fd =
+        open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     error = fd < 0 ? errno : 0;
     return fd < 0 ? no_file : fd;
 }

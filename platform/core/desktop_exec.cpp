@@ -127,7 +127,7 @@ private:
     const std::string& document;
     std::size_t i = 0;
     std::vector<std::string> arguments;
-    std::string argument;     // the argument being read
+    std::string argument; // the argument being read
     bool started = false; // it has begun, be it only with quotes or a code
     bool removed_code = false;
     bool quoted = false;
@@ -137,8 +137,8 @@ private:
 
 } // namespace
 
-std::optional<std::vector<std::string>> platform_core::exec_arguments(
-    const std::string& value, const std::string& document) {
+std::optional<std::vector<std::string>> platform_core::exec_arguments(const std::string& value,
+                                                                      const std::string& document) {
     const std::string text = unescape_value(value);
     return exec_splitter(text, document).split();
 }

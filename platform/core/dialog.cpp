@@ -226,7 +226,8 @@ void limit_dialog_item_text(window_handle dialog, int id, std::size_t limit) {
 }
 
 void focus_dialog_item(window_handle dialog, int id) {
-    if (window_handle control = get_dialog_item(dialog, id)) backend().focus(control, focus_move::tab_marked);
+    if (window_handle control = get_dialog_item(dialog, id))
+        backend().focus(control, focus_move::tab_marked);
 }
 
 void select_dialog_item_text(window_handle dialog, int id, std::size_t first, std::size_t count) {

@@ -148,7 +148,8 @@ context_handle begin_paint(window_handle window) {
         const class_record* cls = class_of(*r);
         const colour background = cls ? cls->background : white;
         erase(r->image, background);
-        if (r->recording) record_fill(*r->recording, {0, 0, r->image.width, r->image.height}, background);
+        if (r->recording)
+            record_fill(*r->recording, {0, 0, r->image.width, r->image.height}, background);
         r->erase_pending = false;
     }
     return new_context(context_target::window, window, true);
@@ -298,8 +299,7 @@ colour get_pixel(context_handle context, int x, int y) {
 
 void text_out(context_handle context, int x, int y, const char* text, int length) {
     if (!text) return;
-    output_text(context, x, y, text, length < 0 ? std::strlen(text) : std::size_t(length),
-                nullptr);
+    output_text(context, x, y, text, length < 0 ? std::strlen(text) : std::size_t(length), nullptr);
 }
 
 void draw_text_centred(context_handle context, const char* text, const rect& area) {
@@ -380,7 +380,8 @@ void block_copy(context_handle target, int x, int y, int width, int height, cont
     const pixel_buffer* from = target_of(source);
     if (!from) return;
     // Only the part of the block that the source holds is copied.
-    const rect block = intersection({sx, sy, sx + width, sy + height}, {0, 0, from->width, from->height});
+    const rect block =
+        intersection({sx, sy, sx + width, sy + height}, {0, 0, from->width, from->height});
     if (block.right <= block.left || block.bottom <= block.top) return;
     const int w = block.right - block.left, h = block.bottom - block.top;
     stretch_copy(target, x + block.left - sx, y + block.top - sy, w, h, source, block.left,

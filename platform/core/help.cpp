@@ -96,11 +96,10 @@ bool open_help(window_handle owner, const char* book_name, int request, std::uin
     const help_page* page =
         request == help_context ? topic_page(*book, context) : index_page(*book);
     if (!page) {
-        const std::string text =
-            request == help_context
-                ? std::string("The help book ") + name + " has no topic " +
-                      std::to_string(context) + "."
-                : std::string("The help book ") + name + " has no pages.";
+        const std::string text = request == help_context
+                                     ? std::string("The help book ") + name + " has no topic " +
+                                           std::to_string(context) + "."
+                                     : std::string("The help book ") + name + " has no pages.";
         backend().show_help_notice(v, "Help topic not found", text.c_str());
         return false;
     }

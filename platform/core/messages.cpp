@@ -210,8 +210,7 @@ void core_close_box(window_handle window) {
 }
 
 void core_menu_chosen(window_handle window, bool system_menu, int command) {
-    post_message(window, system_menu ? msg_system_command : msg_command, std::uint16_t(command),
-                 0);
+    post_message(window, system_menu ? msg_system_command : msg_command, std::uint16_t(command), 0);
 }
 
 bool core_system_menu_asked(window_handle window, menu_place place) {

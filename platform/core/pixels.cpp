@@ -82,7 +82,8 @@ void erase(pixel_buffer& buffer, colour c) {
 void fill(pixel_buffer& buffer, const rect& area, colour c) {
     const int left = std::max(area.left, 0), right = std::min(area.right, buffer.width);
     const int top = std::max(area.top, 0), bottom = std::min(area.bottom, buffer.height);
-    for (int y = top; y < bottom; ++y) std::fill(buffer.row(y) + left, buffer.row(y) + right, opaque | c);
+    for (int y = top; y < bottom; ++y)
+        std::fill(buffer.row(y) + left, buffer.row(y) + right, opaque | c);
 }
 
 void set_pixels(pixel_buffer& buffer, const pixel_position* pixels, std::size_t count, colour c) {
@@ -113,7 +114,8 @@ void copy_stretched(pixel_buffer& target, int x, int y, int width, int height,
         }
     }
     for (int j = std::max(0, -y); j < height && y + j < target.height; ++j) {
-        const int from_row = int((2 * std::int64_t(j) + 1) * source_height / (2 * std::int64_t(height)));
+        const int from_row =
+            int((2 * std::int64_t(j) + 1) * source_height / (2 * std::int64_t(height)));
         std::uint32_t* to = target.row(y + j);
         for (int i = std::max(0, -x); i < width && x + i < target.width; ++i) {
             const int from_column =

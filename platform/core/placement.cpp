@@ -24,10 +24,18 @@ bool inside(const rect& r, const rect& area) {
 // at its right, at its left, below it, above it; aligned with its top or its left edge.
 using side = pixel_position (*)(const rect& other, int width, int height);
 constexpr side sides[] = {
-    [](const rect& o, int, int) { return pixel_position{o.right, o.top}; },
-    [](const rect& o, int w, int) { return pixel_position{o.left - w, o.top}; },
-    [](const rect& o, int, int) { return pixel_position{o.left, o.bottom}; },
-    [](const rect& o, int, int h) { return pixel_position{o.left, o.top - h}; },
+    [](const rect& o, int, int) {
+        return pixel_position{o.right, o.top};
+    },
+    [](const rect& o, int w, int) {
+        return pixel_position{o.left - w, o.top};
+    },
+    [](const rect& o, int, int) {
+        return pixel_position{o.left, o.bottom};
+    },
+    [](const rect& o, int, int h) {
+        return pixel_position{o.left, o.top - h};
+    },
 };
 
 } // namespace

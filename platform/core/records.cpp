@@ -170,8 +170,7 @@ void stack_raise(window_handle w) {
     });
     for (window_handle m : moving) {
         auto at = order.end();
-        if (!on_top_layer(m))
-            at = std::find_if(order.begin(), order.end(), on_top_layer);
+        if (!on_top_layer(m)) at = std::find_if(order.begin(), order.end(), on_top_layer);
         order.insert(at, m);
     }
 }

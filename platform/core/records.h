@@ -37,7 +37,7 @@ enum class window_kind { top_level, dialog, control, viewer };
 struct control_state {
     control_kind kind = control_kind::static_text;
     int id = -1;
-    rect place;   // in the dialog, in pixels
+    rect place;    // in the dialog, in pixels
     int group = 0; // the radio group it belongs to (radio buttons)
     unsigned style = 0;
     bool checked = false;

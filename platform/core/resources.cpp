@@ -90,7 +90,8 @@ pixel_buffer read_xpm(const char* const* xpm) {
         const char* row = xpm[1 + colours + y];
         if (!row || std::strlen(row) < std::size_t(width) * std::size_t(per_pixel)) return {};
         for (int x = 0; x < width; ++x) {
-            auto it = table.find(std::string(row + std::size_t(x) * per_pixel, std::size_t(per_pixel)));
+            auto it =
+                table.find(std::string(row + std::size_t(x) * per_pixel, std::size_t(per_pixel)));
             if (it == table.end()) return {};
             picture.row(y)[x] = it->second;
         }

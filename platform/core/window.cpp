@@ -326,7 +326,8 @@ void sync_client_size(window_handle w) {
     r = find_window(w);
     if (!r || (r->image.width == wanted.x && r->image.height == wanted.y)) return;
     const class_record* cls = class_of(*r);
-    r->image = make_buffer(wanted.x, wanted.y, opaque | (cls ? cls->background : rgb(255, 255, 255)));
+    r->image =
+        make_buffer(wanted.x, wanted.y, opaque | (cls ? cls->background : rgb(255, 255, 255)));
     if (r->created) send_message(w, msg_size, 0, make_long(wanted.x, wanted.y));
     invalidate_window(w, true);
 }

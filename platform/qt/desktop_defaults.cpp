@@ -78,8 +78,8 @@ QStringList installed_command(const QString& desktop_id, const QString& document
     const QString file =
         QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktop_id.trimmed());
     if (file.isEmpty()) return {};
-    const std::optional<std::vector<std::string>> words = platform_core::exec_arguments(
-        exec_value(file).toStdString(), document.toStdString());
+    const std::optional<std::vector<std::string>> words =
+        platform_core::exec_arguments(exec_value(file).toStdString(), document.toStdString());
     if (!words) return {};
     QStringList command;
     for (const std::string& word : *words) command << QString::fromStdString(word);

@@ -37,7 +37,8 @@ public:
 
     QVariant loadResource(int type, const QUrl& url) override {
         if (type == QTextDocument::HtmlResource && book) {
-            if (const help_page* page = find_help_page(*book, url.fileName().toLatin1().constData()))
+            if (const help_page* page =
+                    find_help_page(*book, url.fileName().toLatin1().constData()))
                 return QString::fromLatin1(page->html);
         }
         if (type == QTextDocument::ImageResource && book) {

@@ -75,7 +75,8 @@ std::vector<unsigned char> qt_backend::encode_png(const pixel_buffer& picture) {
     QByteArray bytes;
     QBuffer device(&bytes);
     device.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&device, "png").write(image_copy(picture).convertToFormat(QImage::Format_RGB32)))
+    if (!QImageWriter(&device, "png")
+             .write(image_copy(picture).convertToFormat(QImage::Format_RGB32)))
         return {};
     return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }

@@ -241,15 +241,14 @@ text_size qt_backend::measure_text(const text_font& font, const char* text, std:
     return {metrics.horizontalAdvance(s), metrics.height(), metrics.ascent()};
 }
 
-void qt_backend::draw_text(pixel_buffer& target, int x, int y, const char* text,
-                           std::size_t length, const text_font& font, colour c,
-                           const rect* clip) {
+void qt_backend::draw_text(pixel_buffer& target, int x, int y, const char* text, std::size_t length,
+                           const text_font& font, colour c, const rect* clip) {
     QImage image = image_view(target, target.alpha);
     if (image.isNull()) return;
     QPainter painter(&image);
-    const QRect box = clip ? QRect(clip->left, clip->top, clip->right - clip->left,
-                                   clip->bottom - clip->top)
-                           : QRect();
+    const QRect box =
+        clip ? QRect(clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top)
+             : QRect();
     paint_text(painter, x, y, QString::fromLatin1(text, qsizetype(length)), clip ? &box : nullptr,
                font, c, false);
 }
@@ -275,7 +274,8 @@ void qt_backend::end_main_loop() {
 }
 
 void qt_backend::post_wakeup() {
-    QMetaObject::invokeMethod(qApp, [] { core_deliver_posted(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { core_deliver_posted(); }, Qt::QueuedConnection);
 }
 
 void qt_backend::start_timer(std::uint32_t key, int period_ms) {

@@ -326,7 +326,8 @@ public:
         QWidget* frame = widget_of(window);
         QMenuBar* left =
             frame ? frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-        auto* right = left ? qobject_cast<QMenuBar*>(left->cornerWidget(Qt::TopRightCorner)) : nullptr;
+        auto* right =
+            left ? qobject_cast<QMenuBar*>(left->cornerWidget(Qt::TopRightCorner)) : nullptr;
         if (!left || !right) return shown;
         for (QAction* a : left->actions()) shown.left.push_back(a->text().toStdString());
         for (QAction* a : right->actions()) shown.right.push_back(a->text().toStdString());

@@ -129,7 +129,8 @@ void qt_backend::show_text_table(window_handle window) {
     text_table_view* table = table_of(window);
     if (!table) table = make_table(window, client);
     fill(table, from_program(r->table.cells));
-    client->findChild<QLabel*>(QStringLiteral("text_table_note"))->setText(from_program(r->table.note));
+    client->findChild<QLabel*>(QStringLiteral("text_table_note"))
+        ->setText(from_program(r->table.note));
 }
 
 text_table_measure qt_backend::measure_text_table(window_handle window) {
@@ -151,7 +152,8 @@ void qt_backend::set_text_table_widths(window_handle window, const std::vector<i
     if (!table) return;
     for (int c = 0; c < int(widths.size()) && c < table->columnCount(); ++c) {
         table->setColumnWidth(c, widths[std::size_t(c)]);
-        if (table->content_width(c) > widths[std::size_t(c)]) tip_cut_cells(table, c, widths[std::size_t(c)]);
+        if (table->content_width(c) > widths[std::size_t(c)])
+            tip_cut_cells(table, c, widths[std::size_t(c)]);
     }
 }
 

@@ -20,8 +20,8 @@ const std::string D = "\x01"; // in an expected vector: the document
 
 struct exec_case {
     const char* what;
-    const char* exec;          // the value as the .desktop file holds it
-    std::optional<args> argv;  // D marks where the document is expected
+    const char* exec;         // the value as the .desktop file holds it
+    std::optional<args> argv; // D marks where the document is expected
 };
 
 args with_document(args argv) {
@@ -56,8 +56,7 @@ TEST(DesktopExec, ArgumentsAreSplitAtUnquotedBlanksAndUnquotedAsTheFileWritesThe
          args{"viewer", "--title=two  wordsx", D}},
         {"an empty quoted argument stays", R"(viewer "" %u)", args{"viewer", "", D}},
         {"the file's escapes come first: \\s splits, within quotes it does not",
-         R"(viewer\s--a "b\sc" --d\te\\f %u)",
-         args{"viewer", "--a", "b c", "--d", R"(e\f)", D}},
+         R"(viewer\s--a "b\sc" --d\te\\f %u)", args{"viewer", "--a", "b c", "--d", R"(e\f)", D}},
         {"shell characters outside quotes are plain text",
          "viewer ; touch x | y $(z) 'q r' && `w` %u",
          args{"viewer", ";", "touch", "x", "|", "y", "$(z)", "'q", "r'", "&&", "`w`", D}},
@@ -71,8 +70,7 @@ TEST(DesktopExec, FieldCodesPlaceTheDocumentOnceAndOtherCodesVanish) {
     expect_cases({
         {"in the middle, flags after it", "viewer --new -x %u --after -y",
          args{"viewer", "--new", "-x", D, "--after", "-y"}},
-        {"no document code: the document comes last", "viewer --new",
-         args{"viewer", "--new", D}},
+        {"no document code: the document comes last", "viewer --new", args{"viewer", "--new", D}},
         {"%U with one document", "viewer %U", args{"viewer", D}},
         {"%F with one document", "viewer -a %F -b", args{"viewer", "-a", D, "-b"}},
         {"only the first document code is used", "viewer %F -a %u %U x%fy",
@@ -83,8 +81,7 @@ TEST(DesktopExec, FieldCodesPlaceTheDocumentOnceAndOtherCodesVanish) {
         {"a lone or unknown percent sign stays", "viewer 5% %x %u %",
          args{"viewer", "5%", "%x", D, "%"}},
         {"removed codes; an argument of them alone is dropped",
-         R"(viewer %i --name=%c %k x%dy %D %n%N "%v" %m %u)",
-         args{"viewer", "--name=", "xy", D}},
+         R"(viewer %i --name=%c %k x%dy %D %n%N "%v" %m %u)", args{"viewer", "--name=", "xy", D}},
         {"a document code within quotes", R"(viewer "--open=%u")", std::nullopt},
         {"a document code in the program's name", "%u --a", std::nullopt},
         {"a program of removed codes alone", "%c %i", std::nullopt},
@@ -96,8 +93,8 @@ TEST(DesktopExec, WrappersKeepTheirOwnArgumentsAndGetTheDocumentWhereTheyAskForI
         {"flatpak: the @@ markers are plain arguments",
          "/usr/bin/flatpak run --branch=stable --arch=x86_64 --command=viewer org.example.Viewer "
          "@@u %u @@",
-         args{"/usr/bin/flatpak", "run", "--branch=stable", "--arch=x86_64",
-                     "--command=viewer", "org.example.Viewer", "@@u", D, "@@"}},
+         args{"/usr/bin/flatpak", "run", "--branch=stable", "--arch=x86_64", "--command=viewer",
+              "org.example.Viewer", "@@u", D, "@@"}},
         {"env with settings", "env VIEWER_OPTION=1 \"WITH BLANK=a b\" viewer %u",
          args{"env", "VIEWER_OPTION=1", "WITH BLANK=a b", "viewer", D}},
         {"a shell's command stays one argument; the document is only its own argument",

@@ -146,8 +146,7 @@ TEST_F(DesktopDefaults, TheDefaultHandlerStartsAsItsEntrySaysWithTheArgumentInTh
               (std::vector<std::string>{"A B=1", "sh", "-c", "exit 0", "--lead",
                                         "https://example.org/a b", "--after"}));
     char tiny[4];
-    EXPECT_EQ(find_program_for_document(page.c_str(), tiny, sizeof tiny),
-              find_result::no_program)
+    EXPECT_EQ(find_program_for_document(page.c_str(), tiny, sizeof tiny), find_result::no_program)
         << "a path that does not fit is not cut into another path";
 }
 
@@ -166,8 +165,7 @@ TEST_F(DesktopDefaults, MissingDocumentOrHandlerIsNotFound) {
     write_file(dir.file_path("data/applications/command.desktop"),
                "[Desktop Entry]\nType=Application\nName=Command\nExec=sh -c \"open %u\"\n");
     const std::string page = dir.file_path("page.htm");
-    EXPECT_EQ(find_program_for_document(page.c_str(), path, sizeof path),
-              find_result::no_program);
+    EXPECT_EQ(find_program_for_document(page.c_str(), path, sizeof path), find_result::no_program);
     ui_script script;
     for (const std::string& document : {missing, unknown, page})
         EXPECT_FALSE(start_default_program(document.c_str(), "https://example.org/"))
