@@ -84,7 +84,8 @@ public:
     virtual void create_frame(window_handle window) = 0;
     virtual void create_dialog(window_handle dialog) = 0;
     virtual void destroy_frame(window_handle window) = 0;
-    // Moves and sizes a frame (or a control) as place says.
+    // Moves and sizes a frame (or a control) as place says; a frame's place is its border's top
+    // left.
     virtual void place_frame(window_handle window, const frame_place& place) = 0;
     // Shows, hides, maximises, minimises or restores a frame.
     virtual void show_frame(window_handle window, show_mode mode) = 0;
@@ -96,7 +97,8 @@ public:
     virtual void focus(window_handle window, focus_move how) = 0;
     // Lets the user move (size false) or size the frame with the mouse.
     virtual void start_frame_drag(window_handle window, bool size) = 0;
-    // The record's caption or enabled state changed, or its menu bar's model: show it.
+    // The record's caption or enabled state changed: show it; the same for the model of a
+    // top-level window's menu bar.
     virtual void frame_changed(window_handle window) = 0;
     virtual void menu_bar_changed(window_handle window) = 0;
     // A control's record changed as what says: show it.
