@@ -64,6 +64,10 @@ const char* function_name(std::int16_t function) {
     return function == 1 ? "f2" : "f1";
 }
 
+std::string table_row(std::initializer_list<std::string> cells) {
+    return row(cells);
+}
+
 std::string table_number(double value) {
     const std::string plain = plain_number(value);
     if (value == 0.0 || (plain != "0" && plain != "-0")) return plain;
