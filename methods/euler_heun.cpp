@@ -3,7 +3,8 @@
 
 #include "expr/evaluator_snapshot.h"
 #include "expr/formula_program.h"
-#include "methods/method_tables.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,10 +50,10 @@ std::string said(const char* name, const CompanionCurve& c, const Rk4Solution& s
     if (!c.complete)
         return std::string(name) + ": stopped at x = " + table_number(c.failed_x) +
                ", where f has no value";
-    std::string line = std::string(name) + ": " + at + " = " + table_number(c.y.back());
-    if (s.x.size() == static_cast<std::size_t>(s.steps) + 1)
-        line += ", " + std::string(name) + " - RK-4 = " + table_number(c.y.back() - s.y.back());
-    return line;
+    const std::string line = std::string(name) + ": " + at + " = " + table_number(c.y.back());
+    if (s.x.size() != static_cast<std::size_t>(s.steps) + 1)
+        return line + " (RK-4 stopped before xn)";
+    return line + ", " + name + " - RK-4 = " + table_number(c.y.back() - s.y.back());
 }
 
 } // namespace
@@ -64,8 +65,22 @@ Companions euler_and_heun(const char* formula, const Rk4Solution& s) {
     return {solve(program, s, euler_step), solve(program, s, heun_step)};
 }
 
-std::string companions_line(const Companions& c, const Rk4Solution& s) {
-    std::string line = said("Euler", c.euler, s) + "; " + said("Heun", c.heun, s);
-    if (s.x.size() != static_cast<std::size_t>(s.steps) + 1) line += "; RK-4 stopped before xn";
-    return line;
+std::vector<std::string> companions_lines(const Companions& c, const Rk4Solution& s) {
+    return {said("Euler", c.euler, s), said("Heun", c.heun, s)};
+}
+
+ShownTable companions_table(const Companions& c, const Rk4Solution& s) {
+    const auto cell = [](const std::vector<double>& v, std::size_t i) {
+        return i < v.size() ? table_number(v[i]) : std::string();
+    };
+    const std::size_t rows = std::max({s.x.size(), c.euler.x.size(), c.heun.x.size()});
+    ShownTable t;
+    t.cells = table_row({"x", "y", "Euler", "Heun"});
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::vector<double>& x = i < s.x.size() ? s.x : i < c.euler.x.size() ? c.euler.x
+                                                                                  : c.heun.x;
+        t.cells += table_row({table_number(x[i]), cell(s.y, i), cell(c.euler.y, i),
+                              cell(c.heun.y, i)});
+    }
+    return t;
 }

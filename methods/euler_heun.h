@@ -4,6 +4,7 @@
 // for the same N steps. Nothing of this is written to the table file.
 #pragma once
 
+#include "methods/method_tables.h"
 #include "methods/runge_kutta.h"
 
 #include <string>
@@ -22,6 +23,12 @@ struct Companions {
 // Both methods for the solution's problem, with the function text formula (the one solved).
 Companions euler_and_heun(const char* formula, const Rk4Solution& solution);
 
-// "Euler: y(1) = 2.6769901, Euler - RK-4 = -0.0412917; Heun: y(1) = ..., Heun - RK-4 = ...":
-// each method's value at xn and its difference from RK-4's (said only where RK-4 reached xn).
-std::string companions_line(const Companions& companions, const Rk4Solution& solution);
+// A line for each method: "Euler: y(1) = 2.6769901, Euler - RK-4 = -0.0412917", its value at
+// xn and its difference from RK-4's, or where it stopped; "(RK-4 stopped before xn)" instead
+// of the difference where RK-4 did not reach xn.
+std::vector<std::string> companions_lines(const Companions& companions,
+                                          const Rk4Solution& solution);
+
+// The points of the solution with both methods' values beside them: "x	y	Euler	Heun", a row
+// per step; a value a method did not reach is left empty.
+ShownTable companions_table(const Companions& companions, const Rk4Solution& solution);

@@ -51,19 +51,25 @@ TEST(EulerHeun, YPrimeEqualsYWorkedByHand) {
     EXPECT_NEAR(m.heun.y.back(), std::pow(1 + 1.0 / 32 + 1.0 / 2048, 32), 1e-13);
 }
 
-TEST(EulerHeun, TheLineGivesEachValueAtXnAndItsDifferenceFromRk4) {
+TEST(EulerHeun, EachLineGivesTheValueAtXnAndItsDifferenceFromRk4) {
     const Rk4Solution s = solved("y", 1, 0, 1, 1000);
     // RK-4's one step: 1 + (1 + 3 + 3.5 + 2.75) / 6 = 2.7083333333
-    EXPECT_EQ(companions_line(euler_and_heun("y", s), s),
-              "Euler: y(1) = 2, Euler - RK-4 = -0.7083333333; "
-              "Heun: y(1) = 2.5, Heun - RK-4 = -0.2083333333");
+    const std::vector<std::string> lines = companions_lines(euler_and_heun("y", s), s);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Euler: y(1) = 2, Euler - RK-4 = -0.7083333333",
+                                               "Heun: y(1) = 2.5, Heun - RK-4 = -0.2083333333"}));
     // 1/x from -1 in steps of 0.5 has no value at x = 0: Euler evaluates there from x = 0,
-    // Heun already from x = -0.5
+    // Heun already from x = -0.5; RK-4 too stops at its first row
     const Rk4Solution pole = solved("1/x", 1, -1, 1, 0.2);
-    const std::string line = companions_line(euler_and_heun("1/x", pole), pole);
-    EXPECT_EQ(line, "Euler: stopped at x = 0, where f has no value; "
-                    "Heun: stopped at x = -0.5, where f has no value; "
-                    "RK-4 stopped before xn");
+    EXPECT_EQ(companions_lines(euler_and_heun("1/x", pole), pole),
+              (std::vector<std::string>{"Euler: stopped at x = 0, where f has no value",
+                                        "Heun: stopped at x = -0.5, where f has no value"}));
+    // in steps of 0.5, RK-4 evaluates at x = 0.75, where 1/(x-0.75) fails; Euler and Heun
+    // evaluate at 0, 0.5 and 1 only
+    const Rk4Solution cut = solved("1/(x-0.75)", 0, 0, 1, 0.1);
+    const std::vector<std::string> cut_lines =
+        companions_lines(euler_and_heun("1/(x-0.75)", cut), cut);
+    ASSERT_EQ(cut_lines.size(), 2u);
+    EXPECT_NE(cut_lines[0].find("(RK-4 stopped before xn)"), std::string::npos) << cut_lines[0];
 }
 
 } // namespace
