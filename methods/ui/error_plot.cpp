@@ -5,12 +5,9 @@
 #include "graphs/log_axis.h"
 #include "methods/error_against_steps.h"
 #include "methods/last_runs.h"
-#include "platform/accelerators.h"
-#include "platform/clipboard.h"
+#include "methods/ui/plot_window.h"
 #include "platform/draw.h"
 #include "platform/window.h"
-#include "ui/main_window_handle.h"
-#include "ui/window_class_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,34 +237,23 @@ void on_paint(window_handle window) {
 }
 
 void copy_table(window_handle window) {
-    const ShownTable t = step_error_table(errors);
-    if (!open_clipboard(window)) return;
-    if (empty_clipboard()) set_clipboard_text(t.cells.c_str());
-    close_clipboard();
+    copy_table_text(window, step_error_table(errors));
 }
 
 std::int32_t plot_procedure(window_handle window, std::uint32_t message, std::uint16_t word,
                             std::int32_t long_param) {
-    constexpr std::uint16_t ctrl_c = 3;
-    switch (message) {
-    case msg_paint: on_paint(window); return 0;
-    case msg_size: invalidate_window(window, true); return 0;
-    case msg_key_down:
-        if (word == key_escape) destroy_window(window);
+    if (message == msg_paint) {
+        on_paint(window);
         return 0;
-    case msg_char:
-        if (word == ctrl_c) copy_table(window);
-        return 0;
-    default: return default_window_procedure(window, message, word, long_param);
     }
+    return answer_plot_message(window, message, word, long_param, copy_table);
 }
 
 } // namespace
 
 window_handle create_error_plot(window_handle owner, int x, int y, int width, int height) {
-    if (!class_registered(plot_class)) register_class({plot_class, plot_procedure});
-    return create_window(plot_class, "Error against steps", sizable_window_style, x, y, width,
-                         height, owner, quadrivex_instance);
+    return create_plot_window(plot_class, plot_procedure, "Error against steps", owner, x, y,
+                              width, height);
 }
 
 void follow_error_plot(window_handle window) {

@@ -5,13 +5,10 @@
 #include "graphs/axis_ticks.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
+#include "methods/ui/plot_window.h"
 #include "methods/ui/solution_extras.h"
-#include "platform/accelerators.h"
-#include "platform/clipboard.h"
 #include "platform/draw.h"
 #include "platform/window.h"
-#include "ui/main_window_handle.h"
-#include "ui/window_class_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,18 +234,14 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
 void copy_points(window_handle window) {
     ShownTable t;
     if (!extras_copy(t)) t = solution_table(last_runs.solution, last_runs.solved_formula);
-    if (!open_clipboard(window)) return;
-    if (empty_clipboard()) set_clipboard_text(t.cells.c_str());
-    close_clipboard();
+    copy_table_text(window, t);
 }
 
 std::int32_t solution_procedure(window_handle window, std::uint32_t message, std::uint16_t word,
                                 std::int32_t long_param) {
-    constexpr std::uint16_t ctrl_c = 3;
     switch (message) {
     case msg_create: add_solution_extras(window); return 0;
     case msg_paint: on_paint(window); return 0;
-    case msg_size: invalidate_window(window, true); return 0;
     case msg_mouse_move: on_mouse_move(window, long_param); return 0;
     case msg_left_down:
         extras_click(window, box_of(frame_of(window)), low_word(long_param),
@@ -258,22 +251,18 @@ std::int32_t solution_procedure(window_handle window, std::uint32_t message, std
         if (extras_command(window, word)) return 0;
         break;
     case msg_key_down:
-        if (!extras_key(window, word) && word == key_escape) destroy_window(window);
-        return 0;
-    case msg_char:
-        if (word == ctrl_c) copy_points(window);
-        return 0;
+        if (extras_key(window, word)) return 0;
+        break;
     default: break;
     }
-    return default_window_procedure(window, message, word, long_param);
+    return answer_plot_message(window, message, word, long_param, copy_points);
 }
 
 } // namespace
 
 window_handle create_solution_graph(window_handle owner, int x, int y, int width, int height) {
-    if (!class_registered(graph_class)) register_class({graph_class, solution_procedure});
-    return create_window(graph_class, "Solution graph", sizable_window_style, x, y, width, height,
-                         owner, quadrivex_instance);
+    return create_plot_window(graph_class, solution_procedure, "Solution graph", owner, x, y,
+                              width, height);
 }
 
 void follow_solution_graph(window_handle window) {

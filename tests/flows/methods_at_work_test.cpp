@@ -26,16 +26,6 @@ protected:
         use_search_path("bin");
     }
 
-    window_handle open(int command, const char* caption) {
-        choose_menu_item(main, command);
-        process_events();
-        const window_handle w = find_window_by_caption(caption);
-        EXPECT_TRUE(w) << caption;
-        EXPECT_EQ(window_owner(w), main);
-        EXPECT_EQ(get_active_window(), w);
-        return w;
-    }
-
     void integrate(const char* formula, const char* from, const char* to) {
         define(0, formula);
         ui_script script;
@@ -46,21 +36,6 @@ protected:
             .press(id_ok)
             .press(id_cancel);
         send_command(main, cmd_integration);
-    }
-
-    // y' = formula from 0 to 1 with y(0) = 1 within tolerance; the message that there is no
-    // editor for the table comes instead of one.
-    void solve(const char* formula, const char* tolerance) {
-        define(0, formula);
-        ui_script script;
-        script.dialog(dlg_tolerance).type(tolerance_field, tolerance).press(id_ok);
-        script.dialog(dlg_differential_equation)
-            .type(y0_field, "1")
-            .type(xo_field, "0")
-            .type(xn_field, "1")
-            .press(id_ok);
-        script.message_box("Quadrivex", "");
-        send_command(main, cmd_differential_equation);
     }
 
     static std::vector<colour> picture_of(window_handle w) {
@@ -122,7 +97,7 @@ TEST_F(MethodsAtWork, ErrorAgainstStepsPlotsAndCopiesTheTableOfTheLastIntegratio
 }
 
 TEST_F(MethodsAtWork, TheSolutionGraphsItemsChangeNothingUntilChosen) {
-    solve("y", "0.000001");
+    solve("y", nullptr, "1");
     const window_handle w = open(cmd_show_solution_graph, "Solution graph");
     resize_client(w, 600, 400);
     const menu_handle menu = get_system_menu(w, false);
@@ -155,7 +130,7 @@ TEST_F(MethodsAtWork, TheSolutionGraphsItemsChangeNothingUntilChosen) {
 }
 
 TEST_F(MethodsAtWork, TheSlopeFieldLiesBehindTheSolutionInsideThePlot) {
-    solve("y", "0.000001");
+    solve("y", nullptr, "1");
     const window_handle w = open(cmd_show_solution_graph, "Solution graph");
     resize_client(w, 600, 400);
     const std::vector<colour> plain = picture_of(w);
@@ -177,7 +152,7 @@ TEST_F(MethodsAtWork, TheSlopeFieldLiesBehindTheSolutionInsideThePlot) {
 }
 
 TEST_F(MethodsAtWork, StepAnatomyTakesAStepApartWithTheNumbersOfItsRow) {
-    solve("y", "0.1"); // two steps of 0.5
+    solve("y", "0.1", "1"); // two steps of 0.5
     const window_handle w = open(cmd_show_solution_graph, "Solution graph");
     resize_client(w, 600, 400);
     const std::vector<colour> plain = picture_of(w);
@@ -225,7 +200,7 @@ TEST_F(MethodsAtWork, StepAnatomyTakesAStepApartWithTheNumbersOfItsRow) {
 }
 
 TEST_F(MethodsAtWork, EulerAndHeunBesideRk4WithTheirValuesAtXn) {
-    solve("y", "0.1");
+    solve("y", "0.1", "1");
     const window_handle w = open(cmd_show_solution_graph, "Solution graph");
     resize_client(w, 600, 400);
     const std::string before = read_file("eqdif.txt");
@@ -238,14 +213,9 @@ TEST_F(MethodsAtWork, EulerAndHeunBesideRk4WithTheirValuesAtXn) {
                           "0\t1\t1\t1\n"
                           "0.5\t1.6484375\t1.5\t1.625\n"
                           "1\t2.7173461914\t2.25\t2.640625\n");
-    int euler = 0, heun = 0;
-    for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 600; ++x) {
-            euler += client_pixel(w, x, y) == rgb(210, 0, 120);
-            heun += client_pixel(w, x, y) == rgb(0, 150, 150);
-        }
-    EXPECT_GT(euler, 100);
-    EXPECT_GT(heun, 100);
+    const std::vector<colour> drawn = picture_of(w);
+    EXPECT_GT(std::count(drawn.begin(), drawn.end(), rgb(210, 0, 120)), 100) << "Euler's line";
+    EXPECT_GT(std::count(drawn.begin(), drawn.end(), rgb(0, 150, 150)), 100) << "Heun's line";
     EXPECT_EQ(read_file("eqdif.txt"), before) << "the table file is not touched";
 }
 

@@ -2,28 +2,15 @@
 // and the line that compares the three at xn.
 #include "methods/euler_heun.h"
 
-#include "function_fixture.h"
+#include "solution_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-Rk4Solution solved(const char* formula, double y0, double from, double to, double tol) {
-    define_f1(formula);
-    Rk4Solution s;
-    char path[] = "/tmp/quadrivex-euler-XXXXXX";
-    const int fd = mkstemp(path);
-    close(fd);
-    solve_rk4(0, y0, from, to, tol, path, &s);
-    std::remove(path);
-    return s;
-}
 
 TEST(EulerHeun, YPrimeEqualsYWorkedByHand) {
     const struct {

@@ -2,51 +2,28 @@
 // are where the solver evaluated, and its view puts the step in the middle half.
 #include "methods/step_anatomy.h"
 
-#include "function_fixture.h"
+#include "solution_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-class StepAnatomyTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char name[] = "/tmp/quadrivex-anatomy-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder_ = name;
-        path_ = folder_ + "/eqdif.txt";
-    }
-    void TearDown() override {
-        std::remove(path_.c_str());
-        rmdir(folder_.c_str());
-    }
-    Rk4Solution solve(const char* formula, double y0, double from, double to, double tol) {
-        define_f1(formula);
-        Rk4Solution s;
-        solve_rk4(0, y0, from, to, tol, path_.c_str(), &s);
-        return s;
-    }
-    // Row n of the file, its fields separated by tabs as the copy separates them.
-    std::string file_row(std::size_t n) const {
-        std::ifstream in(path_);
-        std::string line;
-        for (std::size_t i = 0; i < n + 3 && std::getline(in, line);) ++i;
-        std::istringstream fields(line);
-        std::string field, row;
-        while (fields >> field) row += (row.empty() ? "" : "\t") + field;
-        return row + "\n";
-    }
-    std::string folder_, path_;
-};
+// Row n of a table, its fields separated by tabs as the copy separates them.
+std::string file_row(const std::string& table, std::size_t n) {
+    std::istringstream lines(table);
+    std::string line;
+    for (std::size_t i = 0; i < n + 3 && std::getline(lines, line);) ++i;
+    std::istringstream fields(line);
+    std::string field, row;
+    while (fields >> field) row += (row.empty() ? "" : "\t") + field;
+    return row + "\n";
+}
 
-TEST_F(StepAnatomyTest, ItsNumbersAreTheRowOfTheTableFile) {
+TEST(StepAnatomy, ItsNumbersAreTheRowOfTheTableFile) {
     const struct {
         const char* formula;
         double y0, from, to, tol;
@@ -58,22 +35,25 @@ TEST_F(StepAnatomyTest, ItsNumbersAreTheRowOfTheTableFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
-        const Rk4Solution s = solve(c.formula, c.y0, c.from, c.to, c.tol);
+        std::string table;
+        const Rk4Solution s = solved(c.formula, c.y0, c.from, c.to, c.tol, &table);
         ASSERT_LT(c.step, anatomy_steps(s));
         const ShownTable t = step_anatomy_table(s, c.step);
-        EXPECT_EQ(t.cells, "n\txn\tyn\tk1\tk2\tk3\tk4\n" + file_row(c.step));
+        EXPECT_EQ(t.cells, "n\txn\tyn\tk1\tk2\tk3\tk4\n" + file_row(table, c.step));
     }
-    const Rk4Solution s = solve("y", 1, 0, 1, 1e-6);
+    std::string table;
+    const Rk4Solution s = solved("y", 1, 0, 1, 1e-6, &table);
     EXPECT_EQ(anatomy_steps(s), 32u) << "33 rows, the last without a next point";
-    EXPECT_EQ(file_row(0), "0\t0.000000\t1.000000\t0.031250\t0.031738\t0.031746\t0.032242\n");
+    EXPECT_EQ(file_row(table, 0),
+              "0\t0.000000\t1.000000\t0.031250\t0.031738\t0.031746\t0.032242\n");
     EXPECT_EQ(step_anatomy_line(s, 0),
               "step 0 of 32: x = 0, y = 1, k1 = 0.03125, k2 = 0.031738, k3 = 0.031746, "
               "k4 = 0.032242");
 }
 
-TEST_F(StepAnatomyTest, ThePointsAreWhereTheStepEvaluatedF) {
+TEST(StepAnatomy, ThePointsAreWhereTheStepEvaluatedF) {
     // y' = y with one step of h = 1 from (0, 1): k1 = 1, k2 = 1.5, k3 = 1.75, k4 = 2.75.
-    const Rk4Solution s = solve("y", 1, 0, 1, 1000);
+    const Rk4Solution s = solved("y", 1, 0, 1, 1000);
     ASSERT_EQ(anatomy_steps(s), 1u);
     const StepAnatomy a = step_anatomy(s, 0);
     const double expected[4][3] = {{0, 1, 1}, {0.5, 1.5, 1.5}, {0.5, 1.75, 1.75}, {1, 2.75, 2.75}};
@@ -91,8 +71,8 @@ TEST_F(StepAnatomyTest, ThePointsAreWhereTheStepEvaluatedF) {
     EXPECT_EQ(a.y_high, 2.75 + 0.875);
 }
 
-TEST_F(StepAnatomyTest, AFlatStepStillHasAView) {
-    const Rk4Solution s = solve("0", 3, 0, 2, 1000);
+TEST(StepAnatomy, AFlatStepStillHasAView) {
+    const Rk4Solution s = solved("0", 3, 0, 2, 1000);
     const StepAnatomy a = step_anatomy(s, 0);
     EXPECT_EQ(a.y_low, 1.5);
     EXPECT_EQ(a.y_high, 4.5);
