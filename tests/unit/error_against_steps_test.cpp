@@ -4,7 +4,7 @@
 
 #include "expr/evaluator.h"
 
-#include "function_fixture.h"
+#include "integration_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,6 @@
 #include <string>
 
 namespace {
-
-SimpsonDetails integrated(const char* formula, double from, double to, double tol) {
-    define_f1(formula);
-    SimpsonDetails d{};
-    EXPECT_EQ(integrate_simpson(0, from, to, tol, &d).status, SimpsonStatus::integrated);
-    return d;
-}
 
 TEST(ErrorAgainstSteps, EachRowIsTheIntegrationsOwnRule) {
     const struct {
