@@ -9,11 +9,11 @@ FormulaBuilder& FormulaBuilder::put(const char* piece) {
 }
 
 FormulaBuilder& FormulaBuilder::number(NumberStyle style, double value) {
-    if (!number_fits_formula(value)) {
+    if (!number_fits_formula(value, decimals)) {
         unwritable = true;
         return *this;
     }
-    char digits[number_text_capacity];
-    strip_zeros(digits, style, value);
+    char digits[decimal_text_capacity];
+    strip_zeros(digits, sizeof digits, style, value, decimals);
     return put(digits);
 }
