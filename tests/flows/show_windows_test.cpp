@@ -90,7 +90,8 @@ TEST_F(ShowWindows, FitComparisonRowsFollowTheNextApproximation) {
     }
     const window_handle w = open(cmd_show_fit_comparison, "Fit comparison");
     const std::string table = copy_of(w);
-    EXPECT_EQ(table.substr(0, table.find('\n')), "model\tformula\tmeasure\tSSE\tR2\tchosen");
+    EXPECT_EQ(table.substr(0, table.find('\n')),
+              "model\tformula\tmeasure\tSSE\tR2\tlargest miss\tchosen");
     EXPECT_NE(table.find("\nstraight line\t4.6*x -4\t"), std::string::npos) << table;
     EXPECT_NE(table.find("\nexponential\t2**x\t"), std::string::npos);
     EXPECT_NE(table.find("\t9.2\t"), std::string::npos) << "the straight line's SSE";
@@ -107,7 +108,7 @@ TEST_F(ShowWindows, FitComparisonRowsFollowTheNextApproximation) {
     current_function = 0;
     EXPECT_EQ(find_window_by_caption("Fit comparison"), w) << "no second window";
     const shown_text_table now = text_table_of(w);
-    EXPECT_NE(now.cells.find("\nstraight line\t2*x +1\t0\t0\t1\tchosen\n"), std::string::npos)
+    EXPECT_NE(now.cells.find("\nstraight line\t2*x +1\t0\t0\t1\t0\tchosen\n"), std::string::npos)
         << now.cells;
     EXPECT_NE(now.note.find("of f2 over 3 points, asked for a straight line"), std::string::npos);
     press_keys_on_focus(w, "Escape");
@@ -130,7 +131,8 @@ TEST_F(ShowWindows, DividedDifferencesOfTheLastInterpolation) {
                           "1\t1\t3\t\n"
                           "2\t4\t\t\n"
                           "spread\t\t1\t0\n"
-                          "chosen\t\t\tdegree 2\n");
+                          "chosen\t\t\tdegree 2\n"
+                          "largest miss\t0\t\t\n");
     const std::string note = text_table_of(w).note;
     EXPECT_NE(note.find("Newton form: (x) + (x)(x-1)"), std::string::npos) << note;
     EXPECT_NE(note.find("Simplified polynomial: +x**2"), std::string::npos);
@@ -185,7 +187,8 @@ TEST_F(ShowWindows, DividedDifferencesAndIntegrationDetailsFollowTheNextRun) {
                                                 "0\t0\t3\n"
                                                 "3\t9\t\n"
                                                 "spread\t\t0\n"
-                                                "chosen\t\tdegree 1\n");
+                                                "chosen\t\tdegree 1\n"
+                                                "largest miss\t0\t\n");
 
     const auto integrate = [&](const char* to) {
         ui_script script;

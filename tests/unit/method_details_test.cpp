@@ -85,7 +85,8 @@ TEST(FitComparison, EveryModelWithItsFormulaMeasureAndFit) {
     EXPECT_EQ(c.function, 1);
 
     ShownTable t = fit_comparison_table(c);
-    EXPECT_EQ(t.cells.substr(0, t.cells.find('\n')), "model\tformula\tmeasure\tSSE\tR2\tchosen");
+    EXPECT_EQ(t.cells.substr(0, t.cells.find('\n')),
+              "model\tformula\tmeasure\tSSE\tR2\tlargest miss\tchosen");
     EXPECT_NE(t.cells.find("\nexponential\t2**x\t"), std::string::npos);
     EXPECT_NE(t.cells.find("\tchosen\n"), std::string::npos);
 }
@@ -101,9 +102,9 @@ TEST(FitComparison, ModelsThatDoNotApplySayWhyInTheirOwnWords) {
                  "The fit divides by zero: a parabola needs at least three different x values.");
     EXPECT_STREQ(c.models[4].formula, "Ln function domain error!!");
     ShownTable t = fit_comparison_table(c);
-    EXPECT_NE(
-        t.cells.find("straight line\t3*x \tnone: the choice measures 3 points or more\t0\t1\t\n"),
-        std::string::npos)
+    EXPECT_NE(t.cells.find(
+                  "straight line\t3*x \tnone: the choice measures 3 points or more\t0\t1\t0\t\n"),
+              std::string::npos)
         << t.cells;
 }
 
@@ -125,7 +126,8 @@ TEST(InterpolationDetails, DifferencesOfEachOrderTheirSpreadAndTheDegree) {
                        "1\t1\t3\t\n"
                        "2\t4\t\t\n"
                        "spread\t\t1\t0\n"
-                       "chosen\t\t\tdegree 2\n");
+                       "chosen\t\t\tdegree 2\n"
+                       "largest miss\t0\t\t\n");
     EXPECT_NE(t.note.find("Newton form: (x) + (x)(x-1)"), std::string::npos);
     EXPECT_NE(t.note.find("Simplified polynomial: +x**2 "), std::string::npos);
 
