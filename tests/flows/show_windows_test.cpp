@@ -3,6 +3,7 @@
 #include "methods_flow.h"
 
 #include "expr/function_store.h"
+#include "methods/interpolation.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
 #include "methods/ui/show_windows.h"
@@ -139,6 +140,31 @@ TEST_F(ShowWindows, DividedDifferencesOfTheLastInterpolation) {
     click_close_box(w);
     process_events();
     EXPECT_FALSE(is_window(w));
+}
+
+// Years as x: no polynomial text passes through the points, so none is offered; the window
+// shows the run with the ten-decimal polynomial and how far it misses.
+TEST_F(ShowWindows, DividedDifferencesOfAPolynomialRefusedForFarPoints) {
+    define(0, "x");
+    ui_script script;
+    enter_points(script, dlg_point_count,
+                 {"1950", "2.5", "1960", "3", "1970", "3.7", "1980", "4.4", "1990", "5.3", "2000",
+                  "6.1", "2010", "6.9"});
+    script.message_box("Error!", interpolation_message(InterpolationMessage::far_from_zero).text);
+    send_command(main, cmd_interpolate_keyboard);
+    EXPECT_TRUE(script.finished()) << "no result dialog";
+    EXPECT_STREQ(function_slots[0], "x");
+    const window_handle w = open(cmd_show_divided_differences, "Divided differences");
+    const shown_text_table shown = text_table_of(w);
+    EXPECT_NE(shown.cells.find("\nchosen\t\t\t\t\t\t\tdegree 6\nlargest miss\trefused; ten "
+                               "decimals: 544.3462768555 at x = 2010; closest: "),
+              std::string::npos)
+        << shown.cells;
+    EXPECT_NE(
+        shown.note.find("Simplified polynomial, refused: +0.0000000025*x**6 -0.0000297*x**5 "),
+        std::string::npos)
+        << shown.note;
+    EXPECT_NE(shown.note.find("Shift x (for example use x - 1980 for years)"), std::string::npos);
 }
 
 TEST_F(ShowWindows, IntegrationDetailsWithTheDialogsNumbers) {
