@@ -55,23 +55,42 @@ std::string miss_at(const PointMiss& m) {
 }
 
 std::string written_with(const CheckedText& t) {
-    return " with " + std::to_string(t.decimals) + " decimals" + (t.stable ? ", stable" : "");
+    return std::to_string(t.decimals) + " decimals" + (t.stable ? " and stable coefficients" : "");
 }
 
-// The check of one formula: the largest miss of the text offered, and of the ten-decimal text
-// when the offered one is another; after a refusal, the ten-decimal text's and the closest's.
+// The text offered is another than the closed form's with ten decimals.
+bool offered_another(const ResultCheck& r) {
+    return r.best.checked && (r.best.decimals != result_decimals || r.best.stable);
+}
+
+// The largest miss of the formula offered; after a refusal by the check, "refused" and the
+// miss of the ten-decimal text (or of the closest one, when ten decimals had no room).
 std::string miss_cell(const ResultCheck& r) {
-    const bool other = r.best.checked && (r.best.decimals != result_decimals || r.best.stable);
-    const std::string ten = r.first.checked ? "ten decimals: " + miss_at(r.first.miss) : "";
-    if (r.passed) {
-        if (!other) return miss_at(r.best.miss);
-        return miss_at(r.best.miss) + written_with(r.best) + (ten.empty() ? "" : "; " + ten);
-    }
-    if (!r.first.checked && !r.best.checked) return "";
-    std::string cell = "refused";
-    if (!ten.empty()) cell += "; " + ten;
-    if (other) cell += "; closest: " + miss_at(r.best.miss) + written_with(r.best);
-    return cell;
+    if (r.passed) return miss_at(r.best.miss);
+    if (r.first.checked) return "refused: " + miss_at(r.first.miss);
+    if (r.best.checked) return "refused: " + miss_at(r.best.miss);
+    return "";
+}
+
+// "misses by 0.25 at x = 3", or "is undefined at x = 3: ..."
+std::string misses(const PointMiss& m) {
+    return (m.evaluated ? "misses by " : "is ") + miss_at(m);
+}
+
+// How the text offered was written, beside the ten decimals' miss; after a refusal, the closest
+// any text came. Empty for a result written as always; else a sentence.
+std::string miss_detail(const ResultCheck& r) {
+    const std::string ten = r.first.checked ? "with ten decimals it " + misses(r.first.miss) : "";
+    std::string detail;
+    if (r.passed && offered_another(r))
+        detail = "written with " + written_with(r.best) + (ten.empty() ? "" : "; " + ten);
+    else if (!r.passed && !offered_another(r))
+        detail = ten;
+    else if (!r.passed)
+        detail = (ten.empty() ? "" : ten + "; ") + "the closest text, with " +
+                 written_with(r.best) + ", " + misses(r.best.miss);
+    if (!detail.empty() && detail.back() != '!') detail += '.';
+    return detail;
 }
 
 // What the largest miss means, and how far the formula may miss these points.
@@ -127,6 +146,10 @@ ShownTable fit_comparison_table(const FitComparison& c) {
              "best-fit choice takes the smallest.\n"
              "SSE and R2: of each formula as written, at the points.\n" +
              miss_note("the model's value there", c.y, c.points);
+    for (const ComparedModel& m : c.models) {
+        const std::string detail = miss_detail(m.check);
+        if (!detail.empty()) t.note += std::string("\n") + m.name + ": " + detail;
+    }
     return t;
 }
 
@@ -157,6 +180,8 @@ ShownTable divided_differences_table(const InterpolationDetails& d, std::int16_t
              (d.refused ? ", refused: " : ": ") + d.polynomial + "\n" +
              (d.refused ? std::string(d.refused->text) + "\n" : std::string()) +
              miss_note("the point's y", d.y, d.points);
+    const std::string detail = miss_detail(d.check);
+    if (!detail.empty()) t.note += "\nThe simplified polynomial: " + detail;
     return t;
 }
 

@@ -156,8 +156,8 @@ TEST_F(ShowWindows, DividedDifferencesOfAPolynomialRefusedForFarPoints) {
     EXPECT_STREQ(function_slots[0], "x");
     const window_handle w = open(cmd_show_divided_differences, "Divided differences");
     const shown_text_table shown = text_table_of(w);
-    EXPECT_NE(shown.cells.find("\nchosen\t\t\t\t\t\t\tdegree 6\nlargest miss\trefused; ten "
-                               "decimals: 544.3462768555 at x = 2010; closest: "),
+    EXPECT_NE(shown.cells.find("\nchosen\t\t\t\t\t\t\tdegree 6\n"
+                               "largest miss\trefused: 544.3462768555 at x = 2010\t\t\t\t\t\t\n"),
               std::string::npos)
         << shown.cells;
     EXPECT_NE(
@@ -165,6 +165,11 @@ TEST_F(ShowWindows, DividedDifferencesOfAPolynomialRefusedForFarPoints) {
         std::string::npos)
         << shown.note;
     EXPECT_NE(shown.note.find("Shift x (for example use x - 1980 for years)"), std::string::npos);
+    EXPECT_NE(shown.note.find("\nThe simplified polynomial: with ten decimals it misses by "
+                              "544.3462768555 at x = 2010; the closest text, with 23 decimals and "
+                              "stable coefficients, misses by 0.0003173828 at x = 1970."),
+              std::string::npos)
+        << shown.note;
 }
 
 TEST_F(ShowWindows, IntegrationDetailsWithTheDialogsNumbers) {

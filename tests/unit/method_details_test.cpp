@@ -109,41 +109,44 @@ TEST(FitComparison, ModelsThatDoNotApplySayWhyInTheirOwnWords) {
         << t.cells;
 }
 
-// The column "largest miss": the offered text's miss, with the ten-decimal text's where the
-// offered one needed more decimals or the stable coefficients; after a refusal by the check,
-// the ten-decimal miss and the closest any text came.
+// The column "largest miss": the offered text's miss, or after a refusal by the check the
+// ten-decimal text's; the lines below say how a text needing more than ten decimals was
+// written and what ten would have missed, or how close the refused model came.
 TEST(FitComparison, TheLargestMissOfEachFormulaAsWritten) {
+    const Points years = {{1950, 1960, 1970, 1980, 1990, 2000, 2010},
+                          {2.5, 3.0, 3.7, 4.4, 5.3, 6.1, 6.9}};
+    const Points offset = {{1e6, 1e6 + 1, 1e6 + 2, 1e6 + 3}, {1, 2, 4, 8}};
     const struct {
         Points points;
         int model; // row: straight line, rational, parabola, exponential, power
         const char* cell;
+        const char* line; // below the table, or null for none of this model
     } cases[] = {
-        {{{1, 2, 3, 4}, {2, 4, 8, 16}}, 3, "0"},
-        {{{1950, 1960, 1970, 1980, 1990, 2000, 2010}, {2.5, 3.0, 3.7, 4.4, 5.3, 6.1, 6.9}},
-         3,
-         "0.0000014986 at x = 2010 with 20 decimals; ten decimals: 7.2124610685 at x = 2010"},
-        {{{1950, 1960, 1970, 1980, 1990, 2000, 2010}, {2.5, 3.0, 3.7, 4.4, 5.3, 6.1, 6.9}},
-         2,
-         "0.0000011535 at x = 2010 with 12 decimals, stable; ten decimals: 0.0001956238 at x = "
-         "2010"},
-        {{{1e6, 1e6 + 1, 1e6 + 2, 1e6 + 3}, {1, 2, 4, 8}},
-         2,
-         "refused; ten decimals: 2.3433667596 at x = 1000003; closest: 0.0001953125 at x = "
-         "1000003 with 10 decimals, stable"},
-        {{{1e6, 1e6 + 1, 1e6 + 2, 1e6 + 3}, {1, 2, 4, 8}},
-         3,
-         "refused; ten decimals: undefined at x = 1000000: Overflow!"},
-        {{{0, 1, 2}, {1, -1, 2}}, 4, ""}, // refused before any formula: nothing checked
+        {{{1, 2, 3, 4}, {2, 4, 8, 16}}, 3, "0", nullptr},
+        {years, 0, "4.286748734e-11 at x = 1950", nullptr},
+        {years, 3, "0.0000014986 at x = 2010",
+         "exponential: written with 20 decimals; with ten decimals it misses by 7.2124610685 at "
+         "x = 2010."},
+        {years, 2, "0.0000011535 at x = 2010",
+         "parabola: written with 12 decimals and stable coefficients; with ten decimals it misses "
+         "by 0.0001956238 at x = 2010."},
+        {offset, 2, "refused: 2.3433667596 at x = 1000003",
+         "parabola: with ten decimals it misses by 2.3433667596 at x = 1000003; the closest "
+         "text, with 10 decimals and stable coefficients, misses by 0.0001953125 at x = 1000003."},
+        {offset, 3, "refused: undefined at x = 1000000: Overflow!",
+         "exponential: with ten decimals it is undefined at x = 1000000: Overflow!"},
+        {{{0, 1, 2}, {1, -1, 2}}, 4, "", nullptr}, // refused before any formula: nothing checked
     };
     for (const auto& c : cases) {
         const int n = load_points(c.points);
         static FitComparison comparison;
         compare_fits(comparison, n, 0, 0);
-        const std::string cells = fit_comparison_table(comparison).cells;
+        const ShownTable t = fit_comparison_table(comparison);
         const std::string name = comparison.models[c.model].name;
-        const std::size_t row = cells.find("\n" + name + "\t");
-        ASSERT_NE(row, std::string::npos) << cells;
-        const std::string line = cells.substr(row + 1, cells.find('\n', row + 1) - row - 1);
+        SCOPED_TRACE(name);
+        const std::size_t row = t.cells.find("\n" + name + "\t");
+        ASSERT_NE(row, std::string::npos) << t.cells;
+        const std::string line = t.cells.substr(row + 1, t.cells.find('\n', row + 1) - row - 1);
         std::vector<std::string> cell;
         for (std::size_t at = 0, tab; at <= line.size(); at = tab + 1) {
             tab = std::min(line.find('\t', at), line.size());
@@ -151,6 +154,10 @@ TEST(FitComparison, TheLargestMissOfEachFormulaAsWritten) {
         }
         ASSERT_EQ(cell.size(), 7u) << line;
         EXPECT_EQ(cell[5], c.cell) << line;
+        if (c.line)
+            EXPECT_NE(t.note.find(std::string("\n") + c.line), std::string::npos) << t.note;
+        else
+            EXPECT_EQ(t.note.find("\n" + name + ": "), std::string::npos) << t.note;
     }
 }
 
