@@ -131,14 +131,12 @@ bool same_coefficients(const PowerCoefficients& a, const PowerCoefficients& b) {
     return std::equal(a.p, a.p + a.degree + 1, b.p);
 }
 
-// Why no text passed: far points first, since shifting x is what helps there.
+// The message of each reason why no text passed, in CheckRefusal order.
 InterpolationMessage refusal_of_check(int n) {
-    const ResultCheck& r = last_result_check;
-    if ((r.missed || r.too_long) && far_from_zero(point_table.x, n))
-        return InterpolationMessage::far_from_zero;
-    if (r.missed) return InterpolationMessage::imprecise;
-    if (r.too_long) return InterpolationMessage::no_room;
-    return InterpolationMessage::too_long;
+    constexpr InterpolationMessage by_reason[] = {
+        InterpolationMessage::far_from_zero, InterpolationMessage::imprecise,
+        InterpolationMessage::no_room, InterpolationMessage::too_long};
+    return by_reason[static_cast<int>(check_refusal(point_table.x, n))];
 }
 
 // Offers the first text of the polynomial that passes through the points: the coefficients

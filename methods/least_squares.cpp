@@ -112,14 +112,11 @@ FormulaWriting writing_of(TextRule rule, const Coefficients& k,
 // The model's values at the points, computed the stable way: what a fit's formula must give.
 double wanted[point_table_size];
 
-// Why no text passed: far points first, since shifting x is what helps there.
+// The message of each reason why no text passed, in CheckRefusal order.
 FitMessage refusal_of_check(int n) {
-    const ResultCheck& r = last_result_check;
-    if ((r.missed || r.too_long) && far_from_zero(point_table.x, n))
-        return FitMessage::far_from_zero;
-    if (r.missed) return FitMessage::imprecise;
-    if (r.too_long) return FitMessage::too_long;
-    return FitMessage::too_large;
+    constexpr FitMessage by_reason[] = {FitMessage::far_from_zero, FitMessage::imprecise,
+                                        FitMessage::too_long, FitMessage::too_large};
+    return by_reason[static_cast<int>(check_refusal(point_table.x, n))];
 }
 
 // Offers the first text that passes the check: the closed form's coefficients, then the

@@ -60,6 +60,14 @@ bool result_checked() {
     return last_result_check.first.checked || last_result_check.best.checked;
 }
 
+CheckRefusal check_refusal(const double* x, int n) {
+    const ResultCheck& r = last_result_check;
+    if ((r.missed || r.too_long) && far_from_zero(x, n)) return CheckRefusal::far_from_zero;
+    if (r.missed) return CheckRefusal::missed;
+    if (r.too_long) return CheckRefusal::too_long;
+    return CheckRefusal::unwritable;
+}
+
 namespace {
 
 bool passes(const PointMiss& m, double tolerance) {

@@ -71,6 +71,12 @@ void forget_result_check();
 // True when the last check evaluated a text, passed or not.
 bool result_checked();
 
+// Why the last check passed no text, in the order that helps the user most: points far from
+// x = 0 (shifting x is what helps there), a text that fit but missed, every text longer than a
+// function, or no text could be written at all (a coefficient not finite or of 260 digits).
+enum class CheckRefusal { far_from_zero, missed, too_long, unwritable };
+CheckRefusal check_refusal(const double* x, int n);
+
 // Tries the writings in order (see above) against the wanted values at the n points x; the
 // first text that passes goes to result_text. Fills last_result_check; true when one passed.
 bool offer_checked_text(const FormulaWriting* writings, int count, const double* x,

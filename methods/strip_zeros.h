@@ -2,8 +2,9 @@
 //
 // Interpolation and the fits write their coefficients with this rule, and so does the integral
 // shown by the integration dialog: 2.5 stays 2.5, 3.0 becomes 3, and with a forced sign 7.0
-// becomes +7. Any double is accepted; numbers far beyond 1e15 give long texts, which are cut to
-// the destination buffer but never written past it.
+// becomes +7. A result that ten decimals would not carry is written by the same rule with more.
+// Any double is accepted; numbers far beyond 1e15 give long texts, which are cut to the
+// destination buffer but never written past it.
 #pragma once
 
 #include <cstddef>
