@@ -3,12 +3,15 @@
 
 #include "base/fixed_text.h"
 
+#include <algorithm>
+
 FormulaBuilder& FormulaBuilder::put(const char* piece) {
     length = append_text(text, piece);
     return *this;
 }
 
 FormulaBuilder& FormulaBuilder::number(NumberStyle style, double value) {
+    held = std::max(held, decimals_held(value));
     if (!number_fits_formula(value, decimals)) {
         unwritable = true;
         return *this;

@@ -14,6 +14,7 @@ struct FormulaBuilder {
     std::size_t length = 0;  // characters of text
     bool unwritable = false; // a coefficient was infinite, not a number, or longer than a text
     int decimals = result_decimals; // of every coefficient
+    int held = 0; // the most decimals that any coefficient appended holds (decimals_held)
 
     // Appends a literal piece of the formula.
     FormulaBuilder& put(const char* piece);

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -91,12 +91,12 @@ struct Coefficients {
 };
 using TextRule = void (*)(FormulaBuilder& f, const Coefficients& k);
 
-// The rule's writing of these coefficients, for the check's search. numbers are the values
-// the text writes, whose decimals bound the decimals tried.
-FormulaWriting writing_of(TextRule rule, const Coefficients& k,
-                          std::initializer_list<double> numbers, bool stable) {
-    int most = result_decimals;
-    for (double v : numbers) most = std::max(most, decimals_held(v));
+// The rule's writing of these coefficients, for the check's search. The decimals tried go up
+// to those that the numbers it writes hold, which a writing with the most decimals finds out.
+FormulaWriting writing_of(TextRule rule, const Coefficients& k, bool stable) {
+    FormulaBuilder widest;
+    widest.decimals = most_decimals;
+    rule(widest, k);
     auto write = [rule, k](int decimals, char(&text)[text_capacity]) {
         FormulaBuilder f;
         f.decimals = decimals;
@@ -106,7 +106,7 @@ FormulaWriting writing_of(TextRule rule, const Coefficients& k,
         copy_text(text, f.text);
         return Writing::written;
     };
-    return {write, most, stable};
+    return {write, widest.held, stable};
 }
 
 // The model's values at the points, computed the stable way: what a fit's formula must give.
@@ -120,33 +120,41 @@ FitMessage refusal_of_check(int n) {
 }
 
 // Offers the first text that passes the check: the closed form's coefficients, then the
-// stable ones when they differ. stable is null when the stable fit could not be made, and then
-// nothing can be checked.
-MethodOutcome offer(TextRule rule, const Coefficients& design, const Coefficients* stable,
-                    std::initializer_list<double> design_numbers,
-                    std::initializer_list<double> stable_numbers, int n) {
-    if (stable == nullptr) return refuse(FitMessage::too_large);
-    FormulaWriting writings[2] = {writing_of(rule, design, design_numbers, false)};
+// stable ones when they differ. Without the stable fit nothing can be checked.
+MethodOutcome offer(TextRule rule, const Coefficients& design,
+                    const std::optional<Coefficients>& stable, int n) {
+    if (!stable) return refuse(FitMessage::too_large);
+    FormulaWriting writings[2] = {writing_of(rule, design, false)};
     int count = 1;
     if (!std::equal(std::begin(design.c), std::end(design.c), std::begin(stable->c)))
-        writings[count++] = writing_of(rule, *stable, stable_numbers, true);
+        writings[count++] = writing_of(rule, *stable, true);
     if (offer_checked_text(writings, count, point_table.x, wanted, point_table.y, n))
         return {true, nullptr};
     return refuse(refusal_of_check(n));
 }
 
-// The stable fit of v(y) against t(x) over the points, with the model's values at the points
-// (back from v by model_value) in wanted. False when the points do not fix it.
-bool stable_fit(int n, int degree, long double (*t)(double), long double (*v)(double),
-                long double (*model_value)(long double), StablePolynomial& fit) {
+// How one model is fitted the stable way: v(y) against t(x) with a polynomial of this degree,
+// the model's value from v, and its coefficients from the polynomial's.
+struct StableForm {
+    int degree;
+    long double (*t)(double);
+    long double (*v)(double);
+    long double (*model_value)(long double);
+    Coefficients (*coefficients)(const StablePolynomial& fit);
+};
+
+// The stable fit's coefficients, with the model's values at the points in wanted; none when
+// the points do not fix it.
+std::optional<Coefficients> stable_fit(const StableForm& form, int n) {
     static long double ts[point_table_size], vs[point_table_size];
+    static StablePolynomial fit;
     for (int i = 0; i < n; ++i) {
-        ts[i] = t(point_table.x[i]);
-        vs[i] = v(point_table.y[i]);
+        ts[i] = form.t(point_table.x[i]);
+        vs[i] = form.v(point_table.y[i]);
     }
-    if (!fit_stable_polynomial(ts, vs, n, degree, fit)) return false;
-    for (int i = 0; i < n; ++i) wanted[i] = static_cast<double>(model_value(fit.value[i]));
-    return true;
+    if (!fit_stable_polynomial(ts, vs, n, form.degree, fit)) return std::nullopt;
+    for (int i = 0; i < n; ++i) wanted[i] = static_cast<double>(form.model_value(fit.value[i]));
+    return form.coefficients(fit);
 }
 
 long double same(double v) {
@@ -209,7 +217,7 @@ void rational_text(FormulaBuilder& f, const Coefficients& k) {
     f.put(")");
 }
 
-// The line's coefficients in the stable way: v = c[0] + c[1] t gives slope c[1], constant c[0].
+// The line v = c[0] + c[1] t: slope c[1], constant c[0].
 Coefficients line_of(const StablePolynomial& fit) {
     return {{static_cast<double>(fit.c[1]), static_cast<double>(fit.c[0]), 0.0}};
 }
@@ -224,11 +232,7 @@ MethodOutcome fit_straight_line(int n) {
     if (degenerate(point_table.x, n, s.denominator(n))) return refuse(FitMessage::same_x);
     double m = s.slope(n);
     double c = (s.sv - s.su * m) / n;
-    StablePolynomial fit;
-    const bool made = stable_fit(n, 1, same, same, same_long, fit);
-    const Coefficients stable = line_of(fit);
-    return offer(line_text, {{m, c, 0.0}}, made ? &stable : nullptr, {m, c},
-                 {stable.c[0], stable.c[1]}, n);
+    return offer(line_text, {{m, c, 0.0}}, stable_fit({1, same, same, same_long, line_of}, n), n);
 }
 
 MethodOutcome fit_rational(int n) {
@@ -244,11 +248,8 @@ MethodOutcome fit_rational(int n) {
     double a = s.slope(n);
     double b = (s.sv - s.su * a) / n;
     if (is_negligible(a, result_decimals) && b == 0.0) return refuse(FitMessage::rational_constant);
-    StablePolynomial fit;
-    const bool made = stable_fit(n, 1, same, reciprocal, reciprocal_long, fit);
-    const Coefficients stable = line_of(fit);
-    return offer(rational_text, {{a, b, 0.0}}, made ? &stable : nullptr, {a, b, 1.0 / b},
-                 {stable.c[0], stable.c[1], 1.0 / stable.c[1]}, n);
+    return offer(rational_text, {{a, b, 0.0}},
+                 stable_fit({1, same, reciprocal, reciprocal_long, line_of}, n), n);
 }
 
 namespace {
@@ -364,6 +365,18 @@ long double log_ratio(double x) {
     return std::fabs(step) < x0 / 2 ? std::log1p(step / x0) : std::log(x / x0);
 }
 
+// a2, a1, a0 from v = c[0] + c[1] x + c[2] x^2.
+Coefficients parabola_of(const StablePolynomial& fit) {
+    return {{static_cast<double>(fit.c[2]), static_cast<double>(fit.c[1]),
+             static_cast<double>(fit.c[0])}};
+}
+
+// a = e^c0 and b = e^c1, from ln y = c0 + c1 x.
+Coefficients exponential_of(const StablePolynomial& fit) {
+    return {
+        {static_cast<double>(std::exp(fit.c[0])), static_cast<double>(std::exp(fit.c[1])), 0.0}};
+}
+
 // a = e^(c0 - c1 ln x0) and b = c1, from ln y = c0 + c1 ln(x / x0).
 Coefficients power_of(const StablePolynomial& fit) {
     const long double ln_a = fit.c[0] - fit.c[1] * std::log(static_cast<long double>(power_origin));
@@ -378,14 +391,8 @@ MethodOutcome fit_parabola(int n) {
     if (distinct_x_values(n, 3) < 3) return refuse(FitMessage::parabola_x);
     ParabolaSums s;
     for (int i = 0; i < n; ++i) s.add(point_table.x[i], point_table.y[i]);
-    const Coefficients design = solve_parabola(s, n);
-    StablePolynomial fit;
-    const bool made = stable_fit(n, 2, same, same, same_long, fit);
-    const Coefficients stable = {{static_cast<double>(fit.c[2]), static_cast<double>(fit.c[1]),
-                                  static_cast<double>(fit.c[0])}};
-    return offer(parabola_text, design, made ? &stable : nullptr,
-                 {design.c[0], design.c[1], design.c[2]}, {stable.c[0], stable.c[1], stable.c[2]},
-                 n);
+    return offer(parabola_text, solve_parabola(s, n),
+                 stable_fit({2, same, same, same_long, parabola_of}, n), n);
 }
 
 MethodOutcome fit_exponential(int n) {
@@ -397,12 +404,8 @@ MethodOutcome fit_exponential(int n) {
     double m = s.slope(n);
     double a = std::exp((s.sv - s.su * m) / n);
     double b = std::exp(m);
-    StablePolynomial fit;
-    const bool made = stable_fit(n, 1, same, ln, exp_long, fit);
-    const Coefficients stable = {
-        {static_cast<double>(std::exp(fit.c[0])), static_cast<double>(std::exp(fit.c[1])), 0.0}};
-    return offer(exponential_text, {{a, b, 0.0}}, made ? &stable : nullptr, {a, b},
-                 {stable.c[0], stable.c[1]}, n);
+    return offer(exponential_text, {{a, b, 0.0}},
+                 stable_fit({1, same, ln, exp_long, exponential_of}, n), n);
 }
 
 MethodOutcome fit_power(int n) {
@@ -414,9 +417,6 @@ MethodOutcome fit_power(int n) {
     double b = s.slope(n);
     double a = std::exp((s.sv - s.su * b) / n);
     power_origin = point_table.x[0];
-    StablePolynomial fit;
-    const bool made = stable_fit(n, 1, log_ratio, ln, exp_long, fit);
-    const Coefficients stable = power_of(fit);
-    return offer(power_text, {{a, b, 0.0}}, made ? &stable : nullptr, {a, b},
-                 {stable.c[0], stable.c[1]}, n);
+    return offer(power_text, {{a, b, 0.0}}, stable_fit({1, log_ratio, ln, exp_long, power_of}, n),
+                 n);
 }

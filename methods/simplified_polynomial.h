@@ -19,10 +19,10 @@ struct PowerCoefficients {
 // abscissas, and adds y0 to the constant last.
 PowerCoefficients expand_newton_form(const NewtonPolynomial& polynomial);
 
-// The same polynomial computed the stable way, for points far from x = 0: the divided
-// differences of the n points and the expansion run in long double on x shifted to the points'
-// mean, where the powers do not cancel, and the shift is taken back last. False when a
-// coefficient does not come out a finite double.
+// The same polynomial of the given degree computed the stable way, for points far from x = 0:
+// the divided differences of points 0 .. degree and the expansion run in long double on x
+// shifted to the mean of the n points, where the powers do not cancel, and the shift is taken
+// back last. False when a coefficient does not come out a finite double.
 bool expand_stably(const double* x, const double* y, int n, int degree,
                    PowerCoefficients& coefficients);
 

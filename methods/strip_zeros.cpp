@@ -21,6 +21,13 @@ std::size_t strip_trailing_zeros(char* text, std::size_t length) {
     return length;
 }
 
+// A decimal text read as the double nearest to it, as the compiler reads a literal.
+double decimal_value(const std::string& text) {
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 } // namespace
 
 void use_decimal_point(char* text) {
@@ -59,17 +66,6 @@ bool number_fits_formula(double value, int decimals) {
 bool is_one(double value) {
     return value >= 0.9999999999 && value <= 1.0000000001;
 }
-
-namespace {
-
-// A decimal text read as the double nearest to it, as the compiler reads a literal.
-double decimal_value(const std::string& text) {
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-} // namespace
 
 // The band and the threshold are the decimal numbers 0.9..9, 1.0..01 and 1e-decimals read as
 // doubles, so that with ten decimals they are the literals of the tests above.
