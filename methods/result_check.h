@@ -77,7 +77,8 @@ bool result_checked();
 enum class CheckRefusal { far_from_zero, missed, too_long, unwritable };
 CheckRefusal check_refusal(const double* x, int n);
 
-// Tries the writings in order (see above) against the wanted values at the n points x; the
-// first text that passes goes to result_text. Fills last_result_check; true when one passed.
+// Tries the writings in order (see above) against the wanted values at the n points x, with
+// the tolerance of the points' values y; the first text that passes goes to result_text, and
+// none leaves it empty. Fills last_result_check; true when one passed.
 bool offer_checked_text(const FormulaWriting* writings, int count, const double* x,
                         const double* wanted, const double* y, int n);
