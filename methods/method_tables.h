@@ -12,6 +12,7 @@
 #include "methods/simpson.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 struct ShownTable {
@@ -21,6 +22,9 @@ struct ShownTable {
 
 // A number by the rule above.
 std::string table_number(double value);
+
+// One row of a table: the cells separated by tabs, ended by '\n'.
+std::string table_row(std::initializer_list<std::string> cells);
 
 // "model	formula	measure	SSE	R2	chosen", one row per model.
 ShownTable fit_comparison_table(const FitComparison& comparison);
