@@ -1,8 +1,9 @@
 // The few parts of the C++20 standard library that the program uses and that an older library
 // lacks: std::bit_cast, and std::from_chars / std::to_chars for doubles (libc++ 13, the library
-// of the browser build, has neither). Where the library has them these are its own; elsewhere
-// they are written here over the C library's strtod and snprintf, in the C locale that the
-// program keeps, and without allocating: the evaluator's allocation test runs through them.
+// of the browser build, has neither). Where the library has them compat:: names its own;
+// elsewhere the ones of compat::portable, written here over the C library's strtod and
+// snprintf, in the C locale that the program keeps, and without allocating: the evaluator's
+// allocation test runs through them.
 #pragma once
 
 #include <charconv>
@@ -13,12 +14,11 @@
 #if defined(__cpp_lib_bit_cast)
 #include <bit>
 #endif
-#if !defined(__cpp_lib_to_chars)
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#endif
 
 namespace compat {
 
@@ -36,22 +36,15 @@ To bit_cast(const From& from) noexcept {
 #endif
 }
 
-#if defined(__cpp_lib_to_chars)
-
-using std::from_chars;
-using std::to_chars;
-
-#else
-
-using std::from_chars; // the integers'
-using std::to_chars;
+// The doubles' conversions written over the C library, for a standard library without them.
+namespace portable {
 
 // The longest number text converted: the program's texts hold at most 259 characters.
 inline constexpr std::size_t longest_number_text = 511;
 
 // A decimal number at the start of [first, last), as std::from_chars reads it: no blanks, no
-// plus sign, no hexadecimal, an exponent only for the general format. value keeps what it held
-// when there is no number or the number is out of the double's range.
+// plus sign, no hexadecimal, no inf or nan, an exponent only for the general format. value
+// keeps what it held when there is no number or the number is out of the double's range.
 inline std::from_chars_result from_chars(const char* first, const char* last, double& value,
                                          std::chars_format format = std::chars_format::general) {
     char text[longest_number_text + 1];
@@ -78,7 +71,8 @@ inline std::from_chars_result from_chars(const char* first, const char* last, do
     const int saved = errno;
     errno = 0;
     const double read = std::strtod(text, &end);
-    const bool out_of_range = errno == ERANGE;
+    // ERANGE also comes with a subnormal result, which a double holds.
+    const bool out_of_range = errno == ERANGE && (read == 0 || std::isinf(read));
     errno = saved;
     const char* stop = first + (end - text);
     if (end == text) return {first, std::errc::invalid_argument};
@@ -99,6 +93,33 @@ inline std::to_chars_result to_chars(char* first, char* last, double value,
     return {first + n, std::errc()};
 }
 
+// value in the fixed format with the fewest decimals that read back as value, as std::to_chars
+// writes it without a precision: printf's "%.*f" at that precision. The precision follows from
+// the fewest significant digits that read back, found with "%.*e".
+inline std::to_chars_result to_chars(char* first, char* last, double value,
+                                     std::chars_format format) {
+    int precision = 0;
+    if (std::isfinite(value) && value != 0) {
+        char text[32]; // "-d.dddddddddddddddde-308"
+        int digits = 1;
+        for (; digits < 17; ++digits) {
+            std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+            if (std::strtod(text, nullptr) == value) break;
+        }
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+        const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+        precision = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
+    }
+    return portable::to_chars(first, last, value, format, precision);
+}
+
+} // namespace portable
+
+using std::from_chars; // the integers'
+using std::to_chars;
+#if !defined(__cpp_lib_to_chars)
+using portable::from_chars;
+using portable::to_chars;
 #endif
 
 } // namespace compat
