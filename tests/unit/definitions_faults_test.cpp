@@ -4,6 +4,7 @@
 // Whatever stops a save (a write cut short, a file that cannot be created or opened, a folder of
 // that name, a current directory that is gone), the save says why and leaves the directory as it
 // was; an earlier file survives byte for byte, and the next save works.
+#include "base/replace_file.h"
 #include "expr/evaluator.h"
 #include "expr/function_store.h"
 #include "expr/grammar.h"
@@ -209,7 +210,9 @@ TEST_F(DefinitionsFaults, AFileTheUserMayNotWriteIsLeftAsItIs) {
 }
 
 TEST_F(DefinitionsFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
-    const std::string temporary = "quadvx.def." + std::to_string(getpid()) + ".tmp";
+    char temporary_name[32];
+    temporary_file_name(temporary_name, sizeof temporary_name);
+    const std::string temporary = temporary_name;
     const fs::path elsewhere = directory_ / "elsewhere";
     rlimit saved_limit{};
     expect_failed_save_keeps_the_file({
