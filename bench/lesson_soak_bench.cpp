@@ -54,9 +54,9 @@ void start_offscreen_program() {
 window_handle start_main_window() {
     ui_script script;
     script.dialog(dlg_about).press(id_ok);
-    const window_handle main = create_window(main_window_class, "Quadrivex 1.1", style_overlapped,
-                                             0, 0, screen_width(), screen_height(), {},
-                                             program_instance());
+    const window_handle main =
+        create_window(main_window_class, "Quadrivex 1.1", style_overlapped, 0, 0, screen_width(),
+                      screen_height(), {}, program_instance());
     show_window(main, show_mode::maximised);
     process_events();
     return main;

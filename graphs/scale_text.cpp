@@ -19,11 +19,11 @@ std::size_t format_scale_text(char* text, std::size_t size, double scale) {
         return format_text(text, size, "%.0f", std::trunc(scale));
     char number[64];
     // The shortest text that reads back as the same double, plain when it is short enough.
-    auto plain = std::to_chars(number, number + plain_decimals_limit, scale,
-                               std::chars_format::fixed);
+    auto plain =
+        std::to_chars(number, number + plain_decimals_limit, scale, std::chars_format::fixed);
     if (plain.ec != std::errc{})
-        plain = std::to_chars(number, number + sizeof number - 1, scale,
-                              std::chars_format::scientific);
+        plain =
+            std::to_chars(number, number + sizeof number - 1, scale, std::chars_format::scientific);
     *plain.ptr = '\0';
     return copy_text(text, size, number);
 }

@@ -467,7 +467,8 @@ TEST_F(ClassroomTest, LongPicturePathsAreSavedOrRefusedWithTheReason) {
     }
     ASSERT_EQ(script.message_boxes().size(), 2u);
     const std::string reason = std::string(":\n") + std::strerror(ENAMETOOLONG);
-    EXPECT_EQ(script.message_boxes()[0].text, "Can't save the picture as\n" + too_long_name + reason);
+    EXPECT_EQ(script.message_boxes()[0].text,
+              "Can't save the picture as\n" + too_long_name + reason);
     const std::string shown = script.message_boxes()[1].text;
     EXPECT_EQ(shown.rfind("Can't save the picture as\n" + directory.string(), 0), 0u) << shown;
     EXPECT_NE(shown.find("..."), std::string::npos) << shown;

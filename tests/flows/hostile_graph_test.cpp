@@ -30,10 +30,10 @@ TEST_F(HostileGraphs, ScaleDialogRefusesWhatIsNotAPositiveNumber) {
         {"1e99999", "1e99999", "Invalid scale and quality values"},
         {"   ", "5", "Invalid scale value"},
         {"+", "-", "Invalid scale and quality values"},
-        {"-1e308", "5", nullptr},
-        {"16", "-1e-320", nullptr},
-        {"1e-99999", "5", nullptr}, // too small to tell from 0
-        {"-0", "5", nullptr},
+        {"-1e308", "5", "The scale value must be greater than 0"},
+        {"16", "-1e-320", "The quality value must be greater than 0"},
+        {"1e-99999", "5", "The scale value must be greater than 0"}, // too small to tell from 0
+        {"-0", "5", "The scale value must be greater than 0"},
     };
     ui_script script;
     dialog_step& step = script.dialog(dlg_scale);

@@ -43,9 +43,9 @@ TEST_F(ReplaceFile, EveryNameTheFolderTakesIsWrittenAndALongerOneFailsForItsName
         const ReplaceResult result = write_abc(name);
         EXPECT_EQ(result.step, c.step);
         EXPECT_EQ(result.error, c.error);
-        const std::vector<std::string> left =
-            c.step == ReplaceStep::done ? std::vector<std::string>{"./" + name}
-                                        : std::vector<std::string>{};
+        const std::vector<std::string> left = c.step == ReplaceStep::done
+                                                  ? std::vector<std::string>{"./" + name}
+                                                  : std::vector<std::string>{};
         EXPECT_EQ(directory_listing(), left) << "the file alone, no temporary file";
         if (c.step == ReplaceStep::done) {
             EXPECT_EQ(file_bytes(name.c_str()), "abc");
