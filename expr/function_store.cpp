@@ -97,6 +97,18 @@ int open_definitions() {
     return fd;
 }
 
+// The bytes a text of the program is made of: the printable ASCII characters and the blanks of
+// a text file.
+bool text_byte(unsigned char c) {
+    return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool printable_text(const char* text) {
+    for (; *text != '\0'; ++text)
+        if (!text_byte(static_cast<unsigned char>(*text))) return false;
+    return true;
+}
+
 } // namespace
 
 bool function_defined() {
@@ -104,17 +116,41 @@ bool function_defined() {
     return function_slots[current_function][0] != '\0';
 }
 
-void load_definitions() {
+LoadResult load_definitions() {
+    LoadResult result{};
     int fd = open_definitions();
-    if (fd < 0) return;
+    if (fd < 0) return result;
     Block block = {};
     bool read_ok = read_block(fd, block);
     close(fd);
-    if (!read_ok) return;
+    if (!read_ok) return result;
     for (int k = 0; k < 2; ++k) {
         std::memcpy(function_slots[k], block + k * text_capacity, text_capacity);
         function_slots[k][text_capacity - 1] = '\0';
+        result.not_text[k] = !printable_text(function_slots[k]);
+        if (result.not_text[k]) std::memset(function_slots[k], 0, text_capacity);
     }
+    return result;
+}
+
+bool not_text_message(const LoadResult& loaded, char* text, std::size_t size) {
+    const bool f1 = loaded.not_text[0], f2 = loaded.not_text[1];
+    if (!f1 && !f2) {
+        copy_text(text, size, "");
+        return false;
+    }
+    if (f1 && f2) {
+        copy_text(text, size,
+                  "The texts of f1 and f2 in quadvx.def hold bytes that are not printable "
+                  "characters.\nf1 and f2 are left undefined.");
+    } else {
+        const char* name = f1 ? "f1" : "f2";
+        format_text(text, size,
+                    "The text of %s in quadvx.def holds bytes that are not printable "
+                    "characters.\n%s is left undefined.",
+                    name, name);
+    }
+    return true;
 }
 
 SaveResult save_definitions() {

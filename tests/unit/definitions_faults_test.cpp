@@ -28,10 +28,14 @@ namespace fs = std::filesystem;
 
 using DefinitionsFaults = ScratchDirectory;
 
-// Slot k as the file defines it: its block up to the first NUL, cut at 259 characters.
+// Slot k as the file defines it: its block up to the first NUL, cut at 259 characters; empty
+// when that text holds a byte that is not printable text.
 std::string expected_slot(const std::string& file, std::size_t k) {
     std::string block = file.size() > k * text_capacity ? file.substr(k * text_capacity, 260) : "";
-    return block.substr(0, std::min(block.find('\0'), text_capacity - 1));
+    const std::string text = block.substr(0, std::min(block.find('\0'), text_capacity - 1));
+    for (unsigned char c : text)
+        if ((c < 0x20 || c >= 0x7F) && c != '\t' && c != '\n' && c != '\r') return "";
+    return text;
 }
 
 // Evaluates slot k where a formula has its usual trouble spots. A text the check accepts leaves
