@@ -8,8 +8,9 @@
 #include "methods/result_texts.h"
 #include "methods/scaled_sums.h"
 
-#include <cmath>
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -56,7 +57,7 @@ void fit_model(ComparedModel& row, std::int16_t approx_kind, int n, const double
 FitQuality fit_quality(const char* formula, const double* x, const double* y, int n) {
     EvaluatorSnapshot kept;
     static FormulaProgram program;
-    static double f[point_table_size];
+    std::vector<double> f(static_cast<std::size_t>(std::max(n, 0)));
     FitQuality q{};
     compile_formula(formula, program);
     for (int i = 0; i < n; ++i) {
@@ -68,7 +69,7 @@ FitQuality fit_quality(const char* formula, const double* x, const double* y, in
         }
         f[i] = at.value;
     }
-    const SquareSum residuals = squared_differences(y, f, n);
+    const SquareSum residuals = squared_differences(y, f.data(), n);
     const SquareSum about_mean = squared_deviations(y, mean_of(y, n), n);
     q.evaluated = true;
     q.sse = residuals.sum;
