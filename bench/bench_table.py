@@ -197,6 +197,9 @@ def soak_table(table):
     print()
     print("Memory over a long lesson: each cycle a graph window opened and closed and an")
     print("integration whose area window is shown; malloc's heap in use")
+    if run.get("error_occurred"):
+        print("  not measured: " + run.get("error_message", ""))
+        return
     print("{:<26}{:>9.2f} MB".format("at start", run["heap_start_mb"]))
     print("{:<26}{:>9.2f} MB".format("after the warm-up", run["heap_warmed_mb"]))
     print("{:<26}{:>9.2f} MB   ({:+.2f} MB over {:.0f} cycles)".format(
@@ -207,6 +210,9 @@ def soak_table(table):
 def soak_goal(table):
     run = soak_run(table)
     if run is None:
+        return
+    if run.get("error_occurred"):
+        print("  heap flat within {:g} MB over a lesson: not measured".format(SOAK_GROWTH_GOAL_MB))
         return
     growth = run["heap_end_mb"] - run["heap_warmed_mb"]
     print("  heap flat within {:g} MB over {:.0f} cycles of a lesson ({:+.2f} MB): {}".format(

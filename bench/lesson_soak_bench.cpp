@@ -62,18 +62,20 @@ window_handle start_main_window() {
     return main;
 }
 
-// Each cycle step is true when its windows and dialogs came as the lesson expects.
+// Each cycle step is true when its windows and dialogs came and went as the lesson expects.
 bool open_and_close_graph(window_handle main) {
+    const window_handle before = graph_window[0];
     bool came = false;
     {
         ui_script script;
         script.dialog(dlg_scale).press(id_ok);
         send_command(main, cmd_function_graph);
-        came = script.finished() && graph_open[0];
+        came = script.finished() && graph_window[0] != before && is_window(graph_window[0]);
     }
     process_events();
-    click_close_box(graph_window[0]);
-    return came && !graph_open[0];
+    const window_handle graph = graph_window[0];
+    click_close_box(graph);
+    return came && !is_window(graph);
 }
 
 bool integrate_and_show_area(window_handle main) {
