@@ -196,7 +196,7 @@ def soak_table(table):
         return
     print()
     print("Memory over a long lesson: each cycle a graph window opened and closed and an")
-    print("integration whose area window is shown; malloc's heap in use")
+    print("integration whose area window is shown; malloc's heap in use in the bench's process")
     if run.get("error_occurred"):
         print("  not measured: " + run.get("error_message", ""))
         return
