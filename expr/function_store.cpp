@@ -109,6 +109,24 @@ bool printable_text(const char* text) {
     return true;
 }
 
+// The file's two blocks into texts, each cut at 259, and a text that is not printable text
+// left all zeros (and marked in found); false when there is no file to read.
+bool read_definition_blocks(FunctionText (&texts)[2], LoadResult& found) {
+    int fd = open_definitions();
+    if (fd < 0) return false;
+    Block block = {};
+    bool read_ok = read_block(fd, block);
+    close(fd);
+    if (!read_ok) return false;
+    for (int k = 0; k < 2; ++k) {
+        std::memcpy(texts[k], block + k * text_capacity, text_capacity);
+        texts[k][text_capacity - 1] = '\0';
+        found.not_text[k] = !printable_text(texts[k]);
+        if (found.not_text[k]) std::memset(texts[k], 0, text_capacity);
+    }
+    return true;
+}
+
 } // namespace
 
 bool function_defined() {
@@ -116,21 +134,15 @@ bool function_defined() {
     return function_slots[current_function][0] != '\0';
 }
 
+void read_definitions(FunctionText (&texts)[2]) {
+    LoadResult ignored{};
+    if (!read_definition_blocks(texts, ignored)) texts[0][0] = texts[1][0] = '\0';
+}
+
 LoadResult load_definitions() {
-    LoadResult result{};
-    int fd = open_definitions();
-    if (fd < 0) return result;
-    Block block = {};
-    bool read_ok = read_block(fd, block);
-    close(fd);
-    if (!read_ok) return result;
-    for (int k = 0; k < 2; ++k) {
-        std::memcpy(function_slots[k], block + k * text_capacity, text_capacity);
-        function_slots[k][text_capacity - 1] = '\0';
-        result.not_text[k] = !printable_text(function_slots[k]);
-        if (result.not_text[k]) std::memset(function_slots[k], 0, text_capacity);
-    }
-    return result;
+    LoadResult found{};
+    read_definition_blocks(function_slots, found);
+    return found;
 }
 
 bool not_text_message(const LoadResult& loaded, char* text, std::size_t size) {
