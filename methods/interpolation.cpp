@@ -179,11 +179,11 @@ MethodOutcome interpolate_points(double y0, InterpolationDetails* details) {
         return refuse(InterpolationMessage::too_large);
     const bool passed = offer_polynomial(powers, y, n);
     const MethodMessage* refused = passed ? nullptr : &interpolation_message(refusal_of_check(n));
-    if (!passed && !result_checked()) return refuse(refusal_of_check(n));
     write_newton_text(polynomial);
     format_text(degree_text, sizeof degree_text, "%d", polynomial.degree);
     finish_details(kept, polynomial.degree, refused);
     if (details) std::swap(*details, working);
     if (refused) clear_result_texts();
+    if (!passed && !result_checked()) return refuse(refusal_of_check(n)); // no text to check
     return {passed, refused};
 }
