@@ -2,18 +2,13 @@
 #include "base/file_system.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
-
-namespace {
-
-// Room for a folder's name.
-constexpr std::size_t folder_capacity = 4096;
-
-} // namespace
 
 // Without O_NONBLOCK a pipe of that name would hold the program until some other program wrote
 // to it.
@@ -26,13 +21,6 @@ file_id open_plain_file(const char* path) {
         return no_file;
     }
     return fd;
-}
-
-file_id create_file(const char* path, int& error) {
-    const int fd =
-        open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    error = fd < 0 ? errno : 0;
-    return fd < 0 ? no_file : fd;
 }
 
 long read_file(file_id file, void* buffer, std::size_t size, int& error) {
@@ -69,31 +57,46 @@ std::FILE* file_stream(file_id file) {
     return fdopen(file, "wb");
 }
 
-void copy_permissions(const char* path, file_id to) {
+std::size_t path_room() {
+    return PATH_MAX;
+}
+
+folder_id open_folder_of(const char* path, int& error) {
+    const char* slash = std::strrchr(path, '/');
+    const std::string folder = !slash ? "." : slash == path ? "/" : std::string(path, slash);
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    error = fd < 0 ? errno : 0;
+    return fd < 0 ? no_folder : fd;
+}
+
+void close_folder(folder_id folder) {
+    close(folder);
+}
+
+file_id create_file_in(folder_id folder, const char* name, int& error) {
+    const int fd = openat(folder, name,
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    error = fd < 0 ? errno : 0;
+    return fd < 0 ? no_file : fd;
+}
+
+void copy_permissions_in(folder_id folder, const char* name, file_id to) {
     struct stat info;
-    if (stat(path, &info) == 0 && S_ISREG(info.st_mode)) fchmod(to, info.st_mode & 07777);
+    if (fstatat(folder, name, &info, 0) == 0 && S_ISREG(info.st_mode))
+        fchmod(to, info.st_mode & 07777);
 }
 
-int rename_file(const char* from, const char* path) {
-    return std::rename(from, path) == 0 ? 0 : errno;
+int rename_in(folder_id folder, const char* from, const char* name) {
+    return renameat(folder, from, folder, name) == 0 ? 0 : errno;
 }
 
-void remove_file(const char* path) {
-    unlink(path);
+void remove_in(folder_id folder, const char* name) {
+    unlinkat(folder, name, 0);
 }
 
-void flush_folder_of(const char* path) {
-    char folder[folder_capacity] = ".";
-    if (const char* slash = std::strrchr(path, '/')) {
-        const std::size_t length = slash == path ? 1 : std::size_t(slash - path);
-        if (length >= sizeof folder) return;
-        std::memcpy(folder, path, length);
-        folder[length] = '\0';
-    }
-    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
+void flush_folder(folder_id folder) {
+    fsync(folder);
 }
 
 bool file_is_read_only(const char* path) {

@@ -81,10 +81,11 @@ inline std::from_chars_result from_chars(const char* first, const char* last, do
     return {stop, std::errc()};
 }
 
-// value in the fixed format with precision decimals, as printf's "%.*f" writes it.
+// value in the fixed format with precision decimals, as printf's "%.*f" writes it (the only
+// format the program asks for with a precision).
 inline std::to_chars_result to_chars(char* first, char* last, double value,
                                      std::chars_format format, int precision) {
-    (void)format; // only std::chars_format::fixed is used
+    (void)format;
     char text[longest_number_text + 1];
     const int n = std::snprintf(text, sizeof text, "%.*f", precision, value);
     if (n < 0 || std::size_t(n) >= sizeof text || n > last - first)
@@ -93,24 +94,36 @@ inline std::to_chars_result to_chars(char* first, char* last, double value,
     return {first + n, std::errc()};
 }
 
-// value in the fixed format with the fewest decimals that read back as value, as std::to_chars
-// writes it without a precision: printf's "%.*f" at that precision. The precision follows from
-// the fewest significant digits that read back, found with "%.*e".
+// The fewest significant digits of value, written by printf's "%.*e", that read back as value
+// (at most 17), and the decimal exponent of the text they make.
+inline int shortest_digits(double value, int& exponent) {
+    char text[32]; // "-d.dddddddddddddddde-308"
+    int digits = 1;
+    for (; digits < 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    exponent = std::atoi(std::strchr(text, 'e') + 1);
+    return digits;
+}
+
+// value with the fewest digits that read back as value, as std::to_chars writes it without a
+// precision: in the fixed format printf's "%.*f" with the fewest decimals that do, in the
+// scientific one "%.*e" with the fewest digits.
 inline std::to_chars_result to_chars(char* first, char* last, double value,
                                      std::chars_format format) {
-    int precision = 0;
-    if (std::isfinite(value) && value != 0) {
-        char text[32]; // "-d.dddddddddddddddde-308"
-        int digits = 1;
-        for (; digits < 17; ++digits) {
-            std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-            if (std::strtod(text, nullptr) == value) break;
-        }
-        std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-        const int exponent = std::atoi(std::strchr(text, 'e') + 1);
-        precision = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
+    int digits = 1, exponent = 0;
+    if (std::isfinite(value) && value != 0) digits = shortest_digits(value, exponent);
+    if (format != std::chars_format::scientific) {
+        const int decimals = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
+        return portable::to_chars(first, last, value, std::chars_format::fixed, decimals);
     }
-    return portable::to_chars(first, last, value, format, precision);
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    if (n < 0 || n > last - first) return {last, std::errc::value_too_large};
+    std::memcpy(first, text, std::size_t(n));
+    return {first + n, std::errc()};
 }
 
 } // namespace portable

@@ -78,8 +78,7 @@ bool write_whole(const char* path, const void* bytes, std::size_t length, char* 
 
 } // namespace
 
-picture_format ask_picture_file(window_handle owner, const char* title, char* path,
-                                std::size_t size) {
+picture_format ask_picture_file(window_handle owner, const char* title, std::string& path) {
     ensure_started();
     std::string name;
     int filter = 0;
@@ -96,9 +95,7 @@ picture_format ask_picture_file(window_handle owner, const char* title, char* pa
     }
     if (name.empty()) return picture_format::none;
     const picture_format format = settle_format(name, filter);
-    // A name that does not fit counts as cancelled: a name cut short would be another file.
-    if (!path || size == 0 || name.size() >= size) return picture_format::none;
-    copy_text(path, size, name.c_str());
+    path = name;
     return format;
 }
 

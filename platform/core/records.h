@@ -212,9 +212,10 @@ void send_cancel(window_handle dialog);
 bool press_control(window_handle control);
 // The help viewer keeps in the dialogs' layer while a modal loop runs.
 void help_follows_modals();
-// A registered bitmap resource, null when unknown; an icon's picture, null for none.
-const pixel_buffer* resource_bitmap(int id);
-const pixel_buffer* icon_picture(icon_handle icon);
+// A registered bitmap resource, null when unknown; an icon's picture, null for none. serial,
+// when asked for, tells one registration of the id from another.
+const pixel_buffer* resource_bitmap(int id, std::uint64_t* serial = nullptr);
+const pixel_buffer* icon_picture(icon_handle icon, std::uint64_t* serial = nullptr);
 // Whether the texts of paints are recorded (for the test driver; off in the program).
 bool& recording_painted_texts();
 

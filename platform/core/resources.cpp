@@ -15,14 +15,26 @@ using namespace platform_core;
 
 namespace {
 
-std::unordered_map<int, pixel_buffer>& bitmap_resources() {
-    static std::unordered_map<int, pixel_buffer> table;
+// A registered picture, and the number of its registration: a picture registered again is
+// another one, for those who keep what they made of the first.
+struct registered_picture {
+    pixel_buffer picture;
+    std::uint64_t serial = 0;
+};
+
+std::unordered_map<int, registered_picture>& bitmap_resources() {
+    static std::unordered_map<int, registered_picture> table;
     return table;
 }
 
-std::unordered_map<int, pixel_buffer>& icon_resources() {
-    static std::unordered_map<int, pixel_buffer> table;
+std::unordered_map<int, registered_picture>& icon_resources() {
+    static std::unordered_map<int, registered_picture> table;
     return table;
+}
+
+std::uint64_t next_serial() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 int hex_digit(char c) {
@@ -112,7 +124,7 @@ pixel_buffer on_button_face(pixel_buffer picture) {
 bool register_bitmap(int id, const char* const* xpm) {
     pixel_buffer picture = read_xpm(xpm);
     if (picture.empty()) return false;
-    bitmap_resources()[id] = on_button_face(std::move(picture));
+    bitmap_resources()[id] = {on_button_face(std::move(picture)), next_serial()};
     return true;
 }
 
@@ -120,7 +132,7 @@ bool register_bitmap(int id, const char* const* xpm) {
 bool register_icon(int id, const char* const* xpm) {
     pixel_buffer picture = read_xpm(xpm);
     if (picture.empty()) return false;
-    icon_resources()[id] = std::move(picture);
+    icon_resources()[id] = {std::move(picture), next_serial()};
     return true;
 }
 
@@ -133,20 +145,24 @@ bitmap_handle load_bitmap(int resource_id) {
     auto it = bitmap_resources().find(resource_id);
     if (it == bitmap_resources().end()) return {};
     bitmap_handle h = create_bitmap({}, 1, 1);
-    find_bitmap(h)->image = it->second;
+    find_bitmap(h)->image = it->second.picture;
     return h;
 }
 
 namespace platform_core {
 
-const pixel_buffer* resource_bitmap(int id) {
+const pixel_buffer* resource_bitmap(int id, std::uint64_t* serial) {
     auto it = bitmap_resources().find(id);
-    return it == bitmap_resources().end() ? nullptr : &it->second;
+    if (it == bitmap_resources().end()) return nullptr;
+    if (serial) *serial = it->second.serial;
+    return &it->second.picture;
 }
 
-const pixel_buffer* icon_picture(icon_handle icon) {
+const pixel_buffer* icon_picture(icon_handle icon, std::uint64_t* serial) {
     auto it = icon_resources().find(int(icon.id) - 1);
-    return it == icon_resources().end() ? nullptr : &it->second;
+    if (it == icon_resources().end()) return nullptr;
+    if (serial) *serial = it->second.serial;
+    return &it->second.picture;
 }
 
 } // namespace platform_core

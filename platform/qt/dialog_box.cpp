@@ -10,6 +10,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/window_hints.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -38,13 +39,28 @@ Qt::WindowFlags dialog_flags(unsigned style) {
     return flags;
 }
 
-void use_toolkit_palette(dialog_box* box) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, qt_colour(toolkit_grey));
-    palette.setColor(QPalette::Button, qt_colour(toolkit_grey));
+// A dialog in the toolkit's grey face. It is a class of its own so that every such dialog
+// takes the one palette that the application keeps for the class: the style keeps the pieces it
+// draws under the palette's key, and a palette set on each dialog would be a new key each time,
+// leaving a new set of pieces behind every dialog.
+class toolkit_dialog_box : public dialog_box {
+    Q_OBJECT
+public:
+    using dialog_box::dialog_box;
+};
+
+// Gives the class the toolkit's colours over the palette that a dialog has by nature, unless it
+// has them already.
+void use_toolkit_palette() {
+    QPalette p = QApplication::palette("QDialog");
+    p.setColor(QPalette::Window, qt_colour(toolkit_grey));
+    p.setColor(QPalette::Button, qt_colour(toolkit_grey));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(QPalette::Disabled, role, qt_colour(toolkit_disabled_text));
-    box->setPalette(palette);
+        p.setColor(QPalette::Disabled, role, qt_colour(toolkit_disabled_text));
+    // The class's own palette, not one laid over another's: a dialog takes it as it is.
+    p.setResolveMask(0);
+    const char* name = toolkit_dialog_box::staticMetaObject.className();
+    if (QApplication::palette(name) != p) QApplication::setPalette(p, name);
 }
 
 } // namespace
@@ -97,13 +113,15 @@ void dialog_box::contextMenuEvent(QContextMenuEvent*) {
 void qt_backend::create_dialog(window_handle d) {
     const window_record& r = *find_window(d);
     const dialog_template& t = *r.layout;
-    auto* box = new dialog_box(d, top_widget(r.owner));
+    const bool toolkit = is_toolkit_frame(t.class_name);
+    if (toolkit) use_toolkit_palette();
+    auto* box = toolkit ? new toolkit_dialog_box(d, top_widget(r.owner))
+                        : new dialog_box(d, top_widget(r.owner));
     set_widget(d, box);
     box->setWindowFlags(dialog_flags(t.style));
     set_frame_role(box, frame_role::dialog);
     box->setWindowTitle(from_program(r.caption));
     box->setFixedSize(t.width * pixels_per_dialog_unit, t.height * pixels_per_dialog_unit);
-    if (is_toolkit_frame(t.class_name)) use_toolkit_palette(box);
     QFont font = box->font();
     font.setPixelSize(12);
     box->setFont(font);
@@ -123,3 +141,5 @@ void qt_backend::run_modal(window_handle d) {
 }
 
 } // namespace platform_qt
+
+#include "dialog_box.moc"

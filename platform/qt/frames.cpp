@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QWindow>
 
+#include <unordered_map>
+
 using namespace platform_core;
 
 namespace platform_qt {
@@ -46,9 +48,23 @@ QWidget* parent_for(window_handle owner) {
     return top_widget(owner);
 }
 
+// One icon per registered picture, made at its first use and shared by every window after it:
+// the desktop and the style cache the sizes they draw of an icon under its pixmap's key, so a
+// new pixmap per window would leave a new set of entries behind each window. A picture
+// registered again gets a new icon.
 QIcon icon_of(icon_handle icon) {
-    const pixel_buffer* picture = icon_picture(icon);
-    return picture ? QIcon(QPixmap::fromImage(image_copy(*picture))) : QIcon();
+    struct made_icon {
+        std::uint64_t serial = 0;
+        QIcon icon;
+    };
+    static std::unordered_map<std::uint32_t, made_icon> made;
+    std::uint64_t serial = 0;
+    const pixel_buffer* picture = icon_picture(icon, &serial);
+    if (!picture) return QIcon();
+    made_icon& m = made[icon.id];
+    if (m.icon.isNull() || m.serial != serial)
+        m = {serial, QIcon(QPixmap::fromImage(image_copy(*picture)))};
+    return m.icon;
 }
 
 // A dialog stays on top of every other window while it is open. A window of the program is

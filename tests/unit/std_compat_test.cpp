@@ -33,13 +33,15 @@ std::vector<double> sample_values() {
     return values;
 }
 
-TEST(StdCompat, ShortestFixedTextsAreTheStandardLibrarys) {
-    for (double v : sample_values()) {
-        char ours[400], theirs[400];
-        const auto a = compat::portable::to_chars(ours, ours + sizeof ours, v, std::chars_format::fixed);
-        const auto b = std::to_chars(theirs, theirs + sizeof theirs, v, std::chars_format::fixed);
-        ASSERT_EQ(a.ec, b.ec) << v;
-        ASSERT_EQ(std::string(ours, a.ptr), std::string(theirs, b.ptr)) << v;
+TEST(StdCompat, ShortestTextsAreTheStandardLibrarys) {
+    for (std::chars_format format : {std::chars_format::fixed, std::chars_format::scientific}) {
+        for (double v : sample_values()) {
+            char ours[400], theirs[400];
+            const auto a = compat::portable::to_chars(ours, ours + sizeof ours, v, format);
+            const auto b = std::to_chars(theirs, theirs + sizeof theirs, v, format);
+            ASSERT_EQ(a.ec, b.ec) << v;
+            ASSERT_EQ(std::string(ours, a.ptr), std::string(theirs, b.ptr)) << v;
+        }
     }
     char tiny[3];
     EXPECT_EQ(compat::portable::to_chars(tiny, tiny + 3, 1234.5, std::chars_format::fixed).ec,
