@@ -10,12 +10,7 @@
 namespace {
 
 std::string row(std::initializer_list<std::string> cells) {
-    std::string line;
-    for (const std::string& cell : cells) {
-        if (!line.empty() || &cell != cells.begin()) line += '\t';
-        line += cell;
-    }
-    return line + '\n';
+    return table_row(cells);
 }
 
 std::string measure_cell(const ComparedModel& model, int points) {
@@ -59,6 +54,23 @@ std::string plain_number(double value) {
 }
 
 } // namespace
+
+std::string table_row(std::initializer_list<std::string> cells) {
+    std::string line;
+    for (const std::string& cell : cells) {
+        if (!line.empty() || &cell != cells.begin()) line += '\t';
+        line += cell;
+    }
+    return line + '\n';
+}
+
+std::string fit_sse_text(const ComparedModel& model) {
+    return sse_cell(model);
+}
+
+std::string fit_r2_text(const ComparedModel& model) {
+    return r2_cell(model);
+}
 
 const char* function_name(std::int16_t function) {
     return function == 1 ? "f2" : "f1";
