@@ -141,12 +141,18 @@ LinearisedView linearised_view(const FitComparison& c, LinearPlane plane) {
     return v;
 }
 
+std::string linearised_title(const FitComparison& c, const LinearisedView& v) {
+    const PlaneRule& r = rule_of(v.plane);
+    const ComparedModel& m = c.models[compared_row(std::int16_t(v.plane))];
+    return std::string(m.name) + (v.fitted ? std::string(": ") + m.formula : std::string()) +
+           ", in the plane of " + r.names.across + " and " + r.names.up;
+}
+
 std::string linearised_line(const FitComparison& c, const LinearisedView& v) {
     const ComparedModel& m = c.models[compared_row(std::int16_t(v.plane))];
-    if (!v.fitted) return std::string(m.name) + ": no line here: " + m.formula;
+    if (!v.fitted) return std::string("no line here: ") + m.formula;
     const std::string in_plane = v.sse_known ? table_number(v.sse) : "undefined";
-    return std::string(m.name) + " " + m.formula +
-           ": least squares of this line here; SSE in this plane = " + in_plane +
+    return "least squares of this line here; SSE in this plane = " + in_plane +
            ", SSE of y = " + fit_sse_text(m);
 }
 

@@ -69,8 +69,10 @@ struct LinearisedView {
 
 LinearisedView linearised_view(const FitComparison& comparison, LinearPlane plane);
 
+// "exponential: 2**x, in the plane of x and ln y" (no formula where the model has none).
+std::string linearised_title(const FitComparison& comparison, const LinearisedView& view);
 // "least squares of this line here; SSE in this plane = ..., SSE of y = ..." where the model
-// has a formula; else why there is no line.
+// has a formula, the second the Fit comparison's SSE; else "no line here: " and why.
 std::string linearised_line(const FitComparison& comparison, const LinearisedView& view);
 // The points the plane cannot take, "(0, -1) y <= 0: no ln y", one a line; empty when none.
 std::vector<std::string> points_not_in_plane(const LinearisedView& view);

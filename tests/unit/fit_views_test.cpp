@@ -74,9 +74,11 @@ TEST(LinearisedView, TheExponentialsLineAndItsTwoSquaredErrors) {
         EXPECT_NEAR(v.points[i].line, v.intercept + v.slope * c.x[i], 1e-12);
     }
     const std::string line = linearised_line(c, v);
-    EXPECT_EQ(line, "exponential 0.8908987181*2.8284271247**x: least squares of this line here; "
-                    "SSE in this plane = 0.0800755023, SSE of y = " +
+    EXPECT_EQ(line, "least squares of this line here; SSE in this plane = 0.0800755023, SSE of "
+                    "y = " +
                         fit_sse_text(c.models[exponential]));
+    EXPECT_EQ(linearised_title(c, v),
+              "exponential: 0.8908987181*2.8284271247**x, in the plane of x and ln y");
     EXPECT_TRUE(points_not_in_plane(v).empty());
     const std::string table = linearised_table(v).cells;
     EXPECT_EQ(table.substr(0, table.find('\n')), "x\ty\tln y\tln f(x)");
@@ -118,11 +120,11 @@ TEST(LinearisedView, PointsThePlaneCannotTakeAreListed) {
         const char* why;
     } cases[] = {
         {LinearPlane::exponential, {"(1, 0) y <= 0: no ln y", "(3, -4) y <= 0: no ln y"},
-         "exponential: no line here: Ln function domain error!!"},
+         "no line here: Ln function domain error!!"},
         {LinearPlane::power,
          {"(-1, 2) x <= 0: no ln x", "(1, 0) y <= 0: no ln y", "(3, -4) y <= 0: no ln y"},
-         "power: no line here: Ln function domain error!!"},
-        {LinearPlane::rational, {"(1, 0) y = 0: no 1/y"}, "rational: no line here: Division by zero!"},
+         "no line here: Ln function domain error!!"},
+        {LinearPlane::rational, {"(1, 0) y = 0: no 1/y"}, "no line here: Division by zero!"},
     };
     for (const auto& k : cases) {
         const LinearisedView v = linearised_view(c, k.plane);
@@ -131,6 +133,8 @@ TEST(LinearisedView, PointsThePlaneCannotTakeAreListed) {
         EXPECT_EQ(points_not_in_plane(v), k.listed);
         EXPECT_EQ(linearised_line(c, v), k.why);
     }
+    EXPECT_EQ(linearised_title(c, linearised_view(c, LinearPlane::power)),
+              "power, in the plane of ln x and ln y");
     const std::string table = linearised_table(linearised_view(c, LinearPlane::rational)).cells;
     EXPECT_NE(table.find("\n1\t0\tnot in this plane: y = 0: no 1/y\t\n"), std::string::npos)
         << table;
