@@ -81,7 +81,8 @@ std::vector<std::string> wrapped(context_handle dc, const std::string& text, int
 } // namespace
 
 int degree_rule_width(context_handle dc, const InterpolationDetails& details) {
-    return measure_text(dc, degree_chart(details).rule.c_str()).width + 16;
+    constexpr int table_margins = 8; // the band's left and right margins in the client
+    return measure_text(dc, degree_chart(details).rule.c_str()).width + 16 + table_margins;
 }
 
 void paint_degree_chart(context_handle dc, const rect& band, const InterpolationDetails& details) {

@@ -14,5 +14,5 @@ inline constexpr colour chosen_bar_colour = rgb(200, 90, 0);
 
 // The rule is wrapped to the band's width where it is wider.
 void paint_degree_chart(context_handle dc, const rect& band, const InterpolationDetails& details);
-// The band's width that shows the rule in one line.
+// The client's width that shows the rule in one line.
 int degree_rule_width(context_handle dc, const InterpolationDetails& details);

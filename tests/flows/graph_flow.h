@@ -19,6 +19,19 @@ inline constexpr colour black = rgb(0, 0, 0);
 inline constexpr colour blue = rgb(0, 0, 255);
 inline constexpr colour red = rgb(255, 0, 0);
 
+// Function Graph in the main window for function k with dialog 304 accepted as it opens, the
+// client then sized w x h. Returns the new window.
+inline window_handle open_graph_window(window_handle main, int k, int w = 400, int h = 300) {
+    current_function = std::int16_t(k);
+    {
+        ui_script script;
+        script.dialog(dlg_scale).press(id_ok);
+        send_command(main, cmd_function_graph);
+    }
+    resize_client(graph_window[k], w, h);
+    return graph_window[k];
+}
+
 class GraphFlowTest : public FlowTest {
 protected:
     void SetUp() override {
@@ -26,17 +39,8 @@ protected:
         start_main_window();
     }
 
-    // Function Graph for function k with dialog 304 accepted as it opens, the client then sized
-    // w x h. Returns the new window.
     window_handle open_graph(int k, int w = 400, int h = 300) {
-        current_function = std::int16_t(k);
-        {
-            ui_script script;
-            script.dialog(dlg_scale).press(id_ok);
-            send_command(main, cmd_function_graph);
-        }
-        resize_client(graph_window[k], w, h);
-        return graph_window[k];
+        return open_graph_window(main, k, w, h);
     }
 
     // Saves points for function k, made by a method of the given kind.
