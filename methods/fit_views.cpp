@@ -115,7 +115,7 @@ std::string residual_line(const FitComparison& c, int model) {
     std::string line = std::string(m.name) + ": " + m.formula + "; SSE = " + fit_sse_text(m);
     const std::string r2 = fit_r2_text(m);
     if (!r2.empty()) line += ", R2 = " + r2;
-    return line + (m.chosen ? "; chosen" : "");
+    return line + (m.chosen ? "; chosen by the best fit" : "");
 }
 
 const PlaneNames& plane_names(LinearPlane plane) {

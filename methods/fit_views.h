@@ -33,7 +33,7 @@ int first_shown_model(const FitComparison& comparison);
 // "x	y	f(x)	residual", one row per point; f(x) says why where the formula fails.
 ShownTable residual_table(const FitComparison& comparison, int model);
 // "exponential: 2**x; SSE = 0, R2 = 1", the SSE and R2 cells of the Fit comparison, and
-// "; chosen" when the best-fit choice takes it; a model without a formula gives its reason.
+// "; chosen by the best fit" when the best-fit choice takes it; a model without a formula gives its reason.
 std::string residual_line(const FitComparison& comparison, int model);
 
 // The three planes, numbered as the approximation numbers their models (ApproxKind).

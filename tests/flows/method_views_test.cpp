@@ -219,7 +219,7 @@ TEST_F(MethodViews, ResidualsOfEachModelByItsKey) {
     approximate(cmd_best_fit, {"1", "2", "2", "4", "3", "8", "4", "16"});
     const window_handle w = open(cmd_show_residuals, "Residuals");
     const FitComparison& c = last_runs.fits;
-    EXPECT_TRUE(painted(w, "exponential: 2**x; SSE = 0, R2 = 1; chosen")) << "the best fit's";
+    EXPECT_TRUE(painted(w, "exponential: 2**x; SSE = 0, R2 = 1; chosen by the best fit")) << "the best fit's";
     EXPECT_EQ(copy_of(w), "x\ty\tf(x)\tresidual\n1\t2\t2\t0\n2\t4\t4\t0\n3\t8\t8\t0\n4\t16\t16\t0\n");
     const struct {
         const char* key;

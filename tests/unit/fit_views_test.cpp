@@ -32,7 +32,7 @@ TEST(Residuals, OfEachFormulaAsWrittenWithTheComparisonsNumbers) {
                                                       "3\t8\t9.8\t-1.8\n"
                                                       "4\t16\t14.4\t1.6\n");
     EXPECT_EQ(residual_line(c, straight_line), "straight line: 4.6*x -4; SSE = 9.2, R2 = 0.92");
-    EXPECT_EQ(residual_line(c, exponential), "exponential: 2**x; SSE = 0, R2 = 1; chosen");
+    EXPECT_EQ(residual_line(c, exponential), "exponential: 2**x; SSE = 0, R2 = 1; chosen by the best fit");
     EXPECT_EQ(first_shown_model(c), exponential) << "the best fit's choice";
     EXPECT_EQ(first_shown_model(compared({{1, 2, 3, 4}, {2, 4, 8, 16}}, 5)), rational);
 
