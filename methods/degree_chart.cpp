@@ -25,8 +25,8 @@ std::string rule_of(const InterpolationDetails& d) {
         return degree + order +
                " is the first whose divided differences are all equal (spread 0); the search "
                "stops there";
-    return degree + order + " has the smallest spread of orders 1 to " +
-           std::to_string(d.orders) + " (on a tie the lower order is kept)";
+    return degree + order + " has the smallest spread of orders 1 to " + std::to_string(d.orders) +
+           " (on a tie the lower order is kept)";
 }
 
 } // namespace

@@ -10,16 +10,16 @@
 
 struct DegreeBar {
     int order;
-    double spread;   // the degree choice's spread of this order
-    bool drawn;      // a finite spread above 0, which the logarithmic scale can show
-    bool chosen;     // the order taken as the degree
+    double spread;     // the degree choice's spread of this order
+    bool drawn;        // a finite spread above 0, which the logarithmic scale can show
+    bool chosen;       // the order taken as the degree
     std::string label; // the spread as the table writes it
 };
 
 struct DegreeChart {
-    std::vector<DegreeBar> bars;  // orders 1 .. orders
+    std::vector<DegreeBar> bars;       // orders 1 .. orders
     int lowest_decade, highest_decade; // the scale: 10^lowest .. 10^highest holds every bar
-    std::string rule;             // why the degree is the one it is
+    std::string rule;                  // why the degree is the one it is
 };
 
 DegreeChart degree_chart(const InterpolationDetails& details);

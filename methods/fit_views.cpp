@@ -102,9 +102,10 @@ ShownTable residual_table(const FitComparison& c, int model) {
     ShownTable t;
     t.cells = table_row({"x", "y", "f(x)", "residual"});
     for (const FormulaAtPoint& p : formula_at_points(c, model))
-        t.cells += p.evaluated ? table_row({table_number(p.x), table_number(p.y), table_number(p.fx),
-                                        table_number(p.y - p.fx)})
-                               : table_row({table_number(p.x), table_number(p.y), failure_text(p), ""});
+        t.cells += p.evaluated
+                       ? table_row({table_number(p.x), table_number(p.y), table_number(p.fx),
+                                    table_number(p.y - p.fx)})
+                       : table_row({table_number(p.x), table_number(p.y), failure_text(p), ""});
     t.note = residual_line(c, model);
     return t;
 }
@@ -169,7 +170,8 @@ ShownTable linearised_table(const LinearisedView& v) {
     t.cells = r.log_across ? table_row({"x", "y", r.names.across, r.names.up, r.names.line})
                            : table_row({"x", "y", r.names.up, r.names.line});
     for (const PlanePoint& p : v.points) {
-        const std::string up = p.in_plane ? table_number(p.up) : std::string("not in this plane: ") + p.why_not;
+        const std::string up =
+            p.in_plane ? table_number(p.up) : std::string("not in this plane: ") + p.why_not;
         const std::string line = p.on_line ? table_number(p.line) : "";
         const std::string across = p.in_plane ? table_number(p.across) : "";
         t.cells += r.log_across

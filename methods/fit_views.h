@@ -18,9 +18,9 @@
 // One point under a formula.
 struct FormulaAtPoint {
     double x, y;
-    bool evaluated;     // false when the formula fails at x (code)
-    double fx;          // f(x) when evaluated
-    std::int16_t code;  // the evaluator's code where it failed
+    bool evaluated;    // false when the formula fails at x (code)
+    double fx;         // f(x) when evaluated
+    std::int16_t code; // the evaluator's code where it failed
 };
 
 // The model's formula at each point of the comparison; empty when the model has no formula.
@@ -33,17 +33,18 @@ int first_shown_model(const FitComparison& comparison);
 // "x	y	f(x)	residual", one row per point; f(x) says why where the formula fails.
 ShownTable residual_table(const FitComparison& comparison, int model);
 // "exponential: 2**x; SSE = 0, R2 = 1", the SSE and R2 cells of the Fit comparison, and
-// "; chosen by the best fit" when the best-fit choice takes it; a model without a formula gives its reason.
+// "; chosen by the best fit" when the best-fit choice takes it; a model without a formula gives its
+// reason.
 std::string residual_line(const FitComparison& comparison, int model);
 
 // The three planes, numbered as the approximation numbers their models (ApproxKind).
 enum class LinearPlane { exponential = 3, power = 4, rational = 5 };
 
 struct PlaneNames {
-    const char* model;     // "exponential"
-    const char* across;    // the plane's x: "x" or "ln x"
-    const char* up;        // its y: "ln y" or "1/y"
-    const char* line;      // the formula in the plane: "ln f(x)" or "1/f(x)"
+    const char* model;  // "exponential"
+    const char* across; // the plane's x: "x" or "ln x"
+    const char* up;     // its y: "ln y" or "1/y"
+    const char* line;   // the formula in the plane: "ln f(x)" or "1/f(x)"
 };
 const PlaneNames& plane_names(LinearPlane plane);
 
@@ -60,11 +61,11 @@ struct PlanePoint {
 struct LinearisedView {
     LinearPlane plane;
     std::vector<PlanePoint> points;
-    bool fitted;           // the model has a formula; then the line is through (across, line)
-    bool line_known;       // two points of the line at different places across
+    bool fitted;     // the model has a formula; then the line is through (across, line)
+    bool line_known; // two points of the line at different places across
     double slope, intercept;
-    bool sse_known;        // every point's line value is defined
-    double sse;            // sum of (up - line)^2 over the points, in the plane
+    bool sse_known; // every point's line value is defined
+    double sse;     // sum of (up - line)^2 over the points, in the plane
 };
 
 LinearisedView linearised_view(const FitComparison& comparison, LinearPlane plane);
@@ -76,6 +77,6 @@ std::string linearised_title(const FitComparison& comparison, const LinearisedVi
 std::string linearised_line(const FitComparison& comparison, const LinearisedView& view);
 // The points the plane cannot take, "(0, -1) y <= 0: no ln y", one a line; empty when none.
 std::vector<std::string> points_not_in_plane(const LinearisedView& view);
-// "x	y	ln x	ln y	ln f(x)": the points, their place in the plane and the line's value there
-// (the column of x once for the planes whose x is x).
+// "x	y	ln x	ln y	ln f(x)": the points, their place in the plane and the line's value
+// there (the column of x once for the planes whose x is x).
 ShownTable linearised_table(const LinearisedView& view);

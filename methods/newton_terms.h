@@ -10,7 +10,7 @@
 #include <string>
 
 struct NewtonTerms {
-    bool ready = false;         // false when the interpolation refuses the points
+    bool ready = false;            // false when the interpolation refuses the points
     NewtonPolynomial polynomial{}; // its x points into xs
     double xs[point_table_size]{};
     double low = 0, high = 0; // the smallest and the largest x of the points

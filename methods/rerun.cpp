@@ -38,8 +38,8 @@ MethodOutcome interpolate_again(const EntryPoints& points, InterpolationDetails&
     return interpolate_points(y0, &details);
 }
 
-void compare_fits_again(const EntryPoints& points, FitComparison& comparison,
-                        std::int16_t function, std::int16_t asked) {
+void compare_fits_again(const EntryPoints& points, FitComparison& comparison, std::int16_t function,
+                        std::int16_t asked) {
     KeptMethodState kept;
     load_point_set(points);
     compare_fits(comparison, saved_last(points) + 1, function, asked);

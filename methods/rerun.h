@@ -16,8 +16,8 @@
 MethodOutcome interpolate_again(const EntryPoints& points, InterpolationDetails& details);
 
 // Compares the five models over points 0 .. last of the set as compare_fits does.
-void compare_fits_again(const EntryPoints& points, FitComparison& comparison,
-                        std::int16_t function, std::int16_t asked);
+void compare_fits_again(const EntryPoints& points, FitComparison& comparison, std::int16_t function,
+                        std::int16_t asked);
 
 // True when the set holds exactly these n points, in this order.
 bool same_points(const EntryPoints& points, const double* x, const double* y, int n);

@@ -62,7 +62,8 @@ constexpr ViewItem view_items[] = {
 
 void append_view_items(menu_handle menu, int index, bool above_backgrounds) {
     for (const ViewItem& v : view_items)
-        if (v.above_backgrounds == above_backgrounds && (!v.graph_windows_only || index != area_index))
+        if (v.above_backgrounds == above_backgrounds &&
+            (!v.graph_windows_only || index != area_index))
             append_menu_item(menu, v.command, v.text);
 }
 

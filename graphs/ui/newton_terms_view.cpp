@@ -28,8 +28,7 @@ void draw_partial_sum(context_handle dc, const NewtonTerms& terms, int j, int w,
     const int to = std::min(w - 1, graph_to_pixel(terms.high, 0, w, h, s).x);
     bool joined = false;
     for (int px = from; px <= to; ++px) {
-        const double x =
-            std::clamp(pixel_to_graph(px, 0, w, h, s).x, terms.low, terms.high);
+        const double x = std::clamp(pixel_to_graph(px, 0, w, h, s).x, terms.low, terms.high);
         const PixelPoint p = graph_to_pixel(x, newton_partial_sum(terms.polynomial, j, x), w, h, s);
         const bool usable = row_in_reach(p.y, h);
         if (usable && joined) line_to(dc, px, p.y);

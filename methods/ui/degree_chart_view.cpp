@@ -31,7 +31,8 @@ void write_centred(context_handle dc, int x, int y, const std::string& text) {
 // A grid line and "1e-3" at each decade, thinned to one in `every` where they would crowd.
 void draw_decades(context_handle dc, const Frame& f, const DegreeChart& chart, int line_height) {
     const int decades = chart.highest_decade - chart.lowest_decade;
-    const int every = std::max(1, (decades * (line_height + 4)) / std::max(1, f.bottom - f.top) + 1);
+    const int every =
+        std::max(1, (decades * (line_height + 4)) / std::max(1, f.bottom - f.top) + 1);
     const pen_handle light = create_pen(1, plot_grid);
     for (int d = chart.lowest_decade; d <= chart.highest_decade; ++d) {
         if ((d - chart.lowest_decade) % every != 0) continue;

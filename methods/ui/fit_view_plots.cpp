@@ -51,8 +51,8 @@ void draw_plane_line(context_handle dc, const Frame& f, double a, double b) {
 void name_axes(context_handle dc, const Frame& f, const char* across, const char* up) {
     const text_extent e = measure_text(dc, across);
     text_out(dc, f.right - e.width, f.bottom + 24, across, -1);
-    text_out(dc, std::max(text_left, f.left - 8 - measure_text(dc, up).width),
-             f.top - e.height - 4, up, -1);
+    text_out(dc, std::max(text_left, f.left - 8 - measure_text(dc, up).width), f.top - e.height - 4,
+             up, -1);
 }
 
 } // namespace

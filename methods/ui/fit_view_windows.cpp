@@ -170,8 +170,7 @@ std::int32_t fit_view_procedure(window_handle window, std::uint32_t message, std
 window_handle create_fit_view_window(FitView which, window_handle owner, int x, int y, int width,
                                      int height) {
     const FitViewKind& kind = kind_of(which);
-    if (!class_registered(kind.class_name))
-        register_class({kind.class_name, fit_view_procedure});
+    if (!class_registered(kind.class_name)) register_class({kind.class_name, fit_view_procedure});
     return create_window(kind.class_name, kind.caption, sizable_window_style, x, y, width, height,
                          owner, quadrivex_instance);
 }

@@ -110,8 +110,8 @@ bool shows_degree_chart(window_handle window) {
 // The window grows by the band downwards as far as the screen allows, and gives back as much.
 void grow_window(window_handle window, int by) {
     const rect r = window_rect(window);
-    set_window_pos(window, z_order::keep, r.left, r.top, r.right - r.left,
-                   r.bottom - r.top + by, 0);
+    set_window_pos(window, z_order::keep, r.left, r.top, r.right - r.left, r.bottom - r.top + by,
+                   0);
 }
 
 void toggle_degree_chart(window_handle window) {
@@ -185,13 +185,13 @@ window_handle create(ShowWindow which, window_handle owner) {
     if (which == ShowWindow::solution_graph)
         return create_solution_graph(owner, x, y, w * 3 / 4, height);
     if (which == ShowWindow::residuals || which == ShowWindow::linearised_view)
-        return create_fit_view_window(
-            which == ShowWindow::residuals ? FitView::residuals : FitView::linearised, owner, x,
-            y, w * 3 / 5, height);
+        return create_fit_view_window(which == ShowWindow::residuals ? FitView::residuals
+                                                                     : FitView::linearised,
+                                      owner, x, y, w * 3 / 5, height);
     if (!class_registered(table_class)) register_class({table_class, table_procedure});
-    const window_handle window = create_window(table_class, item(which).caption,
-                                               sizable_window_style, x, y, 0, height, owner,
-                                               quadrivex_instance);
+    const window_handle window =
+        create_window(table_class, item(which).caption, sizable_window_style, x, y, 0, height,
+                      owner, quadrivex_instance);
     if (window && which == ShowWindow::divided_differences) add_degree_chart_item(window);
     return window;
 }
@@ -245,8 +245,8 @@ void follow_entry_point_move(std::int16_t k, const EntryPoints& before) {
     if (fits_shown && last_runs.approximated && fits_follow(last_runs.fits, k, before, now))
         for (ShowWindow w : of_fits) follow_run(w);
     if (is_window(window_of(ShowWindow::divided_differences)) && last_runs.interpolated &&
-        interpolation_follows(last_runs.interpolation, last_runs.interpolation_function, k,
-                              before, now))
+        interpolation_follows(last_runs.interpolation, last_runs.interpolation_function, k, before,
+                              now))
         follow_run(ShowWindow::divided_differences);
 }
 

@@ -11,26 +11,6 @@ source "$(dirname "$0")/x_session.sh"
 start_x_session "$2"
 start_student_session
 
-active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }
-is_active() { [ "$(active_window)" = "$1" ]; }
-
-# Runs a dialog: waits for it, types the fields, presses Enter and waits for it to close.
-dialog_with() {
-    local name=$1 id
-    shift
-    id=$(wait_for_window "$name")
-    [ $# -eq 0 ] || fields_to "$id" "$@"
-    keys_to "$id" Return
-    wait_gone "$id" "$name"
-}
-
-points() {
-    while [ $# -gt 0 ]; do
-        dialog_with "Entering the data points" "$1" "$2"
-        shift 2
-    done
-}
-
 # The number of pixels of the colour (#RRGGBB) in a PNG file.
 pixels_of() { convert "$1" -depth 8 txt:- | grep -c "$2" || true; }
 
@@ -61,7 +41,7 @@ tab=$'\t'
 step "x^2 + x + 1 interpolated from four typed points"
 keys_to "$main" ctrl+k
 dialog_with "Interpolation > Entry data points" 4
-points 0 1 1 3 2 7 3 13
+enter_points 0 1 1 3 2 7 3 13
 dialog_with "Interpolation"
 
 step "its graph: Newton terms from the system menu, then + for one more term"
@@ -88,7 +68,7 @@ timeout "$E2E_WAIT" xclip -o -selection clipboard -t image/png >"$session_dir/gr
 step "Show > Divided differences with its degree chart"
 menu alt+n s d
 differences=$(wait_for_window "Divided differences")
-wait_until "Divided differences to be the active window" is_active "$differences"
+wait_until "Divided differences to be the active window" is_active_window "$differences"
 system_item "$differences" d
 sleep 0.5
 shot degree-chart
@@ -103,13 +83,13 @@ wait_gone "$differences" "Divided differences"
 step "the best fit of four points, then Show > Residuals"
 menu alt+n a f
 dialog_with "Approximation" 4
-points 1 2 2 4 3 8 4 16
+enter_points 1 2 2 4 3 8 4 16
 result=$(wait_for_window "Approximation")
 keys_to "$result" Escape
 wait_gone "$result" "Approximation"
 menu alt+n s r
 residuals=$(wait_for_window "Residuals")
-wait_until "Residuals to be the active window" is_active "$residuals"
+wait_until "Residuals to be the active window" is_active_window "$residuals"
 copy_from "$residuals"
 expect_line Residuals 1 "x${tab}y${tab}f(x)${tab}residual"
 expect_line Residuals 2 "1${tab}2${tab}2${tab}0"
@@ -124,7 +104,7 @@ wait_gone "$residuals" "Residuals"
 step "Show > Linearised view, the exponential's plane and then the power's"
 menu alt+n s l
 plane=$(wait_for_window "Linearised view")
-wait_until "Linearised view to be the active window" is_active "$plane"
+wait_until "Linearised view to be the active window" is_active_window "$plane"
 copy_from "$plane"
 expect_line "Linearised view" 1 "x${tab}y${tab}ln y${tab}ln f(x)"
 keys_to "$plane" 4

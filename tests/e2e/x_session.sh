@@ -163,6 +163,28 @@ read_defined_formula() {
 
 focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
+# The window manager's active window, in decimal as xdotool names windows.
+active_window_id() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }
+is_active_window() { [ "$(active_window_id)" = "$1" ]; }
+
+# Runs a dialog: waits for it, types the fields, presses Enter and waits for it to close.
+dialog_with() {
+    local name=$1 id
+    shift
+    id=$(wait_for_window "$name")
+    [ $# -eq 0 ] || fields_to "$id" "$@"
+    keys_to "$id" Return
+    wait_gone "$id" "$name"
+}
+
+# Enters the points (x y x y ...) in the point dialogs, one dialog each.
+enter_points() {
+    while [ $# -gt 0 ]; do
+        dialog_with "Entering the data points" "$1" "$2"
+        shift 2
+    done
+}
+
 # Replaces the text of the field that has the focus in the window.
 text_to() {
     keys_to "$1" ctrl+a

@@ -12,6 +12,8 @@
 #include "resources/resource_ids.h"
 
 #include <initializer_list>
+#include <set>
+#include <utility>
 
 inline constexpr colour gray = rgb(192, 192, 192);
 inline constexpr colour white = rgb(255, 255, 255);
@@ -101,6 +103,17 @@ inline std::vector<int> rows_of(window_handle w, int column, colour c) {
     for (int y = 0; y < client.bottom; ++y)
         if (client_pixel(w, column, y) == c) rows.push_back(y);
     return rows;
+}
+
+// The pixels of this colour in the whole client, as (x, y).
+using Pixels = std::set<std::pair<int, int>>;
+inline Pixels pixels_of(window_handle w, colour c) {
+    Pixels found;
+    const rect client = client_rect(w);
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (client_pixel(w, x, y) == c) found.insert({x, y});
+    return found;
 }
 
 // The number of pixels of this colour in the whole client.

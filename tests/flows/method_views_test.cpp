@@ -24,8 +24,6 @@
 
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
-
 class MethodViews : public MethodsFlow {
 protected:
     void SetUp() override {
@@ -34,15 +32,8 @@ protected:
         view_entry_points = 0;
     }
 
-    // Opens the Show window of the command through the menu; it comes in front.
     window_handle open(int command, const char* caption) {
-        choose_menu_item(main, command);
-        process_events();
-        const window_handle w = find_window_by_caption(caption);
-        EXPECT_TRUE(w) << caption;
-        EXPECT_EQ(window_owner(w), main);
-        EXPECT_EQ(get_active_window(), w);
-        return w;
+        return open_show_window(command, caption);
     }
 
     // The points typed for a command of the Approximation menu, its result dialogs answered:
@@ -75,15 +66,6 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
-    static Pixels pixels_of(window_handle w, colour c) {
-        Pixels found;
-        const rect client = client_rect(w);
-        for (int y = 0; y < client.bottom; ++y)
-            for (int x = 0; x < client.right; ++x)
-                if (client_pixel(w, x, y) == c) found.insert({x, y});
-        return found;
-    }
-
     static bool newton_item_enabled(window_handle graph) {
         return is_menu_item_enabled(get_system_menu(graph, false), cmd_newton_terms,
                                     menu_by::command);
@@ -103,8 +85,8 @@ TEST_F(MethodViews, NewtonTermsStepThroughThePartialSumsUnderTheCurve) {
     ASSERT_TRUE(pixels_of(graph, newton_strong).empty());
 
     choose_system_menu_item(graph, cmd_newton_terms);
-    EXPECT_TRUE(is_menu_item_checked(get_system_menu(graph, false), cmd_newton_terms,
-                                     menu_by::command));
+    EXPECT_TRUE(
+        is_menu_item_checked(get_system_menu(graph, false), cmd_newton_terms, menu_by::command));
     EXPECT_TRUE(painted(graph, "degree 0 of 2: P_0(x) = 1"));
     EXPECT_FALSE(rows_of(graph, 224, newton_strong).empty());
     EXPECT_EQ(rows_of(graph, 224, newton_strong).front() / 2, 134 / 2) << "P_0 at y = 1";
@@ -153,8 +135,8 @@ TEST_F(MethodViews, NewtonTermsAreGreyedForAFunctionNotInterpolated) {
     EXPECT_TRUE(painted(graph, "degree 0 of 1: P_0(x) = 0"));
     approximate(cmd_straight_line, {"0", "1", "1", "3"}, 1, true);
     EXPECT_FALSE(newton_item_enabled(graph));
-    EXPECT_FALSE(is_menu_item_checked(get_system_menu(graph, false), cmd_newton_terms,
-                                      menu_by::command));
+    EXPECT_FALSE(
+        is_menu_item_checked(get_system_menu(graph, false), cmd_newton_terms, menu_by::command));
     EXPECT_FALSE(painted(graph, "degree 0 of 1: P_0(x) = 0"));
 }
 
@@ -219,8 +201,10 @@ TEST_F(MethodViews, ResidualsOfEachModelByItsKey) {
     approximate(cmd_best_fit, {"1", "2", "2", "4", "3", "8", "4", "16"});
     const window_handle w = open(cmd_show_residuals, "Residuals");
     const FitComparison& c = last_runs.fits;
-    EXPECT_TRUE(painted(w, "exponential: 2**x; SSE = 0, R2 = 1; chosen by the best fit")) << "the best fit's";
-    EXPECT_EQ(copy_of(w), "x\ty\tf(x)\tresidual\n1\t2\t2\t0\n2\t4\t4\t0\n3\t8\t8\t0\n4\t16\t16\t0\n");
+    EXPECT_TRUE(painted(w, "exponential: 2**x; SSE = 0, R2 = 1; chosen by the best fit"))
+        << "the best fit's";
+    EXPECT_EQ(copy_of(w),
+              "x\ty\tf(x)\tresidual\n1\t2\t2\t0\n2\t4\t4\t0\n3\t8\t8\t0\n4\t16\t16\t0\n");
     const struct {
         const char* key;
         int row;
@@ -236,10 +220,10 @@ TEST_F(MethodViews, ResidualsOfEachModelByItsKey) {
     EXPECT_GT(pixels_of(w, residual_colour).size(), 4u * 25u);
     choose_system_menu_item(w, cmd_residuals_model + 2);
     EXPECT_TRUE(painted(w, residual_line(c, 2))) << "the system menu chooses too";
-    EXPECT_TRUE(is_menu_item_checked(get_system_menu(w, false), cmd_residuals_model + 2,
-                                     menu_by::command));
-    EXPECT_FALSE(is_menu_item_checked(get_system_menu(w, false), cmd_residuals_model,
-                                      menu_by::command));
+    EXPECT_TRUE(
+        is_menu_item_checked(get_system_menu(w, false), cmd_residuals_model + 2, menu_by::command));
+    EXPECT_FALSE(
+        is_menu_item_checked(get_system_menu(w, false), cmd_residuals_model, menu_by::command));
     press_keys(w, "Escape");
     EXPECT_FALSE(is_window(w));
 }

@@ -46,6 +46,18 @@ protected:
         entry_points[k].last = double(x.size()) - 1;
     }
 
+    // Opens the Show window of the command through the menu and returns it, owned by the main
+    // window and in front.
+    window_handle open_show_window(int command, const char* caption) {
+        choose_menu_item(main, command);
+        process_events();
+        const window_handle w = find_window_by_caption(caption);
+        EXPECT_TRUE(w) << caption;
+        EXPECT_EQ(window_owner(w), main);
+        EXPECT_EQ(get_active_window(), w);
+        return w;
+    }
+
     static std::vector<double> saved_x(int k) {
         return {entry_points[k].x, entry_points[k].x + int(entry_points[k].last) + 1};
     }

@@ -23,15 +23,8 @@ protected:
         last_runs.integrated = last_runs.solved = false;
     }
 
-    // Opens the window of the command through the menu and returns it, in front.
     window_handle open(int command, const char* caption) {
-        choose_menu_item(main, command);
-        process_events();
-        const window_handle w = find_window_by_caption(caption);
-        EXPECT_TRUE(w) << caption;
-        EXPECT_EQ(window_owner(w), main);
-        EXPECT_EQ(get_active_window(), w);
-        return w;
+        return open_show_window(command, caption);
     }
 
     // Solves y' = formula from 0 to xn with y(0) = 1 within tolerance (the one the dialog offers

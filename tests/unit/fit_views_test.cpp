@@ -32,7 +32,8 @@ TEST(Residuals, OfEachFormulaAsWrittenWithTheComparisonsNumbers) {
                                                       "3\t8\t9.8\t-1.8\n"
                                                       "4\t16\t14.4\t1.6\n");
     EXPECT_EQ(residual_line(c, straight_line), "straight line: 4.6*x -4; SSE = 9.2, R2 = 0.92");
-    EXPECT_EQ(residual_line(c, exponential), "exponential: 2**x; SSE = 0, R2 = 1; chosen by the best fit");
+    EXPECT_EQ(residual_line(c, exponential),
+              "exponential: 2**x; SSE = 0, R2 = 1; chosen by the best fit");
     EXPECT_EQ(first_shown_model(c), exponential) << "the best fit's choice";
     EXPECT_EQ(first_shown_model(compared({{1, 2, 3, 4}, {2, 4, 8, 16}}, 5)), rational);
 
@@ -93,7 +94,10 @@ TEST(LinearisedView, PowerAndRationalPlanesOfExactFits) {
         const char* header;
     } cases[] = {
         // 2*x**(+3): ln y = ln 2 + 3 ln x
-        {{{1, 2, 4}, {2, 16, 128}}, LinearPlane::power, 3, std::log(2.0),
+        {{{1, 2, 4}, {2, 16, 128}},
+         LinearPlane::power,
+         3,
+         std::log(2.0),
          "x\ty\tln x\tln y\tln f(x)"},
         // 1/(2*x +1): 1/y = 2 x + 1
         {{{0, 1, 2}, {1, 1.0 / 3, 1.0 / 5}}, LinearPlane::rational, 2, 1, "x\ty\t1/y\t1/f(x)"},
@@ -119,7 +123,8 @@ TEST(LinearisedView, PointsThePlaneCannotTakeAreListed) {
         std::vector<std::string> listed;
         const char* why;
     } cases[] = {
-        {LinearPlane::exponential, {"(1, 0) y <= 0: no ln y", "(3, -4) y <= 0: no ln y"},
+        {LinearPlane::exponential,
+         {"(1, 0) y <= 0: no ln y", "(3, -4) y <= 0: no ln y"},
          "no line here: Ln function domain error!!"},
         {LinearPlane::power,
          {"(-1, 2) x <= 0: no ln x", "(1, 0) y <= 0: no ln y", "(3, -4) y <= 0: no ln y"},

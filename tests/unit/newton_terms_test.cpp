@@ -46,10 +46,14 @@ TEST(NewtonTerms, PartialSumsAndLegendFollowTheNewtonForm) {
         double sums[3]; // P_0, P_1, P_2 at x
         const char* legends[3];
     } cases[] = {
-        {set_of({0, 1, 2, 3}, {1, 3, 7, 13}), 0.5, {1, 2, 1.75},
+        {set_of({0, 1, 2, 3}, {1, 3, 7, 13}),
+         0.5,
+         {1, 2, 1.75},
          {"degree 0 of 2: P_0(x) = 1", "degree 1 of 2: P_1(x) = 1 + 2(x)",
           "degree 2 of 2: P_2(x) = 1 + 2(x) + (x)(x-1)"}},
-        {set_of({1, 2, 4}, {2, 3, -1}), 3, {2, 4, 2},
+        {set_of({1, 2, 4}, {2, 3, -1}),
+         3,
+         {2, 4, 2},
          {"degree 0 of 2: P_0(x) = 2", "degree 1 of 2: P_1(x) = 2 + (x-1)",
           "degree 2 of 2: P_2(x) = 2 + (x-1) + -1(x-1)(x-2)"}},
     };
@@ -120,7 +124,8 @@ TEST(DegreeChart, BarsAreTheDegreeChoicesSpreadsWithItsRule) {
         {set_of({0, 1}, {0, 5}), 1, -1, 0,
          "degree 1: order 1, the last, has a single difference (spread 0)"},
         // x^2 at steps of 0.1: orders 2 and 3 vary by rounding alone (about 1e-16), not 0
-        {set_of({0, 0.1, 0.2, 0.3, 0.4}, {0, 0.1 * 0.1, 0.2 * 0.2, 0.3 * 0.3, 0.4 * 0.4}), 4, -16, 0,
+        {set_of({0, 0.1, 0.2, 0.3, 0.4}, {0, 0.1 * 0.1, 0.2 * 0.2, 0.3 * 0.3, 0.4 * 0.4}), 4, -16,
+         0,
          "degree 4: no lower order's differences are all equal, and order 4, the last, has a "
          "single difference (spread 0)"},
     };
