@@ -6,7 +6,6 @@
 #include "expr/formula_program.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace {
 
