@@ -110,6 +110,8 @@ constexpr Command commands[] = {
     {{cmd_show_integration_details, 0}, Guard::none, keep, keep,
      act(show_integration_details), {}},
     {{cmd_show_solution_graph, 0}, Guard::none, keep, keep, act(show_solution_graph), {}},
+    {{cmd_show_error_against_steps, 0}, Guard::none, keep, keep, act(show_error_against_steps),
+     {}},
 };
 // clang-format on
 

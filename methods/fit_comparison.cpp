@@ -45,6 +45,7 @@ bool chosen_by(const BestFitChoice& choice, std::int16_t approx_kind) {
 void fit_model(ComparedModel& row, std::int16_t approx_kind, int n, const double* x,
                const double* y) {
     MethodOutcome outcome = approximation_model(approx_kind)->fit(n);
+    row.check = last_result_check;
     row.fitted = outcome.done;
     copy_text(row.formula, outcome.done ? result_text : outcome.message->text);
     row.quality = outcome.done ? fit_quality(row.formula, x, y, n) : FitQuality{};

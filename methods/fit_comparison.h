@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "methods/best_fit.h"
 #include "methods/data_points.h"
+#include "methods/result_check.h"
 
 #include <cstdint>
 
@@ -41,6 +42,7 @@ struct ComparedModel {
     double measure;              // the best-fit measure; unmeasured when it does not apply
     const char* measure_reason;  // why it does not apply, in the choice's words, or null
     FitQuality quality;          // of the formula, when fitted
+    ResultCheck check;           // the fit's check of its formula: the largest miss at the points
     bool chosen;                 // the best-fit choice fits this model for these points
 };
 

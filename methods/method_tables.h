@@ -22,7 +22,7 @@ struct ShownTable {
 
 // A number by the rule above.
 std::string table_number(double value);
-// One row of a table: the cells joined by tabs, and the row's '\n'.
+// One row of a table: the cells separated by tabs, ended by '\n'.
 std::string table_row(std::initializer_list<std::string> cells);
 
 // "model	formula	measure	SSE	R2	chosen", one row per model.

@@ -44,26 +44,36 @@ void check_background(window_handle window, int command) {
         check_menu_item(menu, b.command, menu_by::command, b.command == command);
 }
 
+// Which windows have a view item.
+enum class ViewWindows { all, graph_windows, area_windows };
+
 // The view items: each switches one part of the window's view on or off. The interpolation's
 // item stands in a group of its own above the backgrounds, the others below them.
 struct ViewItem {
     int command;
     const char* text;
     bool GraphView::*part;
-    bool graph_windows_only;
-    bool above_backgrounds;
+    ViewWindows windows;
+    bool above_backgrounds = false;
 };
 
 constexpr ViewItem view_items[] = {
-    {cmd_newton_terms, "Newton &terms", &GraphView::newton_terms, true, true},
-    {cmd_axis_numbers, "Axis &numbers and grid", &GraphView::numbers_and_grid, false, false},
-    {cmd_other_function, "Show the &other function too", &GraphView::other_function, true, false},
+    {cmd_newton_terms, "Newton &terms", &GraphView::newton_terms, ViewWindows::graph_windows,
+     true},
+    {cmd_axis_numbers, "Axis &numbers and grid", &GraphView::numbers_and_grid, ViewWindows::all},
+    {cmd_other_function, "Show the &other function too", &GraphView::other_function,
+     ViewWindows::graph_windows},
+    {cmd_show_parabolas, "Show &parabolas", &GraphView::parabolas, ViewWindows::area_windows},
 };
+
+bool has_item(const ViewItem& v, int index) {
+    if (v.windows == ViewWindows::all) return true;
+    return (v.windows == ViewWindows::area_windows) == (index == area_index);
+}
 
 void append_view_items(menu_handle menu, int index, bool above_backgrounds) {
     for (const ViewItem& v : view_items)
-        if (v.above_backgrounds == above_backgrounds &&
-            (!v.graph_windows_only || index != area_index))
+        if (v.above_backgrounds == above_backgrounds && has_item(v, index))
             append_menu_item(menu, v.command, v.text);
 }
 
@@ -75,7 +85,7 @@ const ViewItem* view_item_of(int command) {
 
 bool toggle_view(window_handle window, int index, int command) {
     const ViewItem* v = view_item_of(command);
-    if (!v || (v->graph_windows_only && index == area_index)) return false;
+    if (!v || !has_item(*v, index)) return false;
     if (!is_menu_item_enabled(get_system_menu(window, false), command, menu_by::command))
         return true; // a greyed item does nothing
     bool& on = view_of(window).*(v->part);
@@ -137,6 +147,10 @@ void append_graph_menu_items(window_handle window, int index) {
     append_menu_item(menu, cmd_white_background, "White background");
     append_menu_item(menu, 0, nullptr);
     append_view_items(menu, index, false);
+    if (index == area_index) {
+        append_menu_item(menu, cmd_more_strips, "&More strips");
+        append_menu_item(menu, cmd_fewer_strips, "&Fewer strips");
+    }
     append_menu_item(menu, 0, nullptr);
     append_menu_item(menu, cmd_save_picture, "Save &picture...");
     append_menu_item(menu, cmd_copy_to_clipboard, "Copy to clipboard");

@@ -5,14 +5,11 @@
 #include "methods/fit_views.h"
 #include "methods/last_runs.h"
 #include "methods/ui/fit_view_plots.h"
-#include "platform/accelerators.h"
-#include "platform/clipboard.h"
+#include "methods/ui/plot_window.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
-#include "ui/main_window_handle.h"
-#include "ui/window_class_names.h"
 
 #include <iterator>
 #include <string>
@@ -121,18 +118,20 @@ void on_create(window_handle window) {
     check_choice(window, kind, shown[w]);
 }
 
-void on_char(window_handle window, std::uint16_t c) {
-    constexpr std::uint16_t ctrl_c = 3;
+// A model's key chooses it; false for any other character.
+bool choose_by_key(window_handle window, std::uint16_t c) {
     const FitViewKind& kind = kinds[which_of(window)];
-    if (c == ctrl_c) {
-        const ShownTable t = kind.copy(shown[which_of(window)]);
-        if (!open_clipboard(window)) return;
-        if (empty_clipboard()) set_clipboard_text(t.cells.c_str());
-        close_clipboard();
-        return;
-    }
     for (std::size_t i = 0; i < kind.choice_count; ++i)
-        if (kind.choices[i].key == c) choose(window, kind.choices[i].value);
+        if (kind.choices[i].key == c) {
+            choose(window, kind.choices[i].value);
+            return true;
+        }
+    return false;
+}
+
+void copy_shown(window_handle window) {
+    const int w = which_of(window);
+    copy_table_text(window, kinds[w].copy(shown[w]));
 }
 
 void on_system_command(window_handle window, int command) {
@@ -154,15 +153,13 @@ std::int32_t fit_view_procedure(window_handle window, std::uint32_t message, std
     switch (message) {
     case msg_create: on_create(window); return 0;
     case msg_paint: on_paint(window); return 0;
-    case msg_size: invalidate_window(window, true); return 0;
-    case msg_key_down:
-        if (word == key_escape) destroy_window(window);
-        return 0;
-    case msg_char: on_char(window, word); return 0;
+    case msg_char:
+        if (choose_by_key(window, word)) return 0;
+        break;
     case msg_system_command: on_system_command(window, word); break;
     default: break;
     }
-    return default_window_procedure(window, message, word, long_param);
+    return answer_plot_message(window, message, word, long_param, copy_shown);
 }
 
 } // namespace
@@ -170,7 +167,10 @@ std::int32_t fit_view_procedure(window_handle window, std::uint32_t message, std
 window_handle create_fit_view_window(FitView which, window_handle owner, int x, int y, int width,
                                      int height) {
     const FitViewKind& kind = kind_of(which);
-    if (!class_registered(kind.class_name)) register_class({kind.class_name, fit_view_procedure});
-    return create_window(kind.class_name, kind.caption, sizable_window_style, x, y, width, height,
-                         owner, quadrivex_instance);
+    return create_plot_window(kind.class_name, fit_view_procedure, kind.caption, owner, x, y,
+                              width, height);
+}
+
+void follow_fit_view_window(window_handle window) {
+    invalidate_window(window, true);
 }

@@ -17,3 +17,5 @@ enum class FitView { residuals, linearised };
 // that the best-fit choice took); none when it cannot be created.
 window_handle create_fit_view_window(FitView which, window_handle owner, int x, int y, int width,
                                      int height);
+// The window shows the last approximation again, the model it shows kept.
+void follow_fit_view_window(window_handle window);

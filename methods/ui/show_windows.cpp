@@ -7,6 +7,7 @@
 #include "methods/method_tables.h"
 #include "methods/rerun.h"
 #include "methods/ui/degree_chart_view.h"
+#include "methods/ui/error_plot.h"
 #include "methods/ui/fit_view_windows.h"
 #include "methods/ui/solution_graph.h"
 #include "platform/accelerators.h"
@@ -27,32 +28,47 @@ namespace {
 constexpr char table_class[] = "Quadrivex method table";
 
 // By ShowWindow: the caption, what the "nothing yet" message names, whether a run is kept, and
-// the table that shows it (none for the graph).
+// the table that shows it, or for a plot its window and how it takes the next run.
 struct ShowItem {
     const char* caption;
     const char* nothing_yet;
     bool (*ran)();
     ShownTable (*table)();
+    window_handle (*create_plot)(window_handle owner, int x, int y, int width, int height);
+    void (*follow_plot)(window_handle plot);
 };
 
 const ShowItem items[] = {
     {"Fit comparison", "Nothing to show yet: run an approximation first.",
-     [] { return last_runs.approximated; }, [] { return fit_comparison_table(last_runs.fits); }},
+     [] { return last_runs.approximated; }, [] { return fit_comparison_table(last_runs.fits); },
+     nullptr, nullptr},
     {"Divided differences", "Nothing to show yet: run an interpolation first.",
      [] { return last_runs.interpolated; },
      [] {
          return divided_differences_table(last_runs.interpolation,
                                           last_runs.interpolation_function);
-     }},
+     },
+     nullptr, nullptr},
     {"Integration details", "Nothing to show yet: run an integration first.",
      [] { return last_runs.integrated; },
-     [] { return integration_table(last_runs.integration, last_runs.integrated_formula); }},
+     [] { return integration_table(last_runs.integration, last_runs.integrated_formula); },
+     nullptr, nullptr},
     {"Solution graph", "Nothing to show yet: run the differential equation first.",
-     [] { return last_runs.solved; }, nullptr},
+     [] { return last_runs.solved; }, nullptr, create_solution_graph, follow_solution_graph},
+    {"Error against steps", "Nothing to show yet: run an integration first.",
+     [] { return last_runs.integrated; }, nullptr, create_error_plot, follow_error_plot},
     {"Residuals", "Nothing to show yet: run an approximation first.",
-     [] { return last_runs.approximated; }, nullptr},
+     [] { return last_runs.approximated; }, nullptr,
+     [](window_handle owner, int x, int y, int width, int height) {
+         return create_fit_view_window(FitView::residuals, owner, x, y, width, height);
+     },
+     follow_fit_view_window},
     {"Linearised view", "Nothing to show yet: run an approximation first.",
-     [] { return last_runs.approximated; }, nullptr},
+     [] { return last_runs.approximated; }, nullptr,
+     [](window_handle owner, int x, int y, int width, int height) {
+         return create_fit_view_window(FitView::linearised, owner, x, y, width, height);
+     },
+     follow_fit_view_window},
 };
 static_assert(std::size(items) == static_cast<std::size_t>(ShowWindow::count));
 
@@ -182,12 +198,7 @@ window_handle create(ShowWindow which, window_handle owner) {
     const int w = screen_width(), h = screen_height();
     const int offset = 24 * static_cast<int>(which);
     const int x = w / 8 + offset, y = h / 8 + offset, height = h / 2;
-    if (which == ShowWindow::solution_graph)
-        return create_solution_graph(owner, x, y, w * 3 / 4, height);
-    if (which == ShowWindow::residuals || which == ShowWindow::linearised_view)
-        return create_fit_view_window(which == ShowWindow::residuals ? FitView::residuals
-                                                                     : FitView::linearised,
-                                      owner, x, y, w * 3 / 5, height);
+    if (item(which).create_plot) return item(which).create_plot(owner, x, y, w * 3 / 4, height);
     if (!class_registered(table_class)) register_class({table_class, table_procedure});
     const window_handle window =
         create_window(table_class, item(which).caption, sizable_window_style, x, y, 0, height,
@@ -227,13 +238,18 @@ void show_integration_details(window_handle main) {
 void show_solution_graph(window_handle main) {
     open(ShowWindow::solution_graph, main);
 }
+void show_error_against_steps(window_handle main) {
+    open(ShowWindow::error_against_steps, main);
+}
 
 void follow_run(ShowWindow which) {
     if (!is_window(window_of(which))) return;
-    if (item(which).table)
-        fill_table(which);
-    if (!item(which).table || shows_degree_chart(window_of(which)))
-        invalidate_window(window_of(which), true);
+    if (!item(which).table) {
+        item(which).follow_plot(window_of(which));
+        return;
+    }
+    fill_table(which);
+    if (shows_degree_chart(window_of(which))) invalidate_window(window_of(which), true);
 }
 
 void follow_entry_point_move(std::int16_t k, const EntryPoints& before) {

@@ -3,10 +3,11 @@
 //
 // Fit comparison, Divided differences and Integration details are tables that the user can
 // select and copy (Ctrl+C copies the whole table); Solution graph draws the last Runge-Kutta
-// solution, Residuals and Linearised view the models of the last approximation. Divided
-// differences can show the degree chart under its table ("&Degree chart" in its system menu).
-// Before any run of its method an item says so instead of opening a window. Each window is
-// owned by the main window, opens in front and closes with Escape or its close box.
+// solution, Error against steps the error of the last integration's rule against its steps,
+// Residuals and Linearised view the models of the last approximation. Divided differences can
+// show the degree chart under its table ("&Degree chart" in its system menu). Before any run of
+// its method an item says so instead of opening a window. Each window is owned by the main
+// window, opens in front and closes with Escape or its close box.
 #pragma once
 
 #include "methods/data_points.h"
@@ -19,6 +20,7 @@ enum class ShowWindow {
     divided_differences,
     integration_details,
     solution_graph,
+    error_against_steps,
     residuals,
     linearised_view,
     count
@@ -31,6 +33,7 @@ void show_linearised_view(window_handle main);
 void show_divided_differences(window_handle main);
 void show_integration_details(window_handle main);
 void show_solution_graph(window_handle main);
+void show_error_against_steps(window_handle main);
 
 // Called after a run of the method: an open window shows the new run.
 void follow_run(ShowWindow which);

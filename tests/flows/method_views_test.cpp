@@ -32,10 +32,6 @@ protected:
         view_entry_points = 0;
     }
 
-    window_handle open(int command, const char* caption) {
-        return open_show_window(command, caption);
-    }
-
     // The points typed for a command of the Approximation menu, its result dialogs answered:
     // accepted when accept is set, else cancelled.
     void approximate(int command, const std::vector<const char*>& xy, int dialogs = 1,
@@ -297,12 +293,13 @@ TEST_F(MethodViews, DividedDifferencesFollowADraggedPointOfTheirInterpolation) {
     mouse_down(graph, 232, 86); // (2, 4) held at (2, 2)
     mouse_move(graph, 232, 118);
     process_events();
-    EXPECT_EQ(text_table_of(w).cells, "x\ty\torder 1\n"
-                                      "0\t0\t1\n"
-                                      "1\t1\t1\n"
-                                      "2\t2\t\n"
-                                      "spread\t\t0\n"
-                                      "chosen\t\tdegree 1\n");
+    const std::string live = text_table_of(w).cells;
+    EXPECT_EQ(live.substr(0, live.find("spread")), "x\ty\torder 1\n"
+                                                   "0\t0\t1\n"
+                                                   "1\t1\t1\n"
+                                                   "2\t2\t\n")
+        << live;
+    EXPECT_NE(live.find("\nspread\t\t0\nchosen\t\tdegree 1\n"), std::string::npos) << live;
     mouse_move(graph, 232, 400); // outside: the press's points come back
     process_events();
     EXPECT_NE(text_table_of(w).cells.find("\n2\t4\t"), std::string::npos);

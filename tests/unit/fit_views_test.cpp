@@ -47,7 +47,9 @@ TEST(Residuals, APointWhereTheFormulaFailsSaysWhy) {
     c.points = 2;
     c.x[0] = 0, c.x[1] = 1;
     c.y[0] = 1, c.y[1] = 2;
-    c.models[0] = {"straight line", true, "", 0, nullptr, {}, false};
+    c.models[0] = {};
+    c.models[0].name = "straight line";
+    c.models[0].fitted = true;
     copy_text(c.models[0].formula, "1/(x-1)");
     EXPECT_EQ(residual_table(c, 0).cells,
               std::string("x\ty\tf(x)\tresidual\n0\t1\t-1\t2\n1\t2\tundefined: ") +
