@@ -14,23 +14,6 @@ start_student_session
 # The number of pixels of the colour (#RRGGBB) in a PNG file.
 pixels_of() { convert "$1" -depth 8 txt:- | grep -c "$2" || true; }
 
-# Opens the window's system menu with Shift+F10 and chooses an item by its access key.
-system_item() {
-    keys_to "$1" shift+F10
-    wait_until "the system menu to open" menu_open
-    xdotool key --clearmodifiers "$2"
-    wait_until "the system menu to close" menu_closed
-}
-
-copied() { copy=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) && [ "$copy" != none ]; }
-
-# Copies the window's numbers with Ctrl+C into $copy.
-copy_from() {
-    printf 'none' | xclip -selection clipboard -i
-    keys_to "$1" ctrl+c
-    wait_until "the copy on the clipboard" copied
-}
-
 expect_line() {
     [ "$(sed -n "$2p" <<<"$copy")" = "$3" ] ||
         fail "$1: line $2 of the copy is \"$(sed -n "$2p" <<<"$copy")\", not \"$3\""
@@ -48,15 +31,12 @@ step "its graph: Newton terms from the system menu, then + for one more term"
 keys_to "$main" ctrl+g
 dialog_with "Graph f(x)" 40
 graph=$(wait_for_window "Graph f1(x)")
-system_item "$graph" t
+system_menu "$graph" t
 keys_to "$graph" plus
 sleep 0.5
 shot newton-terms
 # Copy to clipboard, the last item of the system menu, by the keys too.
-keys_to "$graph" shift+F10
-wait_until "the system menu to open" menu_open
-xdotool key --clearmodifiers Up Return
-wait_until "the system menu to close" menu_closed
+system_menu "$graph" Up Return
 wait_until "an image on the clipboard" clipboard_has image/png
 timeout "$E2E_WAIT" xclip -o -selection clipboard -t image/png >"$session_dir/graph.png"
 # P_1 = 1 + 2x in the strong orange, P_0 = 1 in the faint one
@@ -69,13 +49,13 @@ step "Show > Divided differences with its degree chart"
 menu alt+n s d
 differences=$(wait_for_window "Divided differences")
 wait_until "Divided differences to be the active window" is_active_window "$differences"
-system_item "$differences" d
+system_menu "$differences" d
 sleep 0.5
 shot degree-chart
 import -window "$differences" "$session_dir/differences.png"
 [ "$(pixels_of "$session_dir/differences.png" '#C85A00')" -gt 20 ] ||
     fail "the degree chart does not mark the chosen degree"
-copy_from "$differences"
+copy_of "$differences"
 expect_line "Divided differences" 1 "x${tab}y${tab}order 1${tab}order 2"
 keys_to "$differences" Escape
 wait_gone "$differences" "Divided differences"
@@ -90,13 +70,13 @@ wait_gone "$result" "Approximation"
 menu alt+n s r
 residuals=$(wait_for_window "Residuals")
 wait_until "Residuals to be the active window" is_active_window "$residuals"
-copy_from "$residuals"
+copy_of "$residuals"
 expect_line Residuals 1 "x${tab}y${tab}f(x)${tab}residual"
 expect_line Residuals 2 "1${tab}2${tab}2${tab}0"
 keys_to "$residuals" 1
 sleep 0.3
 shot residuals-straight-line
-copy_from "$residuals"
+copy_of "$residuals"
 expect_line "Residuals of the straight line" 2 "1${tab}2${tab}0.6${tab}1.4"
 keys_to "$residuals" Escape
 wait_gone "$residuals" "Residuals"
@@ -105,12 +85,12 @@ step "Show > Linearised view, the exponential's plane and then the power's"
 menu alt+n s l
 plane=$(wait_for_window "Linearised view")
 wait_until "Linearised view to be the active window" is_active_window "$plane"
-copy_from "$plane"
+copy_of "$plane"
 expect_line "Linearised view" 1 "x${tab}y${tab}ln y${tab}ln f(x)"
 keys_to "$plane" 4
 sleep 0.3
 shot linearised-power
-copy_from "$plane"
+copy_of "$plane"
 expect_line "Linearised view of the power" 1 "x${tab}y${tab}ln x${tab}ln y${tab}ln f(x)"
 [ "$(sed -n 2p <<<"$copy" | cut -f1-4)" = "1${tab}2${tab}0${tab}0.6931471806" ] ||
     fail "the power's plane does not take (1, 2) to (0, ln 2): $(sed -n 2p <<<"$copy")"

@@ -18,7 +18,6 @@ export PATH="$session_dir/bin:$PATH"
 start_program
 pass_start_up_screen
 
-
 step "before any run, Show > Fit comparison says what to run first"
 menu alt+n s f
 box=$(wait_for_window "Quadrivex")

@@ -163,9 +163,25 @@ read_defined_formula() {
 
 focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
-# The window manager's active window, in decimal as xdotool names windows.
-active_window_id() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }
-is_active_window() { [ "$(active_window_id)" = "$1" ]; }
+# Opens the window's system menu with Shift+F10 and chooses an item by its keys.
+system_menu() {
+    local id=$1
+    shift
+    keys_to "$id" shift+F10
+    wait_until "the system menu to open" menu_open
+    xdotool key --clearmodifiers --delay 40 "$@"
+    wait_until "the system menu to close" menu_closed
+}
+
+# The clipboard holds the program's copy, in copy.
+copied() { copy=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) && [ "$copy" != none ]; }
+
+# Ctrl+C in the window; the copy's text goes to copy.
+copy_of() {
+    printf 'none' | xclip -selection clipboard -i
+    keys_to "$1" ctrl+c
+    wait_until "the copy on the clipboard" copied
+}
 
 # Runs a dialog: waits for it, types the fields, presses Enter and waits for it to close.
 dialog_with() {
