@@ -15,10 +15,12 @@
 #include <cstdint>
 
 // How closely a formula follows points: SSE = sum of (y - f(x))^2, and R^2 = 1 - SSE / sum of
-// (y - mean of y)^2.
+// (y - mean of y)^2. Both sums are scaled where their squares would vanish or overflow
+// (methods/scaled_sums.h), so that R^2 and the SSE of tiny or huge values are what they are.
 struct FitQuality {
     bool evaluated;  // false when the formula fails at a point (failed_x, failed_code)
-    double sse;      // when evaluated
+    double sse;      // when evaluated: SSE = sse × 4^sse_scale
+    int sse_scale;   // 0 unless no double holds the SSE as it adds up
     bool r2_defined; // false when every y is the same: the sum of squares about the mean is 0
     double r2;       // when evaluated and r2_defined
     double failed_x; // where the formula could not be evaluated

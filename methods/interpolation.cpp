@@ -5,6 +5,7 @@
 #include "methods/newton_form.h"
 #include "methods/result_check.h"
 #include "methods/result_texts.h"
+#include "methods/scaled_sums.h"
 #include "methods/simplified_polynomial.h"
 #include "methods/strip_zeros.h"
 
@@ -45,18 +46,11 @@ bool all_finite(int n, double y0) {
 }
 
 // Turns y[0 .. n-k-1] into the divided differences of order k (from those of order k - 1) and
-// returns their population standard deviation.
+// returns their population standard deviation, finite whenever the differences are (scaled
+// where their squares would overflow or vanish).
 double next_differences(const double* x, double* y, int n, int k) {
-    double sum = 0.0;
-    for (int j = 1; j <= n - k; ++j) {
-        y[j - 1] = (y[j] - y[j - 1]) / (x[j - 1 + k] - x[j - 1]);
-        sum += y[j - 1];
-    }
-    double mean = sum / (n - k);
-    double variance = 0.0;
-    for (int m = 0; m <= n - k - 1; ++m) variance += std::pow(y[m] - mean, 2.0);
-    variance /= n - k;
-    return std::sqrt(variance);
+    for (int j = 1; j <= n - k; ++j) y[j - 1] = (y[j] - y[j - 1]) / (x[j - 1 + k] - x[j - 1]);
+    return spread_of(y, n - k);
 }
 
 // Keeps order k's differences and spread in the details.
@@ -185,11 +179,11 @@ MethodOutcome interpolate_points(double y0, InterpolationDetails* details) {
         return refuse(InterpolationMessage::too_large);
     const bool passed = offer_polynomial(powers, y, n);
     const MethodMessage* refused = passed ? nullptr : &interpolation_message(refusal_of_check(n));
-    if (!passed && !result_checked()) return refuse(refusal_of_check(n));
     write_newton_text(polynomial);
     format_text(degree_text, sizeof degree_text, "%d", polynomial.degree);
     finish_details(kept, polynomial.degree, refused);
     if (details) std::swap(*details, working);
     if (refused) clear_result_texts();
+    if (!passed && !result_checked()) return refuse(refusal_of_check(n)); // no text to check
     return {passed, refused};
 }

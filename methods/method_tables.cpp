@@ -3,10 +3,13 @@
 
 #include "expr/eval_error.h"
 #include "methods/approximation.h"
+#include "methods/scaled_sums.h"
 #include "methods/simpson_bound.h"
 #include "methods/strip_zeros.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -27,6 +30,22 @@ std::string measure_cell(const ComparedModel& model, int points) {
     return "none";
 }
 
+// A sum that no double holds, as "%.10g" would write its value: ten significant digits and
+// the exponent of ten, worked out from its logarithm.
+std::string beyond_doubles_text(const SquareSum& s) {
+    const double log10_value = std::log10(s.sum) + 2.0 * s.scale * std::log10(2.0);
+    double exponent = std::floor(log10_value);
+    char digits[number_text_capacity];
+    std::snprintf(digits, sizeof digits, "%.10g", std::pow(10.0, log10_value - exponent));
+    if (std::strcmp(digits, "10") == 0) {
+        std::snprintf(digits, sizeof digits, "1");
+        exponent += 1;
+    }
+    use_decimal_point(digits);
+    const int e = static_cast<int>(exponent);
+    return std::string(digits) + (e < 0 ? "e-" : "e+") + std::to_string(e < 0 ? -e : e);
+}
+
 std::string sse_cell(const ComparedModel& model) {
     if (!model.fitted) return "";
     if (!model.quality.evaluated) {
@@ -34,7 +53,8 @@ std::string sse_cell(const ComparedModel& model) {
         return "undefined at x = " + table_number(model.quality.failed_x) +
                (why ? std::string(": ") + why : std::string());
     }
-    return table_number(model.quality.sse);
+    const SquareSum sse{model.quality.sse, model.quality.sse_scale};
+    return beyond_doubles(sse) ? beyond_doubles_text(sse) : table_number(value_of(sse));
 }
 
 std::string r2_cell(const ComparedModel& model) {

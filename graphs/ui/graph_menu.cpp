@@ -11,7 +11,7 @@
 #include "resources/resource_ids.h"
 #include "ui/program_messages.h"
 
-#include <cstdio>
+#include <string>
 
 const char clipboard_failure_text[] = "Can't copy the picture to the clipboard:\n"
                                       "it is in use by another program or not available.";
@@ -109,10 +109,26 @@ bitmap_handle client_bitmap(window_handle window) {
     return picture;
 }
 
-void show_save_failure(window_handle window, const char* path, const char* reason) {
-    char text[600];
-    std::snprintf(text, sizeof text, "Can't save the picture as\n%.300s:\n%.200s", path, reason);
-    show_program_message(window, text);
+// The most of a path that a failure message shows: a longer one shows its start and its end
+// (where the file's name is) around "...", each cut where a character starts.
+constexpr std::size_t shown_path_limit = 300;
+
+bool starts_character(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+}
+
+std::string shown_path(const std::string& path) {
+    if (path.size() <= shown_path_limit) return path;
+    const std::size_t part = (shown_path_limit - 3) / 2;
+    std::size_t head = part, tail = path.size() - part;
+    while (head > 0 && !starts_character(path[head])) --head;
+    while (tail < path.size() && !starts_character(path[tail])) ++tail;
+    return path.substr(0, head) + "..." + path.substr(tail);
+}
+
+void show_save_failure(window_handle window, const std::string& path, const char* reason) {
+    const std::string text = "Can't save the picture as\n" + shown_path(path) + ":\n" + reason;
+    show_program_message(window, text.c_str());
 }
 
 void use_background(window_handle window, int command) {
@@ -200,17 +216,17 @@ void copy_client_to_clipboard(window_handle window) {
 }
 
 void save_client_picture(window_handle window) {
-    char path[1024];
-    const picture_format format = ask_picture_file(window, "Save picture", path, sizeof path);
+    std::string path;
+    const picture_format format = ask_picture_file(window, "Save picture", path);
     if (format == picture_format::none) return;
     char reason[300] = "";
     bool saved = false;
     if (format == picture_format::png) {
         const bitmap_handle picture = client_bitmap(window);
-        saved = save_bitmap_png(picture, path, reason, sizeof reason);
+        saved = save_bitmap_png(picture, path.c_str(), reason, sizeof reason);
         delete_bitmap(picture);
     } else {
-        saved = save_client_svg(window, path, reason, sizeof reason);
+        saved = save_client_svg(window, path.c_str(), reason, sizeof reason);
     }
     if (!saved) show_save_failure(window, path, reason);
 }

@@ -156,7 +156,7 @@ bool inside_client(window_handle window, std::int32_t long_param) {
 void show_readout(int k, window_handle window, std::int32_t long_param) {
     const GraphPoint p = graph_point_at(k, window, long_param);
     format_readout(readout_text[k], p.x, p.y, readout_decimals[k]);
-    invalidate_window(readout_of(window), true);
+    show_readout_text(k, readout_of(window));
 }
 
 void on_mouse_move(int k, window_handle window, std::int32_t long_param) {

@@ -161,6 +161,47 @@ TEST(FitComparison, TheLargestMissOfEachFormulaAsWritten) {
     }
 }
 
+// 100 points y = i * 1e-300: the y differ, the slopes are equal, and every formula the fits
+// write for them is 0 (their coefficients have no digit within ten decimals). The sums of
+// squares lie below the doubles and are shown as they are; no text says the numbers are too
+// large or the y the same.
+TEST(FitComparison, TinyValuesAreMeasuredAndTheirSumsShownAsTheyAre) {
+    for (int i = 0; i < 100; ++i) {
+        point_table.x[i] = i + 1;
+        point_table.y[i] = (i + 1) * 1e-300;
+    }
+    static FitComparison c;
+    compare_fits(c, 100, 0, 0);
+    const ShownTable t = fit_comparison_table(c);
+    EXPECT_EQ(t.cells.find("every y is the same"), std::string::npos) << t.cells;
+    EXPECT_EQ(t.cells.find("too large to measure. (Approximation to a straight line)"),
+              std::string::npos);
+    EXPECT_NE(c.models[0].measure, unmeasured);
+    for (const ComparedModel& m : c.models) {
+        if (!m.fitted) continue;
+        SCOPED_TRACE(m.name);
+        // SSE = 1e-600 * (1^2 + ... + 100^2); about the mean 1e-600 * 83325
+        EXPECT_NE(t.cells.find(std::string(m.name) + "\t" + m.formula + "\t"), std::string::npos);
+        EXPECT_NEAR(m.quality.r2, 1 - 338350.0 / 83325, 1e-12);
+    }
+    EXPECT_NE(t.cells.find("\t3.3835e-595\t-3.0606060606\t"), std::string::npos) << t.cells;
+}
+
+// Divided differences far above or below one: every spread finite and not 0 where the
+// differences differ, and the degree the one plain values of the same shape give.
+TEST(InterpolationDetails, SpreadsOfHugeAndTinyDifferences) {
+    for (double scale : {1e160, 1e-170}) {
+        SCOPED_TRACE(scale);
+        load_points({{0, 1, 2}, {scale, 2 * scale, 5 * scale}});
+        InterpolationDetails d;
+        interpolate_points(scale, &d);
+        EXPECT_EQ(d.orders, 2);
+        EXPECT_NEAR(d.spread[1], scale, scale * 1e-15); // differences 1 and 3 times the scale
+        EXPECT_EQ(d.spread[2], 0);
+        EXPECT_EQ(d.degree, 2);
+    }
+}
+
 TEST(InterpolationDetails, DifferencesOfEachOrderTheirSpreadAndTheDegree) {
     const int n = load_points({{0, 1, 2}, {0, 1, 4}});
     InterpolationDetails d;
