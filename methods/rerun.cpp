@@ -4,6 +4,8 @@
 #include "base/fixed_text.h"
 #include "methods/result_texts.h"
 
+#include <utility>
+
 namespace {
 
 // What a method run overwrites, kept while it runs and put back after it.
@@ -64,5 +66,8 @@ bool interpolation_follows(InterpolationDetails& details, std::int16_t function,
                            const EntryPoints& before, const EntryPoints& now) {
     if (function != k || !same_points(before, details.x, details.y, details.points)) return false;
     if (same_points(now, details.x, details.y, details.points)) return false;
-    return interpolate_again(now, details).done;
+    static InterpolationDetails moved; // a refusal may fill it: the record keeps its run then
+    if (!interpolate_again(now, moved).done) return false;
+    std::swap(details, moved);
+    return true;
 }

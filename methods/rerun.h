@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-// Interpolates points 0 .. last of the set as interpolate_points does; details are filled when
-// it succeeds and left as they were when it refuses.
+// Interpolates points 0 .. last of the set as interpolate_points does, filling details as it
+// does.
 MethodOutcome interpolate_again(const EntryPoints& points, InterpolationDetails& details);
 
 // Compares the five models over points 0 .. last of the set as compare_fits does.
