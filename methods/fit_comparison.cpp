@@ -55,6 +55,12 @@ void fit_model(ComparedModel& row, std::int16_t approx_kind, int n, const double
 
 } // namespace
 
+int compared_row(std::int16_t approx_kind) {
+    for (int k = 0; k < compared_models; ++k)
+        if (rows[k].approx_kind == approx_kind) return k;
+    return -1;
+}
+
 FitQuality fit_quality(const char* formula, const double* x, const double* y, int n) {
     EvaluatorSnapshot kept;
     static FormulaProgram program;

@@ -34,6 +34,9 @@ FitQuality fit_quality(const char* formula, const double* x, const double* y, in
 // The order of the rows: straight line, rational, parabola, exponential, power.
 inline constexpr int compared_models = 5;
 
+// The row of the model that an ApproxKind (1 .. 5) names; -1 for any other value.
+int compared_row(std::int16_t approx_kind);
+
 struct ComparedModel {
     const char* name;            // "straight line", ...
     bool fitted;                 // the fit wrote a formula

@@ -142,6 +142,14 @@ std::string plain_number(double value) {
 
 } // namespace
 
+std::string fit_sse_text(const ComparedModel& model) {
+    return sse_cell(model);
+}
+
+std::string fit_r2_text(const ComparedModel& model) {
+    return r2_cell(model);
+}
+
 const char* function_name(std::int16_t function) {
     return function == 1 ? "f2" : "f1";
 }

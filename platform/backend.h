@@ -196,6 +196,10 @@ public:
     virtual void show_text_table(window_handle window) = 0;
     virtual text_table_measure measure_text_table(window_handle window) = 0;
     virtual void set_text_table_widths(window_handle window, const std::vector<int>& widths) = 0;
+    // Keeps a band height pixels high free at the foot of a window's text table (none for 0),
+    // where the client's pixels show, and tells where it lies in the client.
+    virtual void set_text_table_band(window_handle window, int height) = 0;
+    virtual rect text_table_band(window_handle window) = 0;
 };
 
 // The back end's one instance (defined by the back end).

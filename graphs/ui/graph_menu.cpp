@@ -47,15 +47,19 @@ void check_background(window_handle window, int command) {
 // Which windows have a view item.
 enum class ViewWindows { all, graph_windows, area_windows };
 
-// The view items: each switches one part of the window's view on or off.
+// The view items: each switches one part of the window's view on or off. The interpolation's
+// item stands in a group of its own above the backgrounds, the others below them.
 struct ViewItem {
     int command;
     const char* text;
     bool GraphView::*part;
     ViewWindows windows;
+    bool above_backgrounds = false;
 };
 
 constexpr ViewItem view_items[] = {
+    {cmd_newton_terms, "Newton &terms", &GraphView::newton_terms, ViewWindows::graph_windows,
+     true},
     {cmd_axis_numbers, "Axis &numbers and grid", &GraphView::numbers_and_grid, ViewWindows::all},
     {cmd_other_function, "Show the &other function too", &GraphView::other_function,
      ViewWindows::graph_windows},
@@ -67,6 +71,12 @@ bool has_item(const ViewItem& v, int index) {
     return (v.windows == ViewWindows::area_windows) == (index == area_index);
 }
 
+void append_view_items(menu_handle menu, int index, bool above_backgrounds) {
+    for (const ViewItem& v : view_items)
+        if (v.above_backgrounds == above_backgrounds && has_item(v, index))
+            append_menu_item(menu, v.command, v.text);
+}
+
 const ViewItem* view_item_of(int command) {
     for (const ViewItem& v : view_items)
         if (v.command == command) return &v;
@@ -76,6 +86,8 @@ const ViewItem* view_item_of(int command) {
 bool toggle_view(window_handle window, int index, int command) {
     const ViewItem* v = view_item_of(command);
     if (!v || !has_item(*v, index)) return false;
+    if (!is_menu_item_enabled(get_system_menu(window, false), command, menu_by::command))
+        return true; // a greyed item does nothing
     bool& on = view_of(window).*(v->part);
     on = !on;
     check_menu_item(get_system_menu(window, false), command, menu_by::command, on);
@@ -143,11 +155,14 @@ void remove_graph_system_items(window_handle window) {
 void append_graph_menu_items(window_handle window, int index) {
     const menu_handle menu = get_system_menu(window, false);
     append_menu_item(menu, 0, nullptr);
+    if (index != area_index) {
+        append_view_items(menu, index, true);
+        append_menu_item(menu, 0, nullptr);
+    }
     append_menu_item(menu, cmd_gray_background, "Gray background");
     append_menu_item(menu, cmd_white_background, "White background");
     append_menu_item(menu, 0, nullptr);
-    for (const ViewItem& v : view_items)
-        if (has_item(v, index)) append_menu_item(menu, v.command, v.text);
+    append_view_items(menu, index, false);
     if (index == area_index) {
         append_menu_item(menu, cmd_more_strips, "&More strips");
         append_menu_item(menu, cmd_fewer_strips, "&Fewer strips");
@@ -175,6 +190,17 @@ bool graph_menu_command(window_handle window, int index, int command) {
     repaint_graph_windows(index);
     invalidate_window(window, true);
     return true;
+}
+
+bool show_newton_terms_item(window_handle window, bool derived_by_interpolation) {
+    const menu_handle menu = get_system_menu(window, false);
+    enable_menu_item(menu, cmd_newton_terms, menu_by::command, derived_by_interpolation);
+    GraphView& view = view_of(window);
+    if (!derived_by_interpolation && view.newton_terms) {
+        view.newton_terms = false;
+        check_menu_item(menu, cmd_newton_terms, menu_by::command, false);
+    }
+    return view.newton_terms;
 }
 
 void copy_client_to_clipboard(window_handle window) {

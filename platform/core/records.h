@@ -48,6 +48,7 @@ struct control_state {
 struct text_table_record {
     std::string cells;
     std::string note;
+    int band = 0; // the height of the band kept free at its foot
 };
 
 struct window_record {
@@ -121,6 +122,7 @@ struct menu_item {
     int command = 0;
     std::string text;
     bool checked = false;
+    bool enabled = true; // a greyed item shows but cannot be chosen
     bool right_aligned = false;
     std::string tip; // shown while the mouse rests on the item in a bar
     pixel_buffer picture;

@@ -48,6 +48,20 @@ bool show_text_table(window_handle window, const char* cells, const char* note) 
     return true;
 }
 
+bool set_text_table_band(window_handle window, int height) {
+    window_record* r = table_window(window);
+    if (!r || !r->has_table) return false;
+    r->table.band = std::max(0, height);
+    backend().set_text_table_band(window, r->table.band);
+    return true;
+}
+
+rect text_table_band(window_handle window) {
+    const window_record* r = table_window(window);
+    if (!r || !r->has_table || r->table.band == 0) return {};
+    return backend().text_table_band(window);
+}
+
 bool copy_text_table(window_handle window) {
     window_record* r = table_window(window);
     if (!r || !r->has_table || !open_clipboard(window)) return false;

@@ -118,6 +118,7 @@ void add_item(QWidget* menu, const menu_item& item, window_handle w, bool system
         }
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
+        action->setEnabled(item.enabled);
         action->setData(item.command);
         const int command = item.command;
         QObject::connect(action, &QAction::triggered, menu,

@@ -83,6 +83,8 @@ public:
     void show_text_table(window_handle window) override;
     text_table_measure measure_text_table(window_handle window) override;
     void set_text_table_widths(window_handle window, const std::vector<int>& widths) override;
+    void set_text_table_band(window_handle window, int height) override;
+    rect text_table_band(window_handle window) override;
 };
 
 // The widget of a window, dialog, control or viewer; null for a window that is gone.

@@ -28,8 +28,6 @@
 
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
-
 class ClassroomTest : public GraphFlowTest {
 protected:
     // All pixels of a client, row by row.
@@ -39,15 +37,6 @@ protected:
         for (int y = 0; y < client.bottom; ++y)
             for (int x = 0; x < client.right; ++x) pixels.push_back(client_pixel(w, x, y));
         return pixels;
-    }
-
-    static Pixels pixels_of(window_handle w, colour c) {
-        Pixels found;
-        const rect client = client_rect(w);
-        for (int y = 0; y < client.bottom; ++y)
-            for (int x = 0; x < client.right; ++x)
-                if (client_pixel(w, x, y) == c) found.insert({x, y});
-        return found;
     }
 
     // The pixels of function k's samples in a w x h client at scale s and quality q.
