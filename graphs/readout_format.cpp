@@ -15,12 +15,33 @@ int fixed_point(char* out, std::size_t size, double x, double y, int decimals) {
     }
 }
 
+// "-1.23457e+308" has 13 characters: two of them and "(,)" make 29.
+void format_short(char (&text)[readout_text_capacity], double x, double y) {
+    std::snprintf(text, sizeof text, "(%.6g,%.6g)", x, y);
+}
+
 } // namespace
 
 void format_readout(char (&text)[readout_text_capacity], double x, double y, int decimals) {
     if (fixed_point(text, sizeof text, x, y, decimals) < int(sizeof text)) return;
-    // "-1.23457e+308" has 13 characters: two of them and "(,)" make 29.
-    std::snprintf(text, sizeof text, "(%.6g,%.6g)", x, y);
+    format_short(text, x, y);
+}
+
+int pixel_decimals(double s) {
+    constexpr int most = 15;
+    double power = 1;
+    int d = 0;
+    while (d < most && power < s) {
+        power *= 10;
+        ++d;
+    }
+    return d;
+}
+
+void format_readout_at_scale(char (&text)[readout_text_capacity], double x, double y, double s) {
+    const int d = pixel_decimals(s);
+    if (std::snprintf(text, sizeof text, "(%.*f,%.*f)", d, x, d, y) < int(sizeof text)) return;
+    format_short(text, x, y);
 }
 
 ReadoutSpan widened_readout(ReadoutSpan now, int client_width, int text_width, int screen_width) {

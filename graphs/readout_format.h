@@ -8,6 +8,14 @@
 // numbers are written with six significant digits instead, which always fits.
 void format_readout(char (&text)[readout_text_capacity], double x, double y, int decimals);
 
+// The decimals that one pixel resolves at s pixels per unit: the fewest d with 10^d >= s, so
+// that a pixel's step of 1/s shows in the last decimal (two at 16 pixels a unit, 15 at most).
+int pixel_decimals(double s);
+// Writes "(x,y)" with the decimals one pixel resolves at scale s, as a read-out does while its
+// window shows its axis numbers and grid; the same fallback as format_readout where it would
+// not fit.
+void format_readout_at_scale(char (&text)[readout_text_capacity], double x, double y, double s);
+
 // Where a read-out window stands across the screen: its left edge and its width.
 struct ReadoutSpan {
     int left;

@@ -26,7 +26,12 @@ enum virtual_key : int {
     key_f8,
     key_f9,
     key_f10,
+    key_plus = 187,  // the key of "=" and "+", and the keypad's "+"
+    key_minus = 189, // the key of "-", and the keypad's "-"
 };
+
+// What msg_key_down carries in its long parameter: the modifier keys held with the key.
+enum key_modifier : unsigned { key_with_control = 1u, key_with_shift = 2u };
 
 // A character key gives its character: Ctrl plus a letter gives the letter's place in the
 // alphabet (Ctrl+A = 1, Ctrl+T = 20), Enter gives 13. A virtual key gives the key itself.

@@ -216,8 +216,10 @@ void core_client_resized(window_handle window);
 void core_paint_due(window_handle window);
 // The frame's close box; for a dialog, also Escape and the desktop's own cancel.
 void core_close_box(window_handle window);
-// A key on a window's client: its virtual key and character (0 for none).
-void core_key(window_handle window, int virtual_key, int character);
+// A key on a window's client: its virtual key and character (0 for none), and the modifier keys
+// held with it (key_modifier bits, platform/accelerators.h). F1 in a dialog comes here too, as
+// a key on the dialog, for the dialog's help.
+void core_key(window_handle window, int virtual_key, int character, unsigned modifiers = 0);
 // A key anywhere in a top-level window, first: true when the main loop's accelerators took it.
 bool core_accelerator(window_handle window, int virtual_key, int character);
 // Enter in a dialog; an arrow on a radio button (forward for down and right).

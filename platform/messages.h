@@ -25,7 +25,7 @@ enum message : std::uint32_t {
     msg_timer,          // (timer id, 0)
     msg_activate_app,   // (1 becoming active / 0 losing activation, 0) sent to every window
     msg_init_dialog,    // (0, 0) before a dialog shows; return non-zero for the default focus
-    msg_key_down,       // (virtual key, 0) a key that no accelerator took
+    msg_key_down,       // (virtual key, key_modifier bits) a key that no accelerator took
     msg_char,           // (character, 0) a character that no accelerator took
     msg_mouse_wheel,    // (notches, x | y << 16) the wheel turned over the client: the word is a
                         // signed count, positive away from the user; the position as in moves

@@ -3,13 +3,13 @@
 
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
-#include "graphs/readout_format.h"
 #include "graphs/sample_loop.h"
 #include "graphs/ui/area_parabolas.h"
 #include "graphs/ui/graph_extras.h"
 #include "graphs/ui/graph_menu.h"
 #include "graphs/ui/graph_picture.h"
 #include "graphs/ui/graph_registry.h"
+#include "graphs/ui/graph_zoom.h"
 #include "graphs/ui/readout_window.h"
 #include "methods/method_bounds.h"
 #include "platform/draw.h"
@@ -79,11 +79,10 @@ void on_paint(window_handle window) {
 
 void on_mouse_move(window_handle window, std::int32_t long_param) {
     const rect client = client_rect(window);
-    const GraphPoint p = pixel_to_graph(low_word(long_param), high_word(long_param), client.right,
-                                        client.bottom, graph_scale[area_function()]);
-    format_readout(readout_text[readout_of_area_window], p.x, p.y,
-                   readout_decimals[readout_of_area_window]);
-    show_readout_text(readout_of_area_window, readout_of(window));
+    const double s = graph_scale[area_function()];
+    const GraphPoint p =
+        pixel_to_graph(low_word(long_param), high_word(long_param), client.right, client.bottom, s);
+    show_readout_point(readout_of_area_window, window, p.x, p.y, s);
 }
 
 // The commands of the system menu; "Show parabolas" starts the count afresh when it switches.
@@ -91,6 +90,12 @@ void on_system_command(window_handle window, std::uint16_t command) {
     if (command == cmd_show_parabolas) forget_strip_choice(window);
     if (!strip_command(window, area_function(), command))
         graph_menu_command(window, area_index, command);
+}
+
+// The wheel and Ctrl+Plus and Ctrl+Minus zoom the current function, as in its graph window; the
+// read-out follows the wheel at once.
+void on_wheel(window_handle window, int notches, std::int32_t long_param) {
+    if (zoom_function(area_function(), notches)) on_mouse_move(window, long_param);
 }
 
 // "+" and "-" are the keys of "More strips" and "Fewer strips".
@@ -122,6 +127,8 @@ std::int32_t PROCJANFILHA3(window_handle window, std::uint32_t message, std::uin
     case msg_mouse_move: on_mouse_move(window, long_param); return 0;
     case msg_system_command: on_system_command(window, word); break;
     case msg_char: on_char(window, word); break;
+    case msg_mouse_wheel: on_wheel(window, std::int16_t(word), long_param); return 0;
+    case msg_key_down: zoom_function(area_function(), zoom_notches_of_key(word, long_param)); break;
     default: break;
     }
     return default_window_procedure(window, message, word, long_param);

@@ -3,13 +3,13 @@
 
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
-#include "graphs/readout_format.h"
 #include "graphs/tiled_places.h"
 #include "graphs/ui/graph_extras.h"
 #include "graphs/ui/graph_menu.h"
 #include "graphs/ui/graph_picture.h"
 #include "graphs/ui/graph_registry.h"
 #include "graphs/ui/graph_repaint.h"
+#include "graphs/ui/graph_zoom.h"
 #include "graphs/ui/newton_terms_view.h"
 #include "graphs/ui/readout_window.h"
 #include "methods/point_drag.h"
@@ -40,11 +40,6 @@ PendingDrag drag;
 // Moves of a drag are shown by a message the window posts to itself, one at a time: the moves
 // that arrive while one position is derived and repainted are shown together as the last.
 constexpr std::uint32_t msg_show_live_drag = msg_user;
-
-// One notch of the wheel zooms by this factor; the scale stays within these bounds.
-constexpr double zoom_factor = 1.25;
-constexpr double least_scale = 1e-6;
-constexpr double greatest_scale = 1e9;
 
 struct Client {
     int w, h;
@@ -155,8 +150,7 @@ bool inside_client(window_handle window, std::int32_t long_param) {
 
 void show_readout(int k, window_handle window, std::int32_t long_param) {
     const GraphPoint p = graph_point_at(k, window, long_param);
-    format_readout(readout_text[k], p.x, p.y, readout_decimals[k]);
-    show_readout_text(k, readout_of(window));
+    show_readout_point(k, window, p.x, p.y, graph_scale[k]);
 }
 
 void on_mouse_move(int k, window_handle window, std::int32_t long_param) {
@@ -197,14 +191,7 @@ void show_live_drag(int k, window_handle window) {
 // read-out follows at once for the point under the mouse, every window of the function (and
 // an area window, which draws the current function) repaints.
 void on_wheel(int k, window_handle window, int notches, std::int32_t long_param) {
-    double s = graph_scale[k];
-    for (; notches > 0 && s * zoom_factor <= greatest_scale; --notches) s *= zoom_factor;
-    for (; notches < 0 && s / zoom_factor >= least_scale; ++notches) s /= zoom_factor;
-    if (s == graph_scale[k]) return;
-    graph_scale[k] = s;
-    show_readout(k, window, long_param);
-    repaint_graph_windows(k);
-    if (current_function == k) repaint_graph_windows(area_index);
+    if (zoom_function(k, notches)) show_readout(k, window, long_param);
 }
 
 // The picked point is drawn at once in the highlight colour; the next paint removes it.
@@ -281,6 +268,7 @@ std::int32_t graph_procedure(int k, window_handle window, std::uint32_t message,
     case msg_mouse_wheel: on_wheel(k, window, std::int16_t(word), long_param); return 0;
     case msg_show_live_drag: show_live_drag(k, window); return 0;
     case msg_char: on_char(k, window, word); return 0;
+    case msg_key_down: zoom_function(k, zoom_notches_of_key(word, long_param)); return 0;
     case msg_system_command: graph_menu_command(window, k, word); break;
     default: break;
     }

@@ -123,6 +123,14 @@ void show_readout_text(int i, window_handle readout) {
     invalidate_window(readout, true);
 }
 
+void show_readout_point(int i, window_handle owner, double x, double y, double s) {
+    if (view_of(owner).numbers_and_grid)
+        format_readout_at_scale(readout_text[i], x, y, s);
+    else
+        format_readout(readout_text[i], x, y, readout_decimals[i]);
+    show_readout_text(i, readout_of(owner));
+}
+
 window_handle create_readout_window(int i, window_handle owner) {
     readout_text[i][0] = '\0';
     const int width = screen_width();

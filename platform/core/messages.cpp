@@ -178,8 +178,9 @@ bool core_accelerator(window_handle window, int virtual_key, int character) {
     return true;
 }
 
-void core_key(window_handle window, int virtual_key, int character) {
-    if (virtual_key) send_message(window, msg_key_down, std::uint16_t(virtual_key), 0);
+void core_key(window_handle window, int virtual_key, int character, unsigned modifiers) {
+    if (virtual_key)
+        send_message(window, msg_key_down, std::uint16_t(virtual_key), std::int32_t(modifiers));
     if (character) send_message(window, msg_char, std::uint16_t(character), 0);
 }
 

@@ -95,7 +95,7 @@ void client_view::keyPressEvent(QKeyEvent* event) {
     alt_alone_ = event->key() == Qt::Key_Alt && !(event->modifiers() & ~Qt::AltModifier);
     if (event->key() == Qt::Key_F10 && !event->modifiers() && open_bar()) return;
     if (open_system_menu_for(event)) return;
-    core_key(handle_, key_virtual(event), key_character(event));
+    core_key(handle_, key_virtual(event), key_character(event), key_modifiers(event));
 }
 
 // Alt pressed and let go with no other key between opens the bar's first menu, as F10 does.

@@ -20,7 +20,8 @@ constexpr key_number virtual_keys[] = {
     {Qt::Key_F4, key_f4},          {Qt::Key_F5, key_f5},         {Qt::Key_F6, key_f6},
     {Qt::Key_F7, key_f7},          {Qt::Key_F8, key_f8},         {Qt::Key_F9, key_f9},
     {Qt::Key_F10, key_f10},        {Qt::Key_Home, key_home},     {Qt::Key_End, key_end},
-    {Qt::Key_Left, key_left},      {Qt::Key_Right, key_right},
+    {Qt::Key_Left, key_left},      {Qt::Key_Right, key_right},   {Qt::Key_Equal, key_plus},
+    {Qt::Key_Plus, key_plus},      {Qt::Key_Minus, key_minus},
 };
 
 } // namespace
@@ -39,6 +40,13 @@ int key_character(const QKeyEvent* event) {
     if (ctrl || text.isEmpty()) return 0;
     const char16_t c = text.at(0).unicode();
     return c >= 32 && c < 256 ? int(c) : 0;
+}
+
+unsigned key_modifiers(const QKeyEvent* event) {
+    unsigned held = 0;
+    if (event->modifiers() & Qt::ControlModifier) held |= key_with_control;
+    if (event->modifiers() & Qt::ShiftModifier) held |= key_with_shift;
+    return held;
 }
 
 int key_virtual(const QKeyEvent* event) {

@@ -9,5 +9,7 @@ namespace platform_qt {
 int key_character(const QKeyEvent* event);
 // The virtual key of a key press, 0 for keys the program has no number for.
 int key_virtual(const QKeyEvent* event);
+// The modifier keys held with it, as key_modifier bits (platform/accelerators.h).
+unsigned key_modifiers(const QKeyEvent* event);
 
 } // namespace platform_qt

@@ -10,6 +10,7 @@
 #include "graphs/ui/area_window.h"
 #include "graphs/ui/graph_extras.h"
 #include "graphs/ui/graph_picture.h"
+#include "graphs/ui/graph_registry.h"
 #include "graphs/ui/mouse_window.h"
 #include "methods/method_bounds.h"
 #include "methods/point_drag.h"
@@ -205,6 +206,38 @@ TEST_F(ClassroomTest, AxisNumbersAndGridAreOffUntilChosenAndDrawUnderTheCurve) {
     EXPECT_EQ(picture_of(graph), before) << "off again: the design's picture";
 }
 
+// With "Axis numbers and grid" on, a read-out shows what one pixel resolves (at 16 pixels a unit
+// a pixel is 0.0625: two decimals), whatever decimals its menu chose; off, the menu's decimals.
+TEST_F(ClassroomTest, ReadOutResolvesAPixelWhileTheGridIsShown) {
+    define(0, "x");
+    const window_handle graph = open_graph(0);
+    xo = 0;
+    xn = 1;
+    const window_handle area = create_area_window(main);
+    resize_client(area, 400, 300);
+    struct Case {
+        window_handle window;
+        int readout;
+        bool grid;
+        double scale;
+        const char* text; // at client pixel (217, 101)
+    };
+    const Case cases[] = {
+        {graph, 0, false, 16, "(1,3)"},          {graph, 0, true, 16, "(1.06,3.06)"},
+        {graph, 0, true, 10, "(1.7,4.9)"},       {graph, 0, true, 1000, "(0.017,0.049)"},
+        {graph, 0, false, 1000, "(0,0)"},        {area, 3, true, 16, "(1.06,3.06)"},
+        {area, 3, false, 16, "(1,3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        graph_scale[0] = c.scale;
+        if (view_of(c.window).numbers_and_grid != c.grid)
+            choose_system_menu_item(c.window, cmd_axis_numbers);
+        mouse_move(c.window, 217, 101);
+        EXPECT_STREQ(readout_text[c.readout], c.text);
+    }
+}
+
 TEST_F(ClassroomTest, AreaWindowNumbersItsAxesUnderTheShading) {
     define(0, "x");
     xo = -12;
@@ -247,6 +280,37 @@ TEST_F(ClassroomTest, WheelZoomGivesThePictureOfTheNewScale) {
     turn_wheel(graph, 200, 150, 2);
     EXPECT_DOUBLE_EQ(graph_scale[0], 16.0);
     EXPECT_EQ(picture_of(graph_window[0]), picture_of(graph)) << "both windows follow";
+}
+
+// Ctrl+Plus, Ctrl+= and Ctrl+Minus zoom a graph or an area window as a notch of the wheel
+// does; the keys without Ctrl leave the scale alone.
+TEST_F(ClassroomTest, CtrlPlusAndMinusZoomAsAWheelNotchDoes) {
+    define(0, "x*x/4-3");
+    const window_handle graph = open_graph(0);
+    xo = -1;
+    xn = 2;
+    const window_handle area = create_area_window(main);
+    resize_client(area, 400, 300);
+    const struct {
+        const char* keys;
+        double scale;
+    } cases[] = {{"Ctrl++", 20}, {"Ctrl+=", 25}, {"+", 25}, {"=", 25}, {"-", 25},
+                 {"Ctrl+-", 20}, {"Ctrl+-", 16}};
+    for (window_handle w : {graph, area}) {
+        graph_scale[0] = 16;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.keys);
+            press_keys(w, c.keys);
+            EXPECT_DOUBLE_EQ(graph_scale[0], c.scale);
+        }
+    }
+    press_keys(area, "Ctrl++");
+    const std::vector<colour> by_keys = picture_of(graph);
+    graph_scale[0] = 16;
+    turn_wheel(area, 200, 150, 1);
+    EXPECT_DOUBLE_EQ(graph_scale[0], 20);
+    EXPECT_EQ(picture_of(graph), by_keys) << "the key's picture is the notch's";
+    EXPECT_STREQ(readout_text[3], "(0,0)") << "the wheel in the area window updates its read-out";
 }
 
 TEST_F(ClassroomTest, OtherFunctionDrawsInGreenUnderTheWindowsOwnCurve) {

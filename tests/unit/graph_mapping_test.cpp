@@ -128,6 +128,32 @@ TEST(ReadoutFormat, DecimalsChooseTheFormat) {
     }
 }
 
+// With the axis numbers and grid shown, a read-out has the decimals that one pixel resolves: a
+// step of 1/s shows in its last decimal.
+TEST(ReadoutFormat, DecimalsAtAScaleAreThoseOnePixelResolves) {
+    struct Case {
+        double s;
+        int decimals;
+        const char* text; // of (1.0625, -3)
+    };
+    const Case cases[] = {
+        {16, 2, "(1.06,-3.00)"},   {10, 1, "(1.1,-3.0)"},         {10.5, 2, "(1.06,-3.00)"},
+        {1, 0, "(1,-3)"},          {0.5, 0, "(1,-3)"},            {1e-6, 0, "(1,-3)"},
+        {100, 2, "(1.06,-3.00)"},  {1000, 3, "(1.062,-3.000)"},   {20 * 1.25, 2, "(1.06,-3.00)"},
+        {1e9, 9, "(1.062500000,-3.000000000)"}, {1e300, 15, nullptr},
+    };
+    char text[readout_text_capacity];
+    for (const Case& c : cases) {
+        EXPECT_EQ(pixel_decimals(c.s), c.decimals) << c.s;
+        format_readout_at_scale(text, 1.0625, -3, c.s);
+        if (c.text) {
+            EXPECT_STREQ(text, c.text) << c.s;
+        }
+    }
+    format_readout_at_scale(text, 123456789012.0, -987654321.5, 1e9);
+    EXPECT_STREQ(text, "(1.23457e+11,-9.87654e+08)") << "too long: written shorter";
+}
+
 TEST(ReadoutFormat, CoordinatesTooLongForTheTextAreWrittenShorter) {
     char text[readout_text_capacity];
     format_readout(text, 123456789012.0, -987654321.5, 2);
