@@ -145,11 +145,30 @@ bool run_step(const Step& step, window_handle main) {
     return open_dialog(step.dialog, main, step.procedure);
 }
 
+int running = 0;
+
+// Names the command as running for as long as it runs.
+class RunningCommand {
+public:
+    explicit RunningCommand(int id) : before_(running) { running = id; }
+    ~RunningCommand() { running = before_; }
+    RunningCommand(const RunningCommand&) = delete;
+    RunningCommand& operator=(const RunningCommand&) = delete;
+
+private:
+    int before_;
+};
+
 } // namespace
+
+int running_command() {
+    return running;
+}
 
 bool run_command(window_handle main, int id) {
     const Command* command = find_command(id);
     if (!command) return false;
+    const RunningCommand named(command->ids[0]);
     if (!guard_passes(command->guard, main)) return true;
     if (command->approx_kind != keep) ApproxKind = command->approx_kind;
     if (command->from_keyboard != keep) points_from_keyboard = command->from_keyboard;

@@ -9,3 +9,8 @@ void show_help_index(window_handle main);
 void show_using_help(window_handle main);
 // The hints topic of QUADVX.HLP, context number 552 (command 552).
 void show_hints(window_handle main);
+
+// F1 in a dialog: the page of QUADVX.HLP about the dialog's command, in the help viewer owned by
+// the main window. A dialog of one command names its page; one that several commands share (the
+// error bound, a data point) takes the page of the command that opened it; else the contents.
+void show_dialog_help(window_handle dialog);

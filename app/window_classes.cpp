@@ -2,6 +2,7 @@
 #include "app/window_classes.h"
 
 #include "app/function_panel.h"
+#include "app/help_commands.h"
 #include "app/main_window.h"
 #include "graphs/ui/area_window.h"
 #include "graphs/ui/graph_repaint.h"
@@ -9,6 +10,7 @@
 #include "graphs/ui/mouse_window.h"
 #include "graphs/ui/readout_window.h"
 #include "methods/ui/show_windows.h"
+#include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -57,4 +59,5 @@ void register_window_classes() {
     }
     answer_function_text_changes(show_changed_function_texts);
     answer_entry_point_moves(follow_entry_point_move);
+    set_dialog_help(show_dialog_help);
 }

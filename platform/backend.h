@@ -109,7 +109,8 @@ public:
     // What the windowing system decides. frame_rect: the outside rectangle of a frame without
     // the desktop's border, or a control's on the screen. frame_with_border: with the border and
     // title bar; a frame that the desktop has not framed yet is reckoned with the border of
-    // lender's frame, and room for a grip bar below. client_origin: the screen position of the
+    // lender's frame, and room for a grip bar below (8 pixels, the most the core allows
+    // for). client_origin: the screen position of the
     // client's top left (a dialog's), or with_menu_bar that of the frame's menu bar above it.
     // client_size: a top-level window's client, the frame less its menu bar.
     virtual rect frame_rect(window_handle window) = 0;

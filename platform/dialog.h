@@ -73,6 +73,9 @@ int run_dialog(int template_id, window_handle owner, dialog_procedure procedure)
 void end_dialog(window_handle dialog, int result);
 // The template id of an open dialog, 0 for another window.
 int dialog_template_id(window_handle dialog);
+// What F1 in an open dialog does: the layer calls help with the dialog, unless the dialog's
+// procedure answers the key itself (msg_key_down with key_f1). None does nothing.
+void set_dialog_help(void (*help)(window_handle dialog));
 
 // The control with this id, none when the dialog has none.
 window_handle get_dialog_item(window_handle dialog, int id);

@@ -78,6 +78,16 @@ void set_window_pos(window_handle window, z_order order, int x, int y, int width
 // its left, else below it, else above it, level with other's top or left edge as far as the
 // area allows. Returns false and leaves the window where it is when no side fits.
 bool place_beside(window_handle window, window_handle other);
+// Places window beside other as place_beside does; where no side fits, the two share the free
+// area instead of overlapping: window goes against the edge of the area on the side that leaves
+// other the most room, level with other as far as the area allows, and other moves into the
+// part of the area left free, moving no more than it must and shrunk only where it is larger
+// than that part. False when neither could be done.
+bool place_beside_or_share(window_handle window, window_handle other);
+// Moves a window whose frame covers the caption bar of its owner's frame (where the owner's
+// frame buttons are) up, so that it ends just above the owner's frame; with no room above on
+// the screen, just below the owner's caption bar instead. False when it covered no caption bar.
+bool keep_off_owner_caption(window_handle window);
 // The window's outside rectangle in screen pixels.
 rect window_rect(window_handle window);
 // The client rectangle: (0, 0) to (width, height).

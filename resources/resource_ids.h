@@ -141,6 +141,17 @@ inline constexpr int bitmap_banner_dark = 1261;
 inline constexpr char program_help_book_name[] = "QUADVX.HLP";
 inline constexpr char using_help_book_name[] = "WINHELP.HLP";
 inline constexpr int hints_context = 552;
+// The context numbers of the pages of QUADVX.HLP that F1 in a dialog shows.
+// In step with: resources/help/README.md (the table of pages).
+inline constexpr int contents_context = 1;
+inline constexpr int commands_context = 10;
+inline constexpr int formulas_context = 20;
+inline constexpr int interpolation_context = 30;
+inline constexpr int approximation_context = 40;
+inline constexpr int integration_context = 50;
+inline constexpr int differential_context = 60;
+inline constexpr int graphs_context = 70;
+inline constexpr int files_context = 80;
 
 // System-menu commands of the graph and area windows; graph_background holds one of the two
 // background commands.

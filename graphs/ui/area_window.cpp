@@ -106,15 +106,11 @@ void on_char(window_handle window, std::uint16_t character) {
 
 } // namespace
 
-// The window opens while its integration dialog stays open, so no dialog's end hands the
-// activation to it: its read-out, shown last, would take the keyboard. The area window takes it;
-// the dialog, topmost, stays above.
-window_handle create_area_window(window_handle owner) {
+window_handle create_area_window(window_handle owner, bool shown) {
     const int width = screen_width(), height = screen_height();
-    area_window =
-        create_window(area_window_class, area_window_class, sizable_window_style, width / 4,
-                      height / 4, width / 2, height / 2, owner, quadrivex_instance);
-    set_active_window(area_window);
+    const unsigned style = shown ? sizable_window_style : sizable_window_style & ~style_visible;
+    area_window = create_window(area_window_class, area_window_class, style, width / 4,
+                                height / 4, width / 2, height / 2, owner, quadrivex_instance);
     return area_window;
 }
 

@@ -64,6 +64,7 @@ void tile_graph_windows(int k, window_handle window) {
         set_window_pos(graphs[slot], z_order::topmost, p.left, p.top, p.width, p.height, 0);
         set_window_pos(readout_window[slot], z_order::topmost, p.readout_left, p.readout_top, 0, 0,
                        pos_keep_size);
+        keep_off_owner_caption(readout_window[slot]);
     }
     invalidate_window(graphs[1 - k], true);
 }

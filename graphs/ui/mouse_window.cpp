@@ -9,7 +9,9 @@
 #include "graphs/ui/readout_window.h"
 #include "methods/data_points.h"
 #include "methods/interpolation.h"
+#include "platform/accelerators.h"
 #include "platform/draw.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ui/function_text_change.h"
@@ -127,6 +129,10 @@ std::int32_t PROCJANMOUSE(window_handle window, std::uint32_t message, std::uint
     case msg_left_down: on_left_down(window, long_param); return 0;
     case msg_command: return 0;
     case msg_close: closed_by_user = true; break;
+    case msg_key_down:
+        // Escape closes the window as its close box does ("Close the window" asks for it).
+        if (word == key_escape) send_message(window, msg_system_command, sys_close, 0);
+        return 0;
     default: break;
     }
     return default_window_procedure(window, message, word, long_param);

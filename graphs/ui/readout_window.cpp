@@ -137,8 +137,11 @@ window_handle create_readout_window(int i, window_handle owner) {
     const int height = screen_height();
     const int left = i == readout_of_area_window ? width / 4 : width / 10;
     const unsigned style = style_caption | style_system_menu | style_sizing_border | style_visible;
-    return create_window(readout_classes[i], "( x , y)", style, left + width / 2 - 100,
-                         height / 4 - 50, 0, 45, owner, quadrivex_instance);
+    const window_handle readout = create_window(readout_classes[i], "( x , y)", style,
+                                                left + width / 2 - 100, height / 4 - 50, 0, 45,
+                                                owner, quadrivex_instance);
+    keep_off_owner_caption(readout);
+    return readout;
 }
 
 std::int32_t PROCJANCURSOR(window_handle window, std::uint32_t message, std::uint16_t word,

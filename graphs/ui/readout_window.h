@@ -14,7 +14,8 @@ inline constexpr int readout_of_mouse_window = 2;
 inline constexpr int readout_of_area_window = 3;
 
 // Empties readout_text[i] and creates read-out window i owned by owner, just above the owner's
-// default place with its right edge near the owner's.
+// default place with its right edge near the owner's; where the desktop's frames would make it
+// cover the owner's caption bar and its buttons, it goes up until it clears them.
 window_handle create_readout_window(int i, window_handle owner);
 
 // Shows readout_text[i] in read-out window readout (its owner has just written it): the window

@@ -60,9 +60,29 @@ void open(window_handle dialog) {
     enable_window(get_dialog_item(dialog, show_area_button), false);
 }
 
-// The dialog, kept above the area window, moves beside it so that the area can be seen.
+// The dialog's own area window, none when it has none open.
+window_handle open_area_of(window_handle dialog) {
+    return is_window(area_window) && window_owner(area_window) == dialog ? area_window
+                                                                         : window_handle{};
+}
+
+// The open area window comes up again with the bounds just computed; else a new one opens and
+// the dialog, kept above it, moves beside it, or where there is no room beside it the two share
+// the screen. Either way the keyboard stays with the dialog and the control that had it, for
+// the dialog is where the user goes on working.
 void show_area(window_handle dialog) {
-    place_beside(dialog, create_area_window(dialog));
+    const window_handle focus = get_focus();
+    if (const window_handle open = open_area_of(dialog)) {
+        set_window_pos(open, z_order::topmost, 0, 0, 0, 0, pos_keep_position | pos_keep_size);
+        invalidate_window(open, true);
+    } else {
+        // Placed before it shows: the desktop frames it where it is asked to.
+        const window_handle area = create_area_window(dialog, false);
+        place_beside_or_share(dialog, area);
+        show_window(area, show_mode::normal);
+    }
+    set_active_window(dialog);
+    if (focus) set_focus(focus);
 }
 
 constexpr DialogCommand integration_commands[] = {

@@ -256,7 +256,24 @@ bool is_dialog_button_checked(window_handle dialog, int id) {
     return c && c->control.checked;
 }
 
+namespace {
+
+void (*&dialog_help_handler())(window_handle) {
+    static void (*handler)(window_handle) = nullptr;
+    return handler;
+}
+
+} // namespace
+
+void set_dialog_help(void (*help)(window_handle dialog)) {
+    dialog_help_handler() = help;
+}
+
 namespace platform_core {
+
+void show_dialog_help(window_handle dialog) {
+    if (dialog_help_handler() && find_window(dialog)) dialog_help_handler()(dialog);
+}
 
 std::string field_text(control_kind kind, const char* text) {
     std::string s = text ? text : "";

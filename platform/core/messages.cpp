@@ -111,6 +111,10 @@ std::int32_t default_window_procedure(window_handle window, std::uint32_t messag
     case msg_paint:
         if (!dialog) end_paint(window, begin_paint(window));
         return 0;
+    case msg_key_down:
+        if (!dialog || word != key_f1) return 0;
+        show_dialog_help(window);
+        return 1;
     default: return 0;
     }
 }

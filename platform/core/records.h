@@ -209,6 +209,8 @@ void broadcast_activation(bool active);
 std::string field_text(control_kind kind, const char* text);
 // Sends the cancel command (2) to a dialog's procedure, while it is open.
 void send_cancel(window_handle dialog);
+// F1 in a dialog that its procedure left alone: the program's help for dialogs (set_dialog_help).
+void show_dialog_help(window_handle dialog);
 // Presses a control as a click does: a check box changes its mark, a radio button ticks and
 // clears its group's others, and the dialog receives the command. False for a disabled control.
 bool press_control(window_handle control);

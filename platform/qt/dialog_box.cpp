@@ -4,6 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/records.h"
+#include "platform/accelerators.h"
 #include "platform/menu.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/frame_widget.h"
@@ -90,6 +91,8 @@ void dialog_box::keyPressEvent(QKeyEvent* event) {
         core_dialog_enter(handle_);
     } else if (is_system_menu_key(event)) {
         ::open_system_menu(handle_);
+    } else if (event->key() == Qt::Key_F1 && !event->modifiers()) {
+        core_key(handle_, key_f1, 0);
     } else {
         QDialog::keyPressEvent(event);
         return;

@@ -48,6 +48,16 @@ QWidget* parent_for(window_handle owner) {
     return top_widget(owner);
 }
 
+// A window owned by a dialog has no parent (parent_for), yet the core stacks it above the
+// dialog's owner, as the owner of its owner: the desktop is asked to keep it there, so that a
+// click on the dialog, which raises the dialog's owner with it, leaves it in front too.
+void keep_above_dialogs_owner(window_handle w) {
+    const window_record* r = find_window(w);
+    const window_record* owner = r ? find_window(r->owner) : nullptr;
+    if (!owner || owner->kind != window_kind::dialog) return;
+    keep_in_front_of(widget_of(w), top_widget(owner->owner));
+}
+
 // One icon per registered picture, made at its first use and shared by every window after it:
 // the desktop and the style cache the sizes they draw of an icon under its pixmap's key, so a
 // new pixmap per window would leave a new set of entries behind each window. A picture
@@ -129,6 +139,7 @@ void qt_backend::show_frame(window_handle w, show_mode mode) {
     case show_mode::maximised: widget->showMaximized(); break;
     case show_mode::minimised: widget->showMinimized(); break;
     }
+    if (mode == show_mode::normal || mode == show_mode::maximised) keep_above_dialogs_owner(w);
 }
 
 // The help viewer joins the dialogs' layer through its native window only, without showing it

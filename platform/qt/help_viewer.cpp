@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -180,6 +181,17 @@ void bring_forward(window_handle h) {
 }
 
 } // namespace
+
+// The desktop raises a modal dialog's owner, not the dialog, when the dialog is clicked: the
+// help viewer, in the same layer, would stay in front of it. It goes to the back of that
+// layer instead, which keeps it above the program's other windows.
+void help_behind_modal(const QWindow* modal) {
+    const window_handle h = help_viewer_window();
+    const window_record* r = find_window(h);
+    help_viewer* v = viewer_of(h);
+    if (!modal || !r || !r->topmost || !v || !v->isVisible() || v->windowHandle() == modal) return;
+    v->lower();
+}
 
 void qt_backend::create_help_viewer(window_handle h) {
     auto* v = new help_viewer(h);

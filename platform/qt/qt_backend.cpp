@@ -208,6 +208,7 @@ void qt_backend::start() {
                      });
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
         if (const window_handle frame = handle_of_native(w)) core_frame_activated(frame);
+        if (w && w->modality() != Qt::NonModal) help_behind_modal(w);
     });
     keep_keyboard_with_modal();
 }

@@ -132,5 +132,8 @@ void rebuild_menu_bar(window_handle w);
 void open_system_menu_at(window_handle window, const QPoint& at);
 // Makes the client image follow the frame's size, as core_client_resized does.
 void sync_client(window_handle w);
+// A modal window (a dialog or a message box) that took the activation goes in front of the help
+// viewer, which shares the dialogs' layer while a modal loop runs.
+void help_behind_modal(const QWindow* modal);
 
 } // namespace platform_qt

@@ -3,6 +3,7 @@
 #include "flow_fixture.h"
 
 #include "methods/data_points.h"
+#include "platform/help.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "ui/program_messages.h"
@@ -71,7 +72,10 @@ TEST_F(AcceleratorTest, KeysDoNothingInsideAModalDialog) {
         .expect_open()
         .press(id_ok);
     run_main_loop([this] { press_keys(main, "Ctrl+F"); });
-    EXPECT_TRUE(script.help_requests().empty());
+    // F1 is not the accelerator of the index there: in the dialog it asks for the dialog's page.
+    ASSERT_EQ(script.help_requests().size(), 1u);
+    EXPECT_EQ(script.help_requests()[0].request, help_context);
+    EXPECT_EQ(script.help_requests()[0].context, unsigned(commands_context));
     EXPECT_TRUE(script.message_boxes().empty());
 }
 

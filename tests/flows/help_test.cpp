@@ -59,6 +59,52 @@ TEST_F(HelpTest, TheCompiledBooksHoldTheRequestedPages) {
     destroy_window(help_viewer_window());
 }
 
+// F1 in a dialog asks for the page of the dialog's command, owned by the main window: a dialog
+// of one command names its page, the error bound and a data point take the page of the command
+// that opened them. The dialog stays open.
+TEST_F(HelpTest, F1InADialogAsksForThePageOfItsCommand) {
+    define(0, "x");
+    struct Case {
+        int command;
+        int dialog;      // where F1 is pressed
+        int before;      // a dialog accepted first with a count of 2, 0 for none
+        unsigned context;
+    };
+    const Case cases[] = {
+        {cmd_define_function, dlg_define_function, 0, formulas_context},
+        {cmd_evaluate, dlg_evaluate, 0, commands_context},
+        {cmd_function_graph, dlg_scale, 0, graphs_context},
+        {cmd_function_select, dlg_function_select, 0, commands_context},
+        {cmd_about, dlg_about, 0, contents_context},
+        {cmd_integration, dlg_tolerance, 0, integration_context},
+        {cmd_differential_equation, dlg_tolerance, 0, differential_context},
+        {cmd_interpolate_keyboard, dlg_point_count, 0, interpolation_context},
+        {cmd_interpolate_keyboard, dlg_point, dlg_point_count, interpolation_context},
+        {cmd_straight_line, dlg_approximation, 0, approximation_context},
+        {cmd_straight_line, dlg_point, dlg_approximation, approximation_context},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command * 1000 + c.dialog);
+        ui_script script;
+        if (c.before) script.dialog(c.before).type(count_field, "2").press(id_ok);
+        script.dialog(c.dialog).keys("F1").expect_open().keys("Escape");
+        send_command(main, c.command);
+        ASSERT_EQ(script.help_requests().size(), 1u);
+        const recorded_help& help = script.help_requests()[0];
+        EXPECT_EQ(help.owner, main);
+        EXPECT_EQ(help.book, "QUADVX.HLP");
+        EXPECT_EQ(help.request, help_context);
+        EXPECT_EQ(help.context, c.context);
+    }
+    ui_script script;
+    script.carry_out_programs_and_help();
+    for (unsigned context : {formulas_context, graphs_context, integration_context,
+                             differential_context, interpolation_context, approximation_context,
+                             commands_context, contents_context})
+        EXPECT_TRUE(open_help(main, "QUADVX.HLP", help_context, context)) << context;
+    destroy_window(help_viewer_window());
+}
+
 // The viewer opens beside the work: wholly on the screen at its right edge, its top below the
 // main window's menu bar. Escape closes it, and the next viewer opens where the user left it.
 TEST_F(HelpTest, TheViewerOpensBelowTheMenuBarAndEscapeClosesIt) {

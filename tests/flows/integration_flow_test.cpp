@@ -4,6 +4,7 @@
 
 #include "expr/eval_error.h"
 #include "graphs/ui/area_window.h"
+#include "graphs/ui/graph_picture.h"
 #include "graphs/ui/graph_registry.h"
 #include "methods/method_bounds.h"
 #include "methods/simpson.h"
@@ -42,59 +43,84 @@ TEST_F(IntegrationFlow, IntegratesAsOftenAsAskedAndEnablesShowArea) {
         .then([](window_handle) { define(0, "x**2"); });
     integrate(step, "3", "0").expect_text(steps_output, "2").expect_text(integral_output, "9");
     integrate(step, "0", "3").expect_text(steps_output, "2").expect_text(integral_output, "9");
-    // Each press opens one more area window over the dialog; they close with it.
-    window_handle areas[2];
+    // A press opens the dialog's area window, the next one brings that window up again, one
+    // after the user closed it opens a new one; the window closes with the dialog.
+    window_handle areas[3];
     step.press(show_area_button)
         .then([&](window_handle d) {
             areas[0] = area_window;
             EXPECT_EQ(window_owner(areas[0]), d);
         })
         .press(show_area_button)
-        .then([&](window_handle) { areas[1] = area_window; })
+        .then([&](window_handle) {
+            areas[1] = area_window;
+            click_close_box(areas[1]);
+        })
+        .press(show_area_button)
+        .then([&](window_handle) { areas[2] = area_window; })
         .expect_open()
         .press(id_cancel);
     send_command(main, cmd_integration);
     EXPECT_TRUE(script.finished());
-    EXPECT_NE(areas[0], areas[1]);
+    EXPECT_EQ(areas[0], areas[1]) << "Show Area again uses the open window";
+    EXPECT_NE(areas[1], areas[2]) << "once closed, a new one";
     EXPECT_FALSE(is_window(areas[0]));
-    EXPECT_FALSE(is_window(areas[1]));
+    EXPECT_FALSE(is_window(areas[2]));
     EXPECT_EQ(tolerance, 1e-6);
     EXPECT_EQ(xo, 0);
     EXPECT_EQ(xn, 3);
 }
 
-// Show Area gives the keyboard to the area window itself, not to its read-out, while the
-// dialog stays open; closing the area window hands it back to the dialog.
-TEST_F(IntegrationFlow, ShowAreaActivatesTheAreaWindowAndItsCloseTheDialog) {
+// Show Area leaves the keyboard with the dialog, in the control that had it: Tab moves on in
+// the dialog and Escape closes it. The area window comes up again, with the bounds computed
+// since, when Show Area is pressed while it is open; closing it leaves the dialog active.
+TEST_F(IntegrationFlow, ShowAreaLeavesTheKeyboardWithTheDialog) {
     define(0, "sin(x)*x");
     ui_script script;
     accept_tolerance(script);
     dialog_step& step = script.dialog(dlg_integration);
     integrate(step, "0", "3")
+        .then([](window_handle d) { focus_dialog_item(d, xo_field); })
         .press(show_area_button)
         .then([](window_handle d) {
             ASSERT_TRUE(is_window(area_window));
-            EXPECT_EQ(get_active_window(), area_window) << "not its read-out";
-            EXPECT_NE(get_active_window(), readout_of(area_window));
+            EXPECT_EQ(get_active_window(), d) << "not the area window nor its read-out";
+            EXPECT_EQ(get_focus(), get_dialog_item(d, xo_field));
+            const window_handle stacked = window_stacking().back();
+            EXPECT_EQ(stacked, d) << "the dialog stays in front";
+        })
+        .keys("Tab")
+        .then([](window_handle d) { EXPECT_EQ(get_focus(), get_dialog_item(d, xn_field)); });
+    integrate(step, "0", "1")
+        .press(show_area_button)
+        .then([](window_handle d) {
+            resize_client(area_window, 400, 300);
+            EXPECT_EQ(client_pixel(area_window, 212, 149), shading_colour) << "x = 0.75 inside the new bounds";
+            EXPECT_NE(client_pixel(area_window, 240, 149), shading_colour) << "x = 2.5 outside them";
             choose_system_menu_item(area_window, sys_close);
             EXPECT_EQ(get_active_window(), d);
         })
-        .expect_open()
-        .press(id_cancel);
+        .keys("Escape");
     send_command(main, cmd_integration);
     EXPECT_TRUE(script.finished());
 }
 
 // Show Area moves the dialog beside the new area window, frames apart and on the screen, and
-// leaves the area window where it opens: at its right where that fits, else at its left; on a
-// screen where no side fits (the offscreen platform's 800 x 800) the dialog stays centred. The
-// other screens run from tests/flows/CMakeLists.txt.
+// leaves the area window where it opens: at its right where that fits, else at its left. On a
+// screen where no side fits (a projector's 1024 x 768, the offscreen platform's 800 x 800) the
+// two share the screen: the
+// dialog goes to the screen's right edge and the area window moves left of it, its size kept
+// while it fits there. Pressed again, Show Area leaves both where they are. The other screens
+// run from tests/flows/CMakeLists.txt.
 TEST_F(IntegrationFlow, ShowAreaMovesTheDialogBesideTheAreaWindow) {
-    enum class Side { right, left, none };
+    enum class Side { right, left, share };
     const struct {
         int width, height;
         Side side;
-    } screens[] = {{1920, 1080, Side::right}, {1280, 800, Side::left}, {800, 800, Side::none}};
+    } screens[] = {{1920, 1080, Side::right},
+                   {1280, 800, Side::left},
+                   {1024, 768, Side::share},
+                   {800, 800, Side::share}};
     const int W = screen_width(), H = screen_height();
     const auto row = std::find_if(std::begin(screens), std::end(screens),
                                   [&](const auto& s) { return s.width == W && s.height == H; });
@@ -103,17 +129,28 @@ TEST_F(IntegrationFlow, ShowAreaMovesTheDialogBesideTheAreaWindow) {
     rect centred{};
     const auto check_place = [&](window_handle d) {
         const rect dialog = window_frame_rect(d), area = window_frame_rect(area_window);
-        EXPECT_EQ(window_rect(area_window).left, W / 4) << "the area window keeps its place";
-        EXPECT_EQ(window_rect(area_window).top, H / 4);
-        EXPECT_EQ(dialog.right - dialog.left, centred.right - centred.left) << "and its size";
+        EXPECT_EQ(window_rect(area_window).top, H / 4) << "the area window keeps its height";
+        EXPECT_EQ(window_rect(area_window).right - window_rect(area_window).left, W / 2)
+            << "and its size";
+        EXPECT_EQ(dialog.right - dialog.left, centred.right - centred.left) << "and the dialog";
         EXPECT_EQ(dialog.bottom - dialog.top, centred.bottom - centred.top);
         EXPECT_TRUE(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= W && dialog.bottom <= H)
             << "on the screen";
-        EXPECT_EQ(get_active_window(), area_window);
+        EXPECT_TRUE(area.left >= 0 && area.right <= W) << "the area window too";
+        EXPECT_EQ(get_active_window(), d) << "the dialog keeps the keyboard";
         switch (row->side) {
-        case Side::right: EXPECT_EQ(dialog.left, area.right); break;
-        case Side::left: EXPECT_EQ(dialog.right, area.left); break;
-        case Side::none: EXPECT_EQ(dialog.left, centred.left); return;
+        case Side::right:
+            EXPECT_EQ(window_rect(area_window).left, W / 4) << "the area window keeps its place";
+            EXPECT_EQ(dialog.left, area.right);
+            break;
+        case Side::left:
+            EXPECT_EQ(window_rect(area_window).left, W / 4) << "the area window keeps its place";
+            EXPECT_EQ(dialog.right, area.left);
+            break;
+        case Side::share:
+            EXPECT_EQ(dialog.right, W) << "against the screen's right edge";
+            EXPECT_LE(area.right, dialog.left) << "the area window left of it";
+            break;
         }
         EXPECT_EQ(dialog.top, area.top) << "level with the area window";
     };
@@ -124,7 +161,7 @@ TEST_F(IntegrationFlow, ShowAreaMovesTheDialogBesideTheAreaWindow) {
         .then([&](window_handle d) { centred = window_frame_rect(d); })
         .press(show_area_button)
         .then(check_place)
-        .press(show_area_button) // the next area window opens where the first did
+        .press(show_area_button) // the open area window again
         .then(check_place)
         .keys("Escape");
     send_command(main, cmd_integration);

@@ -114,6 +114,32 @@ TEST_F(MouseWindowTest, ClosingEarlyDiscardsTheClickedPoints) {
     EXPECT_EQ(entry_points[0].last, -1) << "opened and closed at once: no entry points";
 }
 
+// Escape closes the window as its close box does: with every point in, the interpolation's
+// result comes; before that the clicked points are dropped.
+TEST_F(MouseWindowTest, EscapeClosesTheWindowAsItsCloseBoxDoes) {
+    define(0, "x");
+    window_handle w = open_mouse("2");
+    click(w, 216, 134);
+    press_keys(w, "Escape");
+    EXPECT_FALSE(is_window(w));
+    EXPECT_EQ(mouse_window_open, 0);
+    EXPECT_EQ(entry_points[0].last, -1) << "closed early: the points are dropped";
+    EXPECT_STREQ(function_slots[0], "x");
+
+    w = open_mouse("2");
+    click(w, 216, 134); // (1, 1)
+    click(w, 232, 102); // (2, 3)
+    ASSERT_TRUE(shows_close_the_window(w));
+    press_keys(w, "A"); // another key does nothing
+    ASSERT_TRUE(is_window(w));
+    ui_script script;
+    script.dialog(dlg_interpolation_result).expect_text(formula_output, "+2*x -1").press(id_ok);
+    press_keys(w, "Escape");
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(mouse_window_open, 0);
+    EXPECT_STREQ(function_slots[0], "+2*x -1");
+}
+
 TEST_F(MouseWindowTest, ItsReadOutChangesTheCurrentScaleAndThePointsFollow) {
     const window_handle w = open_mouse("3");
     click(w, 216, 134); // (1, 1)
