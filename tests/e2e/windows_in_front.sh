@@ -14,30 +14,6 @@ start_x_session "$2"
 start_student_session
 read -r screen_w screen_h <<<"${E2E_SCREEN/x/ }"
 
-active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'; }
-is_active() { [ $(($(active_window))) -eq "$1" ] && focus_is "$1"; }
-# The windows from the bottom up, in decimal.
-stacking() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do
-        echo $((id))
-    done
-}
-# True when window $1 is stacked above every other window named.
-above() {
-    local top=$1 order
-    shift
-    order=$(stacking | tr '\n' ' ')
-    local other
-    for other in "$@"; do
-        [[ " ${order#* $other } " == *" $top "* ]] || return 1
-    done
-}
-
-# The keys go to the window that has the focus, with no window activated first: only a
-# dialog that took the keyboard by itself sees them.
-keys_here() { xdotool key --clearmodifiers --delay 40 "$@"; }
-
 # The window named opens, is the active window with the focus, and takes the keys that close
 # it (typed without a click). Prints its id.
 takes_keyboard() {
@@ -66,16 +42,6 @@ open_graph() {
 }
 
 readouts() { xdotool search --onlyvisible --name "$(name_pattern "( x , y)")"; }
-
-# The outside rectangle, frame included: left top right bottom.
-frame_of() {
-    local x y w h l r t b
-    read -r x y w h < <(xwininfo -id "$1" |
-        awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-             /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
-}
 
 # Openbox draws a frame button only for what a window allows.
 close_box_only() {

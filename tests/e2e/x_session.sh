@@ -259,6 +259,41 @@ use_quiet_editor() {
     export PATH="$session_dir/bin:$PATH"
 }
 
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'; }
+# The window is the window manager's active window and has the keyboard focus.
+is_active() { [ $(($(active_window))) -eq "$1" ] && focus_is "$1"; }
+# The windows from the bottom up, in decimal.
+stacking() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do
+        echo $((id))
+    done
+}
+# True when window $1 is stacked above every other window named.
+above() {
+    local top=$1 order
+    shift
+    order=$(stacking | tr '\n' ' ')
+    local other
+    for other in "$@"; do
+        [[ " ${order#* $other } " == *" $top "* ]] || return 1
+    done
+}
+
+# The keys go to the window that has the focus, with no window activated first: only a
+# dialog that took the keyboard by itself sees them.
+keys_here() { xdotool key --clearmodifiers --delay 40 "$@"; }
+
+# The outside rectangle, frame included: left top right bottom.
+frame_of() {
+    local x y w h l r t b
+    read -r x y w h < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+             /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
+}
+
 # The window manager's active window is the window of this id.
 is_active_window() { [ "$(printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')")" = "$1" ]; }
 
