@@ -47,7 +47,8 @@ keys_to "$dialog" Return
 sleep 0.3
 xdotool mousemove --window "$dialog" 256 34 click 1 # Show Area
 area=$(wait_for_window "Area calculated")
-wait_until "the area window to be active" is_active_window "$area"
+wait_for_window "( x , y)" >/dev/null
+wait_until "the integration dialog to keep the keyboard" is_active_window "$dialog"
 # "Show &parabolas" comes before "Save &picture...", which shares its p: p and Return choose it.
 # N = 20 strips are 10 pixels wide: M starts at 20, and "-" halves it.
 system_menu "$area" p Return

@@ -154,7 +154,9 @@ keys_here Return
 sleep 0.3
 xdotool mousemove --window "$dialog" 256 34 click 1 # Show Area
 area=$(wait_for_window "Area calculated")
-wait_until "the area window, not its read-out, to be active" is_active "$area"
+wait_for_window "( x , y)" >/dev/null
+sleep 0.3
+is_active "$dialog" || fail "Show Area did not leave the keyboard with the integration dialog"
 above "$area" "${graphs[@]}" || fail "the area window is not above the graphs"
 above "$dialog" "$area" || fail "the area window covers the integration dialog"
 # Neither frame covers the other, and both lie wholly on the screen.
