@@ -114,6 +114,50 @@ Json runs_json(const Lesson& l) {
     return runs;
 }
 
+// A list or object that holds no other goes on one line when it is short (a point, a place),
+// so that the file reads as a teacher would write it. A JSON text holds a line end only between
+// its values, never inside a string, so every one of them may go.
+std::string join_short_groups(const std::string& text) {
+    constexpr std::size_t longest = 100;
+    std::string out;
+    struct Open {
+        std::size_t at;
+        bool holds_group = false;
+    };
+    std::vector<Open> open;
+    bool in_string = false, escaped = false;
+    for (char c : text) {
+        out += c;
+        if (in_string) {
+            in_string = !(c == '"' && !escaped);
+            escaped = c == '\\' && !escaped;
+            continue;
+        }
+        if (c == '"') in_string = true;
+        if (c == '[' || c == '{') {
+            if (!open.empty()) open.back().holds_group = true;
+            open.push_back({out.size() - 1});
+        }
+        if ((c != ']' && c != '}') || open.empty()) continue;
+        const Open group = open.back();
+        open.pop_back();
+        if (group.holds_group) continue;
+        std::string line;
+        for (std::size_t i = group.at; i < out.size(); ++i) {
+            if (out[i] != '\n') {
+                line += out[i];
+                continue;
+            }
+            while (i + 1 < out.size() && out[i + 1] == ' ') ++i;
+            if (line.back() == ',') line += ' ';
+        }
+        const std::size_t line_start = out.rfind('\n', group.at);
+        const std::size_t column = line_start == std::string::npos ? group.at : group.at - line_start - 1;
+        if (column + line.size() <= longest) out.replace(group.at, std::string::npos, line);
+    }
+    return out;
+}
+
 // ---- reading -------------------------------------------------------------------------------
 
 // A problem met while reading: thrown from deep inside and caught once.
@@ -436,7 +480,9 @@ std::string write_lesson(const Lesson& l) {
     };
     // Texts that are not UTF-8 (a function text from an old quadvx.def) keep their place with
     // the replacement character; the reading then finds that it is not a formula.
-    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return join_short_groups(
+               root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)) +
+           "\n";
 }
 
 LessonProblem lesson_size_problem(std::uintmax_t size) {

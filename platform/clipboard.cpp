@@ -56,3 +56,11 @@ bool set_clipboard_text(const char* text) {
 void close_clipboard() {
     state() = {};
 }
+
+bool get_clipboard_text(std::string& text) {
+    ensure_started();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return false;
+    text = QGuiApplication::clipboard()->text().toStdString();
+    return true;
+}

@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QWindow>
@@ -38,7 +39,8 @@ quit_state& quit() {
 
 // Offers every key press of the main loop to the accelerator table, for every window of the
 // program that is not a dialog, message box or the help viewer. A menu bar that has the
-// keyboard keeps its keys: Return there chooses its item.
+// keyboard keeps its keys: Return there chooses its item; so does a text the user edits (a
+// window's text pane), where Return starts a new line and Ctrl+F is no command.
 class accelerator_filter : public QObject {
 public:
     accelerator_filter(accelerator_handle table, window_handle target)
@@ -48,6 +50,8 @@ public:
         if (event->type() != QEvent::KeyPress || modal_depth() > 0) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || qobject_cast<QMenuBar*>(widget)) return false;
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget); edit && !edit->isReadOnly())
+            return false;
         window_record* top = find_window(handle_of_widget(widget->window()));
         if (!top || top->kind != window_kind::top_level || top->widget != widget->window())
             return false;

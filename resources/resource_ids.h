@@ -35,6 +35,11 @@ enum command_id : int {
     cmd_show_divided_differences = 561,
     cmd_show_integration_details = 562,
     cmd_show_solution_graph = 563,
+    // Lessons, their notes, and points pasted from a spreadsheet.
+    cmd_save_lesson = 590,
+    cmd_open_lesson = 591,
+    cmd_lesson_notes = 592,
+    cmd_paste_points = 593,
 
     button_define_function = 533,
     button_evaluate = 534,
@@ -65,6 +70,7 @@ enum dialog_id : int {
     dlg_approximation_result = 312,
     dlg_integration = 313,
     dlg_function_select = 314,
+    dlg_paste_points = 315,
 };
 
 // The buttons every dialog's procedure answers.
@@ -124,6 +130,18 @@ inline constexpr int steps_output = 605;
 inline constexpr int integral_output = 606;
 inline constexpr int show_area_button = 258;
 
+// Paste points (315): what was read, and the methods' buttons.
+inline constexpr int paste_summary_text = 605;
+inline constexpr int paste_points_list = 606;
+inline constexpr int paste_unread_list = 607;
+inline constexpr int paste_interpolation_button = 620;
+inline constexpr int paste_best_fit_button = 621;
+inline constexpr int paste_straight_line_button = 622;
+inline constexpr int paste_rational_button = 623;
+inline constexpr int paste_parabola_button = 624;
+inline constexpr int paste_exponential_button = 625;
+inline constexpr int paste_power_button = 626;
+
 // Function select (314).
 inline constexpr int select_f1_radio = 601;
 inline constexpr int select_f2_radio = 602;
@@ -149,6 +167,9 @@ inline constexpr int cmd_copy_to_clipboard = 548;
 inline constexpr int cmd_axis_numbers = 580;
 inline constexpr int cmd_other_function = 581;
 inline constexpr int cmd_save_picture = 582;
+
+// System-menu command of the Show windows: their table saved as a CSV file.
+inline constexpr int cmd_save_csv = 583;
 
 // System-menu commands of the coordinate read-out windows.
 inline constexpr int cmd_one_decimal = 544;

@@ -148,6 +148,13 @@ bool graph_menu_command(window_handle window, int index, int command) {
     return true;
 }
 
+void set_graph_view(window_handle window, const GraphView& view) {
+    view_of(window) = view;
+    const menu_handle menu = get_system_menu(window, false);
+    for (const ViewItem& v : view_items) check_menu_item(menu, v.command, menu_by::command, view.*(v.part));
+    invalidate_window(window, true);
+}
+
 void copy_client_to_clipboard(window_handle window) {
     const bitmap_handle picture = client_bitmap(window);
     bool placed = false;

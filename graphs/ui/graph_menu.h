@@ -20,6 +20,11 @@ void remove_graph_system_items(window_handle window);
 // before the copy, which stays the last item.
 void append_graph_menu_items(window_handle window, int index);
 
+// Gives a listed window the view (as a reopened lesson had it): its parts on or off, their
+// items checked to match, and a repaint.
+struct GraphView;
+void set_graph_view(window_handle window, const GraphView& view);
+
 // Carries out a background or copy command of a window of graph_background's index; false for
 // any other command. A background change repaints every open window of the index.
 bool graph_menu_command(window_handle window, int index, int command);

@@ -6,6 +6,7 @@
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
 #include "methods/ui/solution_graph.h"
+#include "methods/ui/table_csv_file.h"
 #include "platform/accelerators.h"
 #include "platform/text_table.h"
 #include "platform/window.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr char table_class[] = "Quadrivex method table";
 
-// By ShowWindow: the caption, what the "nothing yet" message names, whether a run is kept, and
-// the table that shows it (none for the graph).
+// By ShowWindow: the caption (which also names the window in a lesson file), what the "nothing
+// yet" message names, whether a run is kept, and the table that shows it (none for the graph).
 struct ShowItem {
     const char* caption;
     const char* nothing_yet;
@@ -90,10 +91,17 @@ std::int32_t table_procedure(window_handle window, std::uint32_t message, std::u
         return 0;
     case msg_char:
         if (word == ctrl_c) copy_text_table(window);
-        return 0;
+        if (!asks_for_csv(message, word)) return 0;
+        break;
     case msg_destroy: forget(window); return 0;
-    default: return default_window_procedure(window, message, word, long_param);
+    default: break;
     }
+    if (asks_for_csv(message, word)) {
+        for (std::size_t i = 0; i < std::size(items); ++i)
+            if (open_windows[i] == window) save_table_as_csv(window, items[i].table());
+        return 0;
+    }
+    return default_window_procedure(window, message, word, long_param);
 }
 
 // Every window is a sizable window of its own, owned by the main window, placed a little
@@ -105,8 +113,11 @@ window_handle create(ShowWindow which, window_handle owner) {
     if (which == ShowWindow::solution_graph)
         return create_solution_graph(owner, x, y, w * 3 / 4, height);
     if (!class_registered(table_class)) register_class({table_class, table_procedure});
-    return create_window(table_class, item(which).caption, sizable_window_style, x, y, 0, height,
-                         owner, quadrivex_instance);
+    const window_handle window = create_window(table_class, item(which).caption,
+                                               sizable_window_style, x, y, 0, height, owner,
+                                               quadrivex_instance);
+    if (window) add_csv_menu_item(window);
+    return window;
 }
 
 void open(ShowWindow which, window_handle main) {
@@ -145,4 +156,18 @@ void follow_run(ShowWindow which) {
 
 window_handle show_window_handle(ShowWindow which) {
     return is_window(window_of(which)) ? window_of(which) : window_handle{};
+}
+
+int show_window_count() {
+    return int(std::size(items));
+}
+
+const char* show_window_caption(ShowWindow which) {
+    return item(which).caption;
+}
+
+window_handle reopen_show_window(ShowWindow which, window_handle main) {
+    if (!item(which).ran()) return {};
+    open(which, main);
+    return show_window_handle(which);
 }

@@ -5,6 +5,7 @@
 #include "graphs/axis_ticks.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
+#include "methods/ui/table_csv_file.h"
 #include "platform/accelerators.h"
 #include "platform/clipboard.h"
 #include "platform/draw.h"
@@ -219,15 +220,24 @@ std::int32_t solution_procedure(window_handle window, std::uint32_t message, std
         return 0;
     case msg_char:
         if (word == ctrl_c) copy_points(window);
-        return 0;
-    default: return default_window_procedure(window, message, word, long_param);
+        if (!asks_for_csv(message, word)) return 0;
+        break;
+    default: break;
     }
+    if (asks_for_csv(message, word)) {
+        save_table_as_csv(window, solution_table(last_runs.solution, last_runs.solved_formula));
+        return 0;
+    }
+    return default_window_procedure(window, message, word, long_param);
 }
 
 } // namespace
 
 window_handle create_solution_graph(window_handle owner, int x, int y, int width, int height) {
     if (!class_registered(graph_class)) register_class({graph_class, solution_procedure});
-    return create_window(graph_class, "Solution graph", sizable_window_style, x, y, width, height,
-                         owner, quadrivex_instance);
+    const window_handle window = create_window(graph_class, "Solution graph",
+                                               sizable_window_style, x, y, width, height, owner,
+                                               quadrivex_instance);
+    if (window) add_csv_menu_item(window);
+    return window;
 }
