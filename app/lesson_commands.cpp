@@ -41,8 +41,7 @@ void save_lesson(window_handle main) {
         show_program_message(main, text.c_str());
         return;
     }
-    const char* suggested =
-        lesson_path.empty() ? "lesson.qvxlesson" : lesson_path.c_str();
+    const char* suggested = lesson_path.empty() ? "lesson.qvxlesson" : lesson_path.c_str();
     std::string saved_as;
     if (save_document(main, lessons, suggested, bytes, &saved_as)) lesson_path = saved_as;
 }

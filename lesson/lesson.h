@@ -88,7 +88,7 @@ struct LessonWindow {
 struct Lesson {
     LessonFunction functions[2];
     std::int16_t current_function = 0;
-    bool entry_points_shown = false;   // view_entry_points is not 0
+    bool entry_points_shown = false; // view_entry_points is not 0
     std::int16_t area_background = 546;
     std::int16_t area_readout_decimals = 0;
     std::int16_t mouse_readout_decimals = 0;

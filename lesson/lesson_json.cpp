@@ -22,9 +22,8 @@ using Json = nlohmann::ordered_json;
 // The names the file gives to the program's numbers, each table indexed by the number (or,
 // for the backgrounds, holding it).
 constexpr const char* slot_names[] = {"f1", "f2"};
-constexpr const char* derivation_names[] = {"none",     "interpolation", "straight line",
-                                            "rational", "parabola",      "exponential",
-                                            "power"};
+constexpr const char* derivation_names[] = {
+    "none", "interpolation", "straight line", "rational", "parabola", "exponential", "power"};
 constexpr const char* approximation_names[] = {"best fit",    "straight line", "parabola",
                                                "exponential", "power",         "rational"};
 struct Background {
@@ -152,7 +151,8 @@ std::string join_short_groups(const std::string& text) {
             if (line.back() == ',') line += ' ';
         }
         const std::size_t line_start = out.rfind('\n', group.at);
-        const std::size_t column = line_start == std::string::npos ? group.at : group.at - line_start - 1;
+        const std::size_t column =
+            line_start == std::string::npos ? group.at : group.at - line_start - 1;
         if (column + line.size() <= longest) out.replace(group.at, std::string::npos, line);
     }
     return out;
@@ -191,8 +191,7 @@ struct Node {
     }
     std::size_t size(std::size_t most) const {
         if (!json.is_array()) damaged(where, "a list is expected");
-        if (json.size() > most)
-            damaged(where, "more than " + std::to_string(most) + " entries");
+        if (json.size() > most) damaged(where, "more than " + std::to_string(most) + " entries");
         return json.size();
     }
     Node item(std::size_t i) const { return {json[i], where + "[" + std::to_string(i) + "]"}; }
@@ -318,8 +317,7 @@ void read_graph(const Node& n, LessonFunction& f) {
     f.readout_decimals = read_decimals(n.member("readout_decimals"));
     const Node windows = n.member("windows");
     const std::size_t count = windows.size(lesson_graph_window_limit);
-    for (std::size_t i = 0; i < count; ++i)
-        f.windows.push_back(read_graph_window(windows.item(i)));
+    for (std::size_t i = 0; i < count; ++i) f.windows.push_back(read_graph_window(windows.item(i)));
 }
 
 void read_function(const Node& n, int k, LessonFunction& f) {
@@ -400,7 +398,8 @@ void read_body(const Node& root, Lesson& l) {
     const Node area = root.member("area_window");
     l.area_background = read_background(area.member("background"));
     l.area_readout_decimals = read_decimals(area.member("readout_decimals"));
-    l.mouse_readout_decimals = read_decimals(root.member("mouse_window").member("readout_decimals"));
+    l.mouse_readout_decimals =
+        read_decimals(root.member("mouse_window").member("readout_decimals"));
     read_methods(root.member("methods"), l);
     read_windows(root.member("windows"), l);
     l.notes = root.member("notes").text();
@@ -480,8 +479,7 @@ std::string write_lesson(const Lesson& l) {
     };
     // Texts that are not UTF-8 (a function text from an old quadvx.def) keep their place with
     // the replacement character; the reading then finds that it is not a formula.
-    return join_short_groups(
-               root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)) +
+    return join_short_groups(root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)) +
            "\n";
 }
 

@@ -2,8 +2,8 @@
 #include "lesson/lesson_state.h"
 
 #include "base/fixed_text.h"
-#include "expr/evaluator_snapshot.h"
 #include "expr/eval_error.h"
+#include "expr/evaluator_snapshot.h"
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "methods/approximation.h"
@@ -52,7 +52,8 @@ void capture_runs(Lesson& l) {
     l.solution.reset();
     if (last_runs.interpolated) {
         const InterpolationDetails& d = last_runs.interpolation;
-        l.interpolation = LessonInterpolationRun{last_runs.interpolation_function, points_of(d, d.points)};
+        l.interpolation =
+            LessonInterpolationRun{last_runs.interpolation_function, points_of(d, d.points)};
     }
     if (last_runs.approximated) {
         const FitComparison& c = last_runs.fits;
@@ -60,13 +61,13 @@ void capture_runs(Lesson& l) {
     }
     if (last_runs.integrated) {
         const SimpsonDetails& d = last_runs.integration;
-        l.integration =
-            LessonIntegrationRun{d.function, last_runs.integrated_formula, d.from, d.to, d.tolerance};
+        l.integration = LessonIntegrationRun{d.function, last_runs.integrated_formula, d.from, d.to,
+                                             d.tolerance};
     }
     if (last_runs.solved) {
         const Rk4Solution& s = last_runs.solution;
-        l.solution =
-            LessonSolutionRun{s.function, last_runs.solved_formula, s.y0, s.from, s.to, s.tolerance};
+        l.solution = LessonSolutionRun{s.function, last_runs.solved_formula, s.y0, s.from, s.to,
+                                       s.tolerance};
     }
 }
 

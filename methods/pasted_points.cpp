@@ -117,8 +117,8 @@ bool is_header(const std::vector<std::string_view>& fields, bool decimal_comma) 
 }
 
 // Why the line gives no point, or an empty text when it gives (x, y).
-std::string read_point(const std::vector<std::string_view>& fields, bool decimal_comma,
-                       double& x, double& y) {
+std::string read_point(const std::vector<std::string_view>& fields, bool decimal_comma, double& x,
+                       double& y) {
     if (fields.size() < 2) return "only one value";
     if (fields.size() > 2) return "more than two values";
     const Value vx = read_value(fields[0], decimal_comma, x);

@@ -59,8 +59,8 @@ bool ask(window_handle owner, const char* title, QFileDialog::AcceptMode mode,
 
 bool ask_save_file(window_handle owner, const char* title, const char* kind, const char* ending,
                    const char* suggested, char* path, std::size_t size) {
-    return ask(owner, title, QFileDialog::AcceptSave, {filter_of(kind, ending)}, ending,
-               suggested, path, size);
+    return ask(owner, title, QFileDialog::AcceptSave, {filter_of(kind, ending)}, ending, suggested,
+               path, size);
 }
 
 bool ask_open_file(window_handle owner, const char* title, const char* kind, const char* ending,

@@ -15,8 +15,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStyleFactory>
 #include <QWindow>
 

@@ -151,7 +151,8 @@ bool graph_menu_command(window_handle window, int index, int command) {
 void set_graph_view(window_handle window, const GraphView& view) {
     view_of(window) = view;
     const menu_handle menu = get_system_menu(window, false);
-    for (const ViewItem& v : view_items) check_menu_item(menu, v.command, menu_by::command, view.*(v.part));
+    for (const ViewItem& v : view_items)
+        check_menu_item(menu, v.command, menu_by::command, view.*(v.part));
     invalidate_window(window, true);
 }
 

@@ -98,9 +98,8 @@ constexpr DialogCommand paste_commands[] = {
     {paste_rational_button, [](window_handle d) { hand_over(d, 5); }},
     {id_cancel, close_dialog},
 };
-constexpr DialogHandlers paste_handlers = {.open = show_preview,
-                                           .commands = paste_commands,
-                                           .claims_every_command = true};
+constexpr DialogHandlers paste_handlers = {
+    .open = show_preview, .commands = paste_commands, .claims_every_command = true};
 
 } // namespace
 

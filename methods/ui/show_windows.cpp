@@ -113,9 +113,9 @@ window_handle create(ShowWindow which, window_handle owner) {
     if (which == ShowWindow::solution_graph)
         return create_solution_graph(owner, x, y, w * 3 / 4, height);
     if (!class_registered(table_class)) register_class({table_class, table_procedure});
-    const window_handle window = create_window(table_class, item(which).caption,
-                                               sizable_window_style, x, y, 0, height, owner,
-                                               quadrivex_instance);
+    const window_handle window =
+        create_window(table_class, item(which).caption, sizable_window_style, x, y, 0, height,
+                      owner, quadrivex_instance);
     if (window) add_csv_menu_item(window);
     return window;
 }

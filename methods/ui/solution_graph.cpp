@@ -235,9 +235,8 @@ std::int32_t solution_procedure(window_handle window, std::uint32_t message, std
 
 window_handle create_solution_graph(window_handle owner, int x, int y, int width, int height) {
     if (!class_registered(graph_class)) register_class({graph_class, solution_procedure});
-    const window_handle window = create_window(graph_class, "Solution graph",
-                                               sizable_window_style, x, y, width, height, owner,
-                                               quadrivex_instance);
+    const window_handle window = create_window(graph_class, "Solution graph", sizable_window_style,
+                                               x, y, width, height, owner, quadrivex_instance);
     if (window) add_csv_menu_item(window);
     return window;
 }

@@ -16,8 +16,7 @@ TEST(FileBytes, ReadsPlainFilesUpToTheLimitAndReplacesThemWhole) {
     const fs::path dir = fs::temp_directory_path() / ("file_bytes_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string file = (dir / "a.txt").string();
-    ASSERT_EQ(replace_file_bytes(file.c_str(), std::string("one\0two", 7)).step,
-              ReplaceStep::done);
+    ASSERT_EQ(replace_file_bytes(file.c_str(), std::string("one\0two", 7)).step, ReplaceStep::done);
     const FileReading whole = read_file_bytes(file.c_str(), 7);
     EXPECT_EQ(whole.step, ReadStep::done);
     EXPECT_EQ(whole.bytes, std::string("one\0two", 7));

@@ -147,8 +147,8 @@ TEST(LessonFile, BadFilesSayWhichAndWhere) {
         {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0", 10), LessonProblemKind::not_a_lesson,
          "line 1, column 1", "not JSON text"},
         {"a list", "[1, 2]", LessonProblemKind::not_a_lesson, "top level", "no object"},
-        {"another format", R"({"format": "Other", "version": 1})",
-         LessonProblemKind::not_a_lesson, "top level", "without \"format\""},
+        {"another format", R"({"format": "Other", "version": 1})", LessonProblemKind::not_a_lesson,
+         "top level", "without \"format\""},
         {"cut short", good.substr(0, good.size() / 2), LessonProblemKind::damaged, "line ",
          "ends before the lesson does"},
         {"a broken brace", changed([](Json&) {}) + "}", LessonProblemKind::damaged, "line ",
@@ -161,8 +161,7 @@ TEST(LessonFile, BadFilesSayWhichAndWhere) {
          "version", "from 1"},
         {"no notes", changed([](Json& j) { j.erase("notes"); }), LessonProblemKind::damaged,
          "the lesson", "\"notes\" is missing"},
-        {"f2 first",
-         changed([](Json& j) { std::swap(j["functions"][0], j["functions"][1]); }),
+        {"f2 first", changed([](Json& j) { std::swap(j["functions"][0], j["functions"][1]); }),
          LessonProblemKind::damaged, "functions[0].name", "\"f1\" is expected"},
         {"a scale of 0", changed([](Json& j) { j["functions"][0]["graph"]["scale"] = 0; }),
          LessonProblemKind::damaged, "functions[0].graph.scale", "above 0"},
@@ -172,26 +171,22 @@ TEST(LessonFile, BadFilesSayWhichAndWhere) {
         {"three decimals",
          changed([](Json& j) { j["functions"][0]["graph"]["readout_decimals"] = 3; }),
          LessonProblemKind::damaged, "readout_decimals", "from 0 to 2"},
-        {"an unknown background",
-         changed([](Json& j) { j["area_window"]["background"] = "blue"; }),
+        {"an unknown background", changed([](Json& j) { j["area_window"]["background"] = "blue"; }),
          LessonProblemKind::damaged, "area_window.background", "\"gray\" or \"white\""},
         {"a point of one number",
          changed([](Json& j) { j["functions"][0]["entry_points"][1] = Json::array({1}); }),
          LessonProblemKind::damaged, "functions[0].entry_points[1]", "[x, y]"},
-        {"101 entry points",
-         changed([](Json& j) {
+        {"101 entry points", changed([](Json& j) {
              for (int i = 0; i < 101; ++i)
                  j["functions"][0]["entry_points"][i] = Json::array({i, 0});
          }),
          LessonProblemKind::damaged, "functions[0].entry_points", "more than 100"},
-        {"a place far away",
-         changed([](Json& j) { j["windows"][0]["place"]["x"] = 1e6; }),
+        {"a place far away", changed([](Json& j) { j["windows"][0]["place"]["x"] = 1e6; }),
          LessonProblemKind::damaged, "windows[0].place.x", "whole number"},
         {"an unknown derivation",
          changed([](Json& j) { j["functions"][0]["derivation"] = "spline"; }),
          LessonProblemKind::damaged, "functions[0].derivation", "\"power\" is expected"},
-        {"one interpolation point",
-         changed([](Json& j) {
+        {"one interpolation point", changed([](Json& j) {
              j["methods"]["last_runs"]["interpolation"]["points"] =
                  Json::array({Json::array({1, 1})});
          }),
@@ -209,9 +204,9 @@ TEST(LessonFile, BadFilesSayWhichAndWhere) {
         {"an empty run formula",
          changed([](Json& j) { j["methods"]["last_runs"]["integration"]["formula"] = ""; }),
          LessonProblemKind::invalid_formula, "last_runs.integration.formula", "empty"},
-        {"a text of 260",
-         changed([](Json& j) { j["functions"][0]["text"] = std::string(130, '1') + "+" +
-                                                         std::string(129, '1'); }),
+        {"a text of 260", changed([](Json& j) {
+             j["functions"][0]["text"] = std::string(130, '1') + "+" + std::string(129, '1');
+         }),
          LessonProblemKind::invalid_formula, "functions[0].text", "longer than 259"},
         {"over 1 MB", good + std::string(lesson_size_limit, ' '), LessonProblemKind::too_large,
          "its size", "a lesson at most 1048576 (1 MB)"},
@@ -264,8 +259,8 @@ class LessonState : public ::testing::Test {
 protected:
     void SetUp() override {
         kept_directory = std::filesystem::current_path();
-        directory = std::filesystem::temp_directory_path() /
-                    ("lesson_state_" + std::to_string(getpid()));
+        directory =
+            std::filesystem::temp_directory_path() / ("lesson_state_" + std::to_string(getpid()));
         std::filesystem::create_directories(directory);
         std::filesystem::current_path(directory);
         last_runs = LastRuns{};
@@ -299,8 +294,8 @@ protected:
     }
 
     static std::string tables(const LastRuns& r) {
-        return fit_comparison_table(r.fits).cells + divided_differences_table(
-                   r.interpolation, r.interpolation_function).cells +
+        return fit_comparison_table(r.fits).cells +
+               divided_differences_table(r.interpolation, r.interpolation_function).cells +
                integration_table(r.integration, r.integrated_formula).cells +
                solution_table(r.solution, r.solved_formula).cells;
     }
@@ -372,13 +367,21 @@ TEST_F(LessonState, ARunThatFailsNamesItselfAndChangesNothing) {
         const char* what;
     } cases[] = {
         {"points that share an x",
-         [](Lesson& l) { l.interpolation->points = {{1, 1}, {1, 2}}; },
+         [](Lesson& l) {
+             l.interpolation->points = {{1, 1}, {1, 2}};
+         },
          "methods.last_runs.interpolation", "You can't have two points with the same x"},
         {"a formula that fails on the way",
-         [](Lesson& l) { l.integration->formula = "sqr(x)"; l.integration->from = -1; },
+         [](Lesson& l) {
+             l.integration->formula = "sqr(x)";
+             l.integration->from = -1;
+         },
          "methods.last_runs.integration", "does not run again"},
         {"too many steps",
-         [](Lesson& l) { l.solution->tolerance = 1e-300; l.solution->to = 100; },
+         [](Lesson& l) {
+             l.solution->tolerance = 1e-300;
+             l.solution->to = 100;
+         },
          "methods.last_runs.differential_equation", "more than 50000 steps"},
     };
     for (const auto& c : cases) {

@@ -29,6 +29,7 @@ TEST(PastedPoints, SeparatorsHeaderCommasAndRefusedLines) {
         std::vector<Expected> points;
         std::vector<Unread> unread;
     } cases[] = {
+        // clang-format off
         {"tabs and a header", "x\ty\r\n1\t2\r\n3\t4.5\r\n", '\t', 1, {{2, 1, 2}, {3, 3, 4.5}}, {}},
         {"tabs with decimal commas", "1,5\t-2,25\n1e3\t+7\n", '\t', 0,
          {{1, 1.5, -2.25}, {2, 1000, 7}}, {}},
@@ -65,6 +66,7 @@ TEST(PastedPoints, SeparatorsHeaderCommasAndRefusedLines) {
         {"the same x, written otherwise", "2 1\n2.0 5\n-0 1\n0 2\n", ' ', 0,
          {{1, 2, 1}, {3, -0.0, 1}}, {{2, "the same x as line 1"}, {4, "the same x as line 3"}}},
         {"nothing", "", ' ', 0, {}, {}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
