@@ -111,6 +111,8 @@ constexpr Command commands[] = {
     {{cmd_show_integration_details, 0}, Guard::none, keep, keep,
      act(show_integration_details), {}},
     {{cmd_show_solution_graph, 0}, Guard::none, keep, keep, act(show_solution_graph), {}},
+    {{cmd_show_error_against_steps, 0}, Guard::none, keep, keep, act(show_error_against_steps),
+     {}},
     {{cmd_save_lesson, 0}, Guard::none, keep, keep, act(save_lesson), {}},
     {{cmd_open_lesson, 0}, Guard::none, keep, keep, act(open_lesson), {}},
     {{cmd_lesson_notes, 0}, Guard::none, keep, keep, act(show_lesson_notes), {}},

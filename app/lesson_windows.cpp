@@ -56,7 +56,10 @@ void open_graph_windows(const Lesson& l, window_handle main) {
     for (const auto& [w, g] : opened) {
         put_at(w, g->place);
         if (g->readout_place) put_at(readout_of(w), *g->readout_place);
-        set_graph_view(w, {g->numbers_and_grid, g->other_function});
+        GraphView view = view_of(w);
+        view.numbers_and_grid = g->numbers_and_grid;
+        view.other_function = g->other_function;
+        set_graph_view(w, view);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "graphs/graph_settings.h"
 #include "methods/approximation.h"
 #include "methods/data_points.h"
+#include "methods/entry_session.h"
 #include "methods/fit_comparison.h"
 #include "methods/interpolation.h"
 #include "methods/method_bounds.h"
@@ -218,5 +219,6 @@ void apply_lesson_state(const Lesson& l, LastRuns&& runs) {
     tolerance = l.tolerance;
     ApproxKind = l.approx_kind;
     rederive_quietly = 0;
+    forget_point_entry(); // the lesson's points are the functions' own
     last_runs = std::move(runs);
 }

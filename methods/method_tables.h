@@ -12,6 +12,7 @@
 #include "methods/simpson.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 struct ShownTable {
@@ -22,12 +23,16 @@ struct ShownTable {
 // A number by the rule above.
 std::string table_number(double value);
 
+// One row of a table: the cells separated by tabs, ended by '\n'.
+std::string table_row(std::initializer_list<std::string> cells);
+
 // "model	formula	measure	SSE	R2	chosen", one row per model.
 ShownTable fit_comparison_table(const FitComparison& comparison);
 // "x	y	order 1	...", one row per point, then the spread of each order and the chosen one;
 // below it the Newton form and the simplified polynomial.
 ShownTable divided_differences_table(const InterpolationDetails& details, std::int16_t function);
-// "quantity	value": what the integration used and found, with what the error estimate means.
+// "quantity	value": what the integration used and found, with what the error estimate means,
+// whether it met the tolerance and why not, and, with xn < xo, which integral the result is.
 // N and the result are written exactly as the integration dialog writes them.
 ShownTable integration_table(const SimpsonDetails& details, const char* formula);
 // "x	y": the points (xn, yn) of the solution's rows.

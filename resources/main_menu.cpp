@@ -48,6 +48,7 @@ constexpr menu_entry entries[] = {
     {item, cmd_show_fit_comparison, "&Fit comparison"},
     {item, cmd_show_divided_differences, "&Divided differences"},
     {item, cmd_show_integration_details, "&Integration details"},
+    {item, cmd_show_error_against_steps, "&Error against steps"},
     {item, cmd_show_solution_graph, "&Solution graph"},
     {end},
     {end},

@@ -35,11 +35,12 @@ enum command_id : int {
     cmd_show_divided_differences = 561,
     cmd_show_integration_details = 562,
     cmd_show_solution_graph = 563,
+    cmd_show_error_against_steps = 564,
     // Lessons, their notes, and points pasted from a spreadsheet.
-    cmd_save_lesson = 590,
-    cmd_open_lesson = 591,
-    cmd_lesson_notes = 592,
-    cmd_paste_points = 593,
+    cmd_save_lesson = 575,
+    cmd_open_lesson = 576,
+    cmd_lesson_notes = 577,
+    cmd_paste_points = 578,
 
     button_define_function = 533,
     button_evaluate = 534,
@@ -167,6 +168,16 @@ inline constexpr int cmd_copy_to_clipboard = 548;
 inline constexpr int cmd_axis_numbers = 580;
 inline constexpr int cmd_other_function = 581;
 inline constexpr int cmd_save_picture = 582;
+// Added to the area windows: Simpson's parabolas over the strips of the rule, and how many.
+inline constexpr int cmd_show_parabolas = 590;
+inline constexpr int cmd_more_strips = 591;
+inline constexpr int cmd_fewer_strips = 592;
+
+// System-menu commands of the Solution graph: the slope field behind the solution, one step
+// taken apart, and Euler's and Heun's methods beside it.
+inline constexpr int cmd_slope_field = 593;
+inline constexpr int cmd_step_anatomy = 594;
+inline constexpr int cmd_euler_and_heun = 595;
 
 // System-menu command of the Show windows: their table saved as a CSV file.
 inline constexpr int cmd_save_csv = 583;

@@ -44,18 +44,28 @@ void check_background(window_handle window, int command) {
         check_menu_item(menu, b.command, menu_by::command, b.command == command);
 }
 
+// Which windows have a view item.
+enum class ViewWindows { all, graph_windows, area_windows };
+
 // The view items: each switches one part of the window's view on or off.
 struct ViewItem {
     int command;
     const char* text;
     bool GraphView::*part;
-    bool graph_windows_only;
+    ViewWindows windows;
 };
 
 constexpr ViewItem view_items[] = {
-    {cmd_axis_numbers, "Axis &numbers and grid", &GraphView::numbers_and_grid, false},
-    {cmd_other_function, "Show the &other function too", &GraphView::other_function, true},
+    {cmd_axis_numbers, "Axis &numbers and grid", &GraphView::numbers_and_grid, ViewWindows::all},
+    {cmd_other_function, "Show the &other function too", &GraphView::other_function,
+     ViewWindows::graph_windows},
+    {cmd_show_parabolas, "Show &parabolas", &GraphView::parabolas, ViewWindows::area_windows},
 };
+
+bool has_item(const ViewItem& v, int index) {
+    if (v.windows == ViewWindows::all) return true;
+    return (v.windows == ViewWindows::area_windows) == (index == area_index);
+}
 
 const ViewItem* view_item_of(int command) {
     for (const ViewItem& v : view_items)
@@ -65,7 +75,7 @@ const ViewItem* view_item_of(int command) {
 
 bool toggle_view(window_handle window, int index, int command) {
     const ViewItem* v = view_item_of(command);
-    if (!v || (v->graph_windows_only && index == area_index)) return false;
+    if (!v || !has_item(*v, index)) return false;
     bool& on = view_of(window).*(v->part);
     on = !on;
     check_menu_item(get_system_menu(window, false), command, menu_by::command, on);
@@ -121,8 +131,11 @@ void append_graph_menu_items(window_handle window, int index) {
     append_menu_item(menu, cmd_white_background, "White background");
     append_menu_item(menu, 0, nullptr);
     for (const ViewItem& v : view_items)
-        if (!v.graph_windows_only || index != area_index)
-            append_menu_item(menu, v.command, v.text);
+        if (has_item(v, index)) append_menu_item(menu, v.command, v.text);
+    if (index == area_index) {
+        append_menu_item(menu, cmd_more_strips, "&More strips");
+        append_menu_item(menu, cmd_fewer_strips, "&Fewer strips");
+    }
     append_menu_item(menu, 0, nullptr);
     append_menu_item(menu, cmd_save_picture, "Save &picture...");
     append_menu_item(menu, cmd_copy_to_clipboard, "Copy to clipboard");

@@ -16,7 +16,8 @@ void remove_graph_system_items(window_handle window);
 // Appends "Gray background", "White background" and "Copy to clipboard", checks the item of
 // the window's background (graph_background[index]) and makes its class brush match it.
 // Between them, in groups of their own, go the view items, unchecked ("Axis &numbers and
-// grid", and in a graph window "Show the &other function too") and "Save &picture..." just
+// grid", in a graph window "Show the &other function too", in an area window "Show
+// &parabolas" followed by "&More strips" and "&Fewer strips") and "Save &picture..." just
 // before the copy, which stays the last item.
 void append_graph_menu_items(window_handle window, int index);
 

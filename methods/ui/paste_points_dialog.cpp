@@ -4,6 +4,7 @@
 #include "expr/function_store.h"
 #include "methods/approximation.h"
 #include "methods/data_points.h"
+#include "methods/entry_session.h"
 #include "methods/method_tables.h"
 #include "methods/pasted_points.h"
 #include "methods/ui/approximation_result.h"
@@ -58,9 +59,11 @@ void show_preview(window_handle dialog) {
     set_dialog_item_text(dialog, paste_unread_list, unread_list().c_str());
 }
 
-// The points as typed points: the work table and the current function's saved set, new points
-// as the source, the main window's summary counting them.
+// The points as typed points: the work table and the current function's saved set (whose points
+// of before come back when the result goes elsewhere), new points as the source, the main
+// window's summary counting them.
 void store_points() {
+    begin_point_entry(current_function);
     const int n = int(pasted.x.size());
     for (int i = 0; i < n; ++i) store_entry_point(i, pasted.x[i], pasted.y[i], current_function);
     point_table.last = n - 1;

@@ -5,6 +5,7 @@
 #include "base/captions.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
+#include "methods/ui/error_plot.h"
 #include "methods/ui/solution_graph.h"
 #include "methods/ui/table_csv_file.h"
 #include "platform/accelerators.h"
@@ -22,30 +23,38 @@ namespace {
 constexpr char table_class[] = "Quadrivex method table";
 
 // By ShowWindow: the caption (which also names the window in a lesson file), what the "nothing
-// yet" message names, whether a run is kept, and the table that shows it (none for the graph).
+// yet" message names, whether a run is kept, and the table that shows it, or for a plot its
+// window and how it takes the next run.
 struct ShowItem {
     const char* caption;
     const char* nothing_yet;
     bool (*ran)();
     ShownTable (*table)();
+    window_handle (*create_plot)(window_handle owner, int x, int y, int width, int height);
+    void (*follow_plot)(window_handle plot);
 };
 
 const ShowItem items[] = {
     {"Fit comparison", "Nothing to show yet: run an approximation first.",
-     [] { return last_runs.approximated; }, [] { return fit_comparison_table(last_runs.fits); }},
+     [] { return last_runs.approximated; }, [] { return fit_comparison_table(last_runs.fits); },
+     nullptr, nullptr},
     {"Divided differences", "Nothing to show yet: run an interpolation first.",
      [] { return last_runs.interpolated; },
      [] {
          return divided_differences_table(last_runs.interpolation,
                                           last_runs.interpolation_function);
-     }},
+     },
+     nullptr, nullptr},
     {"Integration details", "Nothing to show yet: run an integration first.",
      [] { return last_runs.integrated; },
-     [] { return integration_table(last_runs.integration, last_runs.integrated_formula); }},
+     [] { return integration_table(last_runs.integration, last_runs.integrated_formula); },
+     nullptr, nullptr},
     {"Solution graph", "Nothing to show yet: run the differential equation first.",
-     [] { return last_runs.solved; }, nullptr},
+     [] { return last_runs.solved; }, nullptr, create_solution_graph, follow_solution_graph},
+    {"Error against steps", "Nothing to show yet: run an integration first.",
+     [] { return last_runs.integrated; }, nullptr, create_error_plot, follow_error_plot},
 };
-static_assert(std::size(items) == static_cast<std::size_t>(ShowWindow::solution_graph) + 1);
+static_assert(std::size(items) == static_cast<std::size_t>(ShowWindow::error_against_steps) + 1);
 
 window_handle open_windows[std::size(items)];
 
@@ -110,8 +119,7 @@ window_handle create(ShowWindow which, window_handle owner) {
     const int w = screen_width(), h = screen_height();
     const int offset = 24 * static_cast<int>(which);
     const int x = w / 8 + offset, y = h / 8 + offset, height = h / 2;
-    if (which == ShowWindow::solution_graph)
-        return create_solution_graph(owner, x, y, w * 3 / 4, height);
+    if (item(which).create_plot) return item(which).create_plot(owner, x, y, w * 3 / 4, height);
     if (!class_registered(table_class)) register_class({table_class, table_procedure});
     const window_handle window =
         create_window(table_class, item(which).caption, sizable_window_style, x, y, 0, height,
@@ -145,13 +153,16 @@ void show_integration_details(window_handle main) {
 void show_solution_graph(window_handle main) {
     open(ShowWindow::solution_graph, main);
 }
+void show_error_against_steps(window_handle main) {
+    open(ShowWindow::error_against_steps, main);
+}
 
 void follow_run(ShowWindow which) {
     if (!is_window(window_of(which))) return;
     if (item(which).table)
         fill_table(which);
     else
-        invalidate_window(window_of(which), true);
+        item(which).follow_plot(window_of(which));
 }
 
 window_handle show_window_handle(ShowWindow which) {

@@ -3,19 +3,26 @@
 //
 // Fit comparison, Divided differences and Integration details are tables that the user can
 // select and copy (Ctrl+C copies the whole table); Solution graph draws the last Runge-Kutta
-// solution. Before any run of its method an item says so instead of opening a window. Each
+// solution, Error against steps the error of the last integration's rule against its steps. Before any run of its method an item says so instead of opening a window. Each
 // window is owned by the main window, opens in front and closes with Escape or its close box.
 #pragma once
 
 #include "platform/handles.h"
 
-enum class ShowWindow { fit_comparison, divided_differences, integration_details, solution_graph };
+enum class ShowWindow {
+    fit_comparison,
+    divided_differences,
+    integration_details,
+    solution_graph,
+    error_against_steps,
+};
 
-// The menu's four commands: open the window (or bring it to the front, up to date).
+// The menu's commands: open the window (or bring it to the front, up to date).
 void show_fit_comparison(window_handle main);
 void show_divided_differences(window_handle main);
 void show_integration_details(window_handle main);
 void show_solution_graph(window_handle main);
+void show_error_against_steps(window_handle main);
 
 // Called after a run of the method: an open window shows the new run.
 void follow_run(ShowWindow which);

@@ -5,13 +5,11 @@
 #include "graphs/axis_ticks.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
+#include "methods/ui/plot_window.h"
+#include "methods/ui/solution_extras.h"
 #include "methods/ui/table_csv_file.h"
-#include "platform/accelerators.h"
-#include "platform/clipboard.h"
 #include "platform/draw.h"
 #include "platform/window.h"
-#include "ui/main_window_handle.h"
-#include "ui/window_class_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +24,8 @@ constexpr colour curve = rgb(0, 0, 255);
 constexpr colour grid = rgb(220, 220, 220);
 constexpr int char_width = 7; // of the default font's digits, for placing the numbers
 constexpr int left_margin = 80, right_margin = 24, top_margin = 28, bottom_margin = 36;
+constexpr int line_height = 16;     // of each line that the extras add above the plot
+constexpr int readout_height = 24;  // of the read-out's box at the top right
 
 // An interval of values that holds all of them, widened when they are all the same.
 struct Range {
@@ -72,17 +72,32 @@ struct Frame {
     }
 };
 
+// The values of y the plot fits: the solution's, and those the extras draw beside it.
+std::vector<double> fitted_y() {
+    std::vector<double> y = extras_values();
+    if (y.empty()) return last_runs.solution.y;
+    y.insert(y.end(), last_runs.solution.y.begin(), last_runs.solution.y.end());
+    return y;
+}
+
 Frame frame_of(window_handle window) {
     const rect c = client_rect(window);
+    const int top = top_margin + line_height * int(extras_lines().size());
     Frame f{left_margin,
-            top_margin,
+            top,
             std::max(left_margin + 1, c.right - right_margin),
-            std::max(top_margin + 1, c.bottom - bottom_margin),
+            std::max(top + 1, c.bottom - bottom_margin),
             {},
             {}};
+    if (extras_view(f.x.low, f.x.high, f.y.low, f.y.high)) return f;
     f.x = range_of(last_runs.solution.x, false);
-    f.y = range_of(last_runs.solution.y, true);
+    f.y = range_of(fitted_y(), true);
     return f;
+}
+
+PlotBox box_of(const Frame& f) {
+    return {double(f.left), double(f.top), double(f.right), double(f.bottom),
+            f.x.low,        f.x.high,      f.y.low,         f.y.high};
 }
 
 void line(context_handle dc, int x0, int y0, int x1, int y1) {
@@ -132,21 +147,33 @@ bool plotted(const Rk4Solution& s, std::size_t i) {
 
 // The points joined in order; a point that is not a number breaks the line and is not marked.
 // Few points are also marked, so that the steps show.
+// Zoomed in on a step, the lines are cut to the plot and every point inside it is marked.
 void draw_solution(context_handle dc, const Frame& f) {
     const Rk4Solution& s = last_runs.solution;
+    const bool zoomed = extras_zoomed();
     const pen_handle pen = create_pen(2, curve);
     select_pen(dc, pen);
     bool joined = false;
+    const PlotBox box = box_of(f);
     for (std::size_t i = 0; i < s.x.size(); ++i) {
         const bool usable = plotted(s, i);
-        if (usable && joined) line_to(dc, f.px(s.x[i]), f.py(s.y[i]));
+        if (usable && joined && zoomed) {
+            PixelSegment piece{box.px(s.x[i - 1]), box.py(s.y[i - 1]), box.px(s.x[i]),
+                               box.py(s.y[i])};
+            if (clip_to_box(box, piece)) {
+                move_to(dc, int(std::lround(piece.x0)), int(std::lround(piece.y0)));
+                line_to(dc, int(std::lround(piece.x1)), int(std::lround(piece.y1)));
+            }
+        } else if (usable && joined) {
+            line_to(dc, f.px(s.x[i]), f.py(s.y[i]));
+        }
         if (usable) move_to(dc, f.px(s.x[i]), f.py(s.y[i]));
         joined = usable;
     }
     static const brush_handle marks = create_brush(curve); // brushes are kept for the run
-    if (s.x.size() <= 60)
+    if (s.x.size() <= 60 || zoomed)
         for (std::size_t i = 0; i < s.x.size(); ++i)
-            if (plotted(s, i))
+            if (plotted(s, i) && (!zoomed || f.inside(f.px(s.x[i]), f.py(s.y[i]))))
                 fill_rect(dc,
                           {f.px(s.x[i]) - 2, f.py(s.y[i]) - 2, f.px(s.x[i]) + 3, f.py(s.y[i]) + 3},
                           marks);
@@ -179,9 +206,13 @@ void on_paint(window_handle window) {
     draw_x_numbers(dc, f, light);
     draw_y_numbers(dc, f, light);
     draw_frame(dc, f);
+    draw_extras_under(dc, box_of(f));
     draw_solution(dc, f);
+    draw_extras_over(dc, box_of(f));
     const std::string t = title();
     text_out(dc, f.left, 6, t.c_str(), -1);
+    int y = 6;
+    for (const std::string& line : extras_lines()) text_out(dc, f.left, y += line_height, line.c_str(), -1);
     end_paint(window, dc);
     delete_pen(light);
 }
@@ -195,48 +226,51 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
         std::snprintf(text, sizeof text, "x = %.6g   y = %.6g", f.value_x(px), f.value_y(py));
     const rect c = client_rect(window);
     const context_handle dc = get_context(window);
-    const rect box{std::max(f.left, c.right - 260), 0, c.right, top_margin - 4};
+    const rect box{std::max(f.left, c.right - 260), 0, c.right, readout_height};
     fill_rect(dc, box, get_stock_brush(stock_brush::white));
     text_out(dc, box.left + 4, 6, text, -1);
     release_context(window, dc);
 }
 
-void copy_points(window_handle window) {
-    const ShownTable t = solution_table(last_runs.solution, last_runs.solved_formula);
-    if (!open_clipboard(window)) return;
-    if (empty_clipboard()) set_clipboard_text(t.cells.c_str());
-    close_clipboard();
+// The points, or the table of what the extras show (one step's anatomy).
+ShownTable shown_table() {
+    ShownTable t;
+    if (!extras_copy(t)) t = solution_table(last_runs.solution, last_runs.solved_formula);
+    return t;
 }
 
 std::int32_t solution_procedure(window_handle window, std::uint32_t message, std::uint16_t word,
                                 std::int32_t long_param) {
-    constexpr std::uint16_t ctrl_c = 3;
     switch (message) {
-    case msg_paint: on_paint(window); return 0;
-    case msg_size: invalidate_window(window, true); return 0;
-    case msg_mouse_move: on_mouse_move(window, long_param); return 0;
-    case msg_key_down:
-        if (word == key_escape) destroy_window(window);
+    case msg_create: // the plots' own items first, the graph's extras last
+        add_csv_menu_item(window);
+        add_solution_extras(window);
         return 0;
-    case msg_char:
-        if (word == ctrl_c) copy_points(window);
-        if (!asks_for_csv(message, word)) return 0;
+    case msg_paint: on_paint(window); return 0;
+    case msg_mouse_move: on_mouse_move(window, long_param); return 0;
+    case msg_left_down:
+        extras_click(window, box_of(frame_of(window)), low_word(long_param),
+                     high_word(long_param));
+        return 0;
+    case msg_system_command:
+        if (extras_command(window, word)) return 0;
+        break;
+    case msg_key_down:
+        if (extras_key(window, word)) return 0;
         break;
     default: break;
     }
-    if (asks_for_csv(message, word)) {
-        save_table_as_csv(window, solution_table(last_runs.solution, last_runs.solved_formula));
-        return 0;
-    }
-    return default_window_procedure(window, message, word, long_param);
+    return answer_plot_message(window, message, word, long_param, shown_table);
 }
 
 } // namespace
 
 window_handle create_solution_graph(window_handle owner, int x, int y, int width, int height) {
-    if (!class_registered(graph_class)) register_class({graph_class, solution_procedure});
-    const window_handle window = create_window(graph_class, "Solution graph", sizable_window_style,
-                                               x, y, width, height, owner, quadrivex_instance);
-    if (window) add_csv_menu_item(window);
-    return window;
+    return create_plot_window(graph_class, solution_procedure, "Solution graph", owner, x, y,
+                              width, height);
+}
+
+void follow_solution_graph(window_handle window) {
+    follow_solution_extras();
+    invalidate_window(window, true);
 }

@@ -213,6 +213,17 @@ start_student_session() {
     pass_start_up_screen
 }
 
+# A text editor for the RK-4 table that opens nothing, found first as notepad on the search path.
+use_quiet_editor() {
+    mkdir -p "$session_dir/bin"
+    printf '#!/bin/sh\nexit 0\n' >"$session_dir/bin/notepad"
+    chmod +x "$session_dir/bin/notepad"
+    export PATH="$session_dir/bin:$PATH"
+}
+
+# The window manager's active window is the window of this id.
+is_active_window() { [ "$(printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')")" = "$1" ]; }
+
 # The text of the field that has the focus in the dialog, through the clipboard.
 field_text() {
     keys_to "$1" ctrl+a ctrl+c

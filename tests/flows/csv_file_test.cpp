@@ -20,10 +20,12 @@ protected:
     }
     std::string path(const char* name) const { return (directory / name).string(); }
 
-    static std::string last_system_item(window_handle w) {
+    // The text of the system menu's item of the command, empty when it has none.
+    static std::string system_item_text(window_handle w, int command) {
         const menu_handle menu = get_system_menu(w, false);
-        char text[64];
-        menu_item_text(menu, menu_item_count(menu) - 1, text, sizeof text);
+        char text[64] = "";
+        for (int i = 0; i < menu_item_count(menu); ++i)
+            if (menu_item_command(menu, i) == command) menu_item_text(menu, i, text, sizeof text);
         return text;
     }
 };
@@ -55,13 +57,14 @@ TEST_F(CsvFiles, EveryShowWindowSavesItsTableByItsItemAndByCtrlS) {
     } cases[] = {
         {cmd_show_integration_details, "Integration details", "quantity,value\r\n"},
         {cmd_show_solution_graph, "Solution graph", "x,y\r\n"},
+        {cmd_show_error_against_steps, "Error against steps", "M,h,S(M),estimate,bound\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         choose_menu_item(main, c.command);
         const window_handle w = find_window_by_caption(c.caption);
         ASSERT_TRUE(w);
-        EXPECT_EQ(last_system_item(w), "Save as &CSV...\tCtrl+S");
+        EXPECT_EQ(system_item_text(w, cmd_save_csv), "Save as &CSV...\tCtrl+S");
         press_keys_on_focus(w, "Ctrl+C");
         const std::string expected = table_csv(clipboard_text());
         {

@@ -61,6 +61,17 @@ TEST_F(PastePoints, ThePreviewAndTheFitAreThoseOfTypedPoints) {
     EXPECT_EQ(outcome(), typed);
 }
 
+TEST_F(PastePoints, AResultNotTakenGivesTheFunctionItsPointsBack) {
+    save_points(0, {5, 6}, {1, 2});
+    put_on_clipboard("1 2\n2 4\n3 7\n");
+    ui_script script;
+    script.dialog(dlg_paste_points).press(paste_straight_line_button);
+    script.dialog(dlg_approximation_result).press(id_cancel);
+    choose_menu_item(main, cmd_paste_points);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(saved_x(0), (std::vector<double>{5, 6}));
+}
+
 TEST_F(PastePoints, EachMethodTakesAsManyPointsAsItsCountDialog) {
     const auto points = [](int n) {
         std::string text;

@@ -23,34 +23,6 @@ protected:
         last_runs.integrated = last_runs.solved = false;
     }
 
-    // Opens the window of the command through the menu and returns it, in front.
-    window_handle open(int command, const char* caption) {
-        choose_menu_item(main, command);
-        process_events();
-        const window_handle w = find_window_by_caption(caption);
-        EXPECT_TRUE(w) << caption;
-        EXPECT_EQ(window_owner(w), main);
-        EXPECT_EQ(get_active_window(), w);
-        return w;
-    }
-
-    // Solves y' = formula from 0 to xn with y(0) = 1 within tolerance (the one the dialog offers
-    // when null). There is no editor here for the table: its message comes instead.
-    void solve(const char* formula, const char* tolerance, const char* xn) {
-        define(0, formula);
-        ui_script script;
-        dialog_step& bound = script.dialog(dlg_tolerance);
-        if (tolerance) bound.type(tolerance_field, tolerance);
-        bound.press(id_ok);
-        script.dialog(dlg_differential_equation)
-            .type(y0_field, "1")
-            .type(xo_field, "0")
-            .type(xn_field, xn)
-            .press(id_ok);
-        script.message_box("Quadrivex", "");
-        send_command(main, cmd_differential_equation);
-    }
-
     // The table's copy is exactly what it shows, header first.
     static std::string copy_of(window_handle w) {
         const shown_text_table shown = text_table_of(w);
@@ -163,6 +135,52 @@ TEST_F(ShowWindows, IntegrationDetailsWithTheDialogsNumbers) {
         EXPECT_NE(table.find(line), std::string::npos) << line << table;
     EXPECT_NE(text_table_of(w).note.find("how far the result lies from the exact integral"),
               std::string::npos);
+}
+
+// The two integrations of the lesson: from 3.14159 down to 0 the dialog keeps its positive
+// number and the table says which integral it is; 1e-13 on x*sin(x) from 0 to 100 is not met,
+// and the table says by how much and why.
+TEST_F(ShowWindows, IntegrationDetailsSayWhichIntegralAndWhetherTheBoundWasMet) {
+    struct Case {
+        const char *formula, *tolerance, *xo, *xn, *integral;
+        std::vector<const char*> rows;
+    };
+    const Case cases[] = {
+        {"sin(x)*x",
+         "0.000001",
+         "3.14159",
+         "0",
+         "3.1415933182",
+         {"\nxn < xo\tthe result is the integral from 0 to 3.14159; the integral from 3.14159 to "
+          "0 is its negative, -3.1415933182\n",
+          "\nerror estimate within the tolerance\tyes\n"}},
+        {"x*sin(x)",
+         "0.0000000000001",
+         "0",
+         "100",
+         "-86.7382530193",
+         {"\nN\t4210\n", "\nerror estimate within the tolerance\tno: 1500000 times the tolerance\n",
+          "\nwhy not\tN came from the fourth derivative estimated at 5 points"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        define(0, c.formula);
+        ui_script script;
+        script.dialog(dlg_tolerance).type(tolerance_field, c.tolerance).press(id_ok);
+        script.dialog(dlg_integration)
+            .type(xo_field, c.xo)
+            .type(xn_field, c.xn)
+            .press(id_ok)
+            .expect_text(integral_output, c.integral)
+            .press(id_cancel);
+        send_command(main, cmd_integration);
+        const window_handle w = open(cmd_show_integration_details, "Integration details");
+        const std::string table = copy_of(w);
+        for (const char* row : c.rows)
+            EXPECT_NE(table.find(row), std::string::npos) << row << table;
+        EXPECT_EQ(table.find("xn < xo") != std::string::npos, c.xn[0] == '0');
+        destroy_window(w);
+    }
 }
 
 // An open table window takes the next run of its method at once, whichever command runs it.
