@@ -55,7 +55,13 @@ void open_graph_windows(const Lesson& l, window_handle main) {
             if (const window_handle w = create_graph_window(k, main)) opened.push_back({w, &g});
     for (const auto& [w, g] : opened) {
         put_at(w, g->place);
-        if (g->readout_place) put_at(readout_of(w), *g->readout_place);
+        // A read-out of no recorded place sits where it would by default: above the graph's
+        // top edge, its right edge near the graph's.
+        const LessonPlace readout = place_of(readout_of(w));
+        put_at(readout_of(w),
+               g->readout_place.value_or(LessonPlace{g->place.x + g->place.width - 100,
+                                                     g->place.y - 50, readout.width,
+                                                     readout.height}));
         GraphView view = view_of(w);
         view.numbers_and_grid = g->numbers_and_grid;
         view.other_function = g->other_function;
