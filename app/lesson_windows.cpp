@@ -17,8 +17,9 @@
 
 namespace {
 
+// Where the window is without the desktop's frame: the place a new window is given.
 LessonPlace place_of(window_handle window) {
-    const rect r = window_rect(window);
+    const rect r = window_inner_rect(window);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 

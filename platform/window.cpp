@@ -260,6 +260,13 @@ rect window_rect(window_handle window) {
     return {at.x(), at.y(), at.x() + widget->width(), at.y() + widget->height()};
 }
 
+rect window_inner_rect(window_handle window) {
+    window_record* r = find_window(window);
+    if (!r || !r->widget) return {};
+    const QPoint at = r->widget->mapToGlobal(QPoint(0, 0));
+    return {at.x(), at.y(), at.x() + r->widget->width(), at.y() + r->widget->height()};
+}
+
 rect client_rect(window_handle window) {
     window_record* r = find_window(window);
     if (!r || !r->widget) return {};
