@@ -441,15 +441,35 @@ bool looks_like_a_lesson(std::string_view bytes) {
            head.find(lesson_format_name) != std::string_view::npos;
 }
 
-LessonProblem parse_problem(std::string_view bytes, const nlohmann::json::parse_error& e) {
-    // e.byte counts from 1 and points at the byte where reading stopped.
-    const std::size_t offset = e.byte > 0 ? std::size_t(e.byte - 1) : 0;
+// The parser that builds the document and keeps where it stopped, whatever stopped it: a text
+// that is not JSON, or a number beyond the range of doubles (which the library reports apart,
+// without the place).
+struct LocatingParser : nlohmann::detail::json_sax_dom_parser<Json> {
+    explicit LocatingParser(Json& document) : json_sax_dom_parser(document, false) {}
+    template <typename Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
+        failed = true;
+        number_too_large = e.id == 406;
+        // Where it stopped: the byte it could not take, or the start of a number too large.
+        const std::size_t back = number_too_large ? token.size() : 1;
+        at = position >= back ? position - back : 0;
+        return false;
+    }
+    bool failed = false;
+    bool number_too_large = false;
+    std::size_t at = 0;
+};
+
+LessonProblem parse_problem(std::string_view bytes, const LocatingParser& parser) {
+    const std::size_t offset = parser.at;
     const bool at_end = offset >= bytes.size();
     if (!looks_like_a_lesson(bytes))
         return {LessonProblemKind::not_a_lesson, line_and_column(bytes, offset),
                 "it is not JSON text"};
-    return {LessonProblemKind::damaged, line_and_column(bytes, offset),
-            at_end ? "the text ends before the lesson does" : "the JSON text is broken"};
+    const char* what = parser.number_too_large ? "a number beyond the range of numbers"
+                       : at_end                ? "the text ends before the lesson does"
+                                               : "the JSON text is broken";
+    return {LessonProblemKind::damaged, line_and_column(bytes, offset), what};
 }
 
 } // namespace
@@ -497,10 +517,10 @@ LessonReading read_lesson(std::string_view bytes) {
         return reading;
     }
     Json root;
-    try {
-        root = Json::parse(bytes.begin(), bytes.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        reading.problem = parse_problem(bytes, e);
+    LocatingParser parser(root);
+    Json::sax_parse(bytes.begin(), bytes.end(), &parser);
+    if (parser.failed) {
+        reading.problem = parse_problem(bytes, parser);
         return reading;
     }
     try {

@@ -134,6 +134,11 @@ std::string changed(const std::function<void(Json&)>& change) {
     return j.dump(2);
 }
 
+// The text with the first what in it replaced by with.
+std::string replaced(std::string text, const char* what, const char* with) {
+    return text.replace(text.find(what), std::strlen(what), with);
+}
+
 TEST(LessonFile, BadFilesSayWhichAndWhere) {
     const std::string good = write_lesson(full_lesson());
     struct Case {
@@ -194,8 +199,12 @@ TEST(LessonFile, BadFilesSayWhichAndWhere) {
         {"equal bounds",
          changed([](Json& j) { j["methods"]["last_runs"]["integration"]["xn"] = 0; }),
          LessonProblemKind::damaged, "last_runs.integration.xn", "xn equals xo"},
-        {"notes not UTF-8", changed([](Json&) {}).replace(good.find("tape"), 1, "\xff"),
-         LessonProblemKind::damaged, "line ", "broken"},
+        {"a number beyond the doubles", replaced(good, "12.5", "1e999"), LessonProblemKind::damaged,
+         "line 16, column 18", "beyond the range of numbers"},
+        {"a number beyond the doubles in no lesson", "[1e999]", LessonProblemKind::not_a_lesson,
+         "line 1, column 2", "not JSON text"},
+        {"notes not UTF-8", replaced(good, "tape", "\xff"), LessonProblemKind::damaged, "line ",
+         "broken"},
         {"a syntax error", changed([](Json& j) { j["functions"][1]["text"] = "sin(x"; }),
          LessonProblemKind::invalid_formula, "functions[1].text",
          "\"sin(x\" is not a formula (a syntax error)"},
