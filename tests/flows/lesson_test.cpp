@@ -266,7 +266,7 @@ TEST_F(LessonFlow, TheCommandLineOpensALessonOnceTheMainWindowShows) {
     run_win_main(
         [&] {
             const window_handle graph = find_window_by_caption("Graph f2(x)");
-            const rect r = window_rect(graph);
+            const rect r = window_inner_rect(graph);
             opened = graph && r.left == 50 && r.top == 60 && view_of(graph).numbers_and_grid &&
                      text_pane_text(lesson_notes_window()) == "Open me" &&
                      std::string(function_slots[1]) == "x**2" && current_function == 1 &&
