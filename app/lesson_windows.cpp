@@ -62,10 +62,9 @@ void open_graph_windows(const Lesson& l, window_handle main) {
         // A read-out of no recorded place sits where it would by default: above the graph's
         // top edge, its right edge near the graph's.
         const LessonPlace readout = place_of(readout_of(w));
-        put_at(readout_of(w),
-               g->readout_place.value_or(LessonPlace{g->place.x + g->place.width - 100,
-                                                     g->place.y - 50, readout.width,
-                                                     readout.height}));
+        put_at(readout_of(w), g->readout_place.value_or(
+                                  LessonPlace{g->place.x + g->place.width - 100, g->place.y - 50,
+                                              readout.width, readout.height}));
         GraphView view = view_of(w);
         view.numbers_and_grid = g->numbers_and_grid;
         view.other_function = g->other_function;

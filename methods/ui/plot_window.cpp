@@ -46,4 +46,3 @@ std::int32_t answer_plot_message(window_handle window, std::uint32_t message, st
     default: return default_window_procedure(window, message, word, long_param);
     }
 }
-
