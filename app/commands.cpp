@@ -106,6 +106,8 @@ constexpr Command commands[] = {
      dialog(dlg_function_select, PROCDLGFUNCAO), {}},
     {{cmd_hints, 0}, Guard::none, keep, keep, act(show_hints), {}},
     {{cmd_show_fit_comparison, 0}, Guard::none, keep, keep, act(show_fit_comparison), {}},
+    {{cmd_show_residuals, 0}, Guard::none, keep, keep, act(show_residuals), {}},
+    {{cmd_show_linearised_view, 0}, Guard::none, keep, keep, act(show_linearised_view), {}},
     {{cmd_show_divided_differences, 0}, Guard::none, keep, keep,
      act(show_divided_differences), {}},
     {{cmd_show_integration_details, 0}, Guard::none, keep, keep,

@@ -46,6 +46,8 @@ constexpr menu_entry entries[] = {
     {separator},
     {popup, 0, "&Show"},
     {item, cmd_show_fit_comparison, "&Fit comparison"},
+    {item, cmd_show_residuals, "&Residuals"},
+    {item, cmd_show_linearised_view, "&Linearised view"},
     {item, cmd_show_divided_differences, "&Divided differences"},
     {item, cmd_show_integration_details, "&Integration details"},
     {item, cmd_show_error_against_steps, "&Error against steps"},

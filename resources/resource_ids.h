@@ -36,6 +36,8 @@ enum command_id : int {
     cmd_show_integration_details = 562,
     cmd_show_solution_graph = 563,
     cmd_show_error_against_steps = 564,
+    cmd_show_residuals = 566,
+    cmd_show_linearised_view = 567,
     // Lessons, their notes, and points pasted from a spreadsheet.
     cmd_save_lesson = 575,
     cmd_open_lesson = 576,
@@ -168,6 +170,16 @@ inline constexpr int cmd_copy_to_clipboard = 548;
 inline constexpr int cmd_axis_numbers = 580;
 inline constexpr int cmd_other_function = 581;
 inline constexpr int cmd_save_picture = 582;
+// Graph windows of an interpolated function: the Newton form's partial sums.
+inline constexpr int cmd_newton_terms = 583;
+
+// System-menu commands of the Show windows: the chart under the divided differences, the model
+// of the residuals (its row of the fit comparison added), and the plane of the linearised view
+// (the model's ApproxKind added).
+inline constexpr int cmd_degree_chart = 584;
+inline constexpr int cmd_residuals_model = 630;
+inline constexpr int cmd_linearised_model = 640;
+
 // Added to the area windows: Simpson's parabolas over the strips of the rule, and how many.
 inline constexpr int cmd_show_parabolas = 590;
 inline constexpr int cmd_more_strips = 591;
@@ -180,7 +192,7 @@ inline constexpr int cmd_step_anatomy = 594;
 inline constexpr int cmd_euler_and_heun = 595;
 
 // System-menu command of the Show windows: their table saved as a CSV file.
-inline constexpr int cmd_save_csv = 583;
+inline constexpr int cmd_save_csv = 596;
 
 // System-menu commands of the coordinate read-out windows.
 inline constexpr int cmd_one_decimal = 544;

@@ -83,7 +83,7 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
                                         client.bottom, graph_scale[area_function()]);
     format_readout(readout_text[readout_of_area_window], p.x, p.y,
                    readout_decimals[readout_of_area_window]);
-    invalidate_window(readout_of(window), true);
+    show_readout_text(readout_of_area_window, readout_of(window));
 }
 
 // The commands of the system menu; "Show parabolas" starts the count afresh when it switches.

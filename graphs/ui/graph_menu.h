@@ -18,13 +18,17 @@ void remove_graph_system_items(window_handle window);
 // Between them, in groups of their own, go the view items, unchecked ("Axis &numbers and
 // grid", in a graph window "Show the &other function too", in an area window "Show
 // &parabolas" followed by "&More strips" and "&Fewer strips") and "Save &picture..." just
-// before the copy, which stays the last item.
+// before the copy, which stays the last item. A graph window has "Newton &terms" above the
+// backgrounds, in a group of its own.
 void append_graph_menu_items(window_handle window, int index);
 
 // Gives a listed window the view (as a reopened lesson had it): its parts on or off, their
 // items checked to match, and a repaint.
 struct GraphView;
 void set_graph_view(window_handle window, const GraphView& view);
+// Greys "Newton &terms" unless the window's function was derived by interpolation, taking its
+// check mark off with it; returns whether the Newton terms are shown.
+bool show_newton_terms_item(window_handle window, bool derived_by_interpolation);
 
 // Carries out a background or copy command of a window of graph_background's index; false for
 // any other command. A background change repaints every open window of the index.

@@ -236,7 +236,7 @@ void on_paint(window_handle window) {
     end_paint(window, dc);
 }
 
-ShownTable shown_table() {
+ShownTable shown_table(window_handle) {
     return step_error_table(errors);
 }
 

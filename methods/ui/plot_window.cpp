@@ -28,10 +28,10 @@ window_handle create_plot_window(const char* class_name, window_procedure proced
 }
 
 std::int32_t answer_plot_message(window_handle window, std::uint32_t message, std::uint16_t word,
-                                 std::int32_t long_param, ShownTable (*table)()) {
+                                 std::int32_t long_param, ShownTable (*table)(window_handle)) {
     constexpr std::uint16_t ctrl_c = 3;
     if (asks_for_csv(message, word)) {
-        save_table_as_csv(window, table());
+        save_table_as_csv(window, table(window));
         return 0;
     }
     switch (message) {
@@ -41,7 +41,7 @@ std::int32_t answer_plot_message(window_handle window, std::uint32_t message, st
         if (word == key_escape) destroy_window(window);
         return 0;
     case msg_char:
-        if (word == ctrl_c) copy_table_text(window, table());
+        if (word == ctrl_c) copy_table_text(window, table(window));
         return 0;
     default: return default_window_procedure(window, message, word, long_param);
     }

@@ -18,4 +18,4 @@ window_handle create_plot_window(const char* class_name, window_procedure proced
 // plot's table, Ctrl+S and the CSV item save it, and anything else goes to the default
 // procedure.
 std::int32_t answer_plot_message(window_handle window, std::uint32_t message, std::uint16_t word,
-                                 std::int32_t long_param, ShownTable (*table)());
+                                 std::int32_t long_param, ShownTable (*table)(window_handle));

@@ -2,9 +2,9 @@
 // the solution, the read-out under the pointer and the copy of the points.
 #include "methods/ui/solution_graph.h"
 
-#include "graphs/axis_ticks.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
+#include "methods/ui/plot_frame.h"
 #include "methods/ui/plot_window.h"
 #include "methods/ui/solution_extras.h"
 #include "methods/ui/table_csv_file.h"
@@ -21,56 +21,9 @@ namespace {
 
 constexpr char graph_class[] = "Quadrivex solution graph";
 constexpr colour curve = rgb(0, 0, 255);
-constexpr colour grid = rgb(220, 220, 220);
-constexpr int char_width = 7; // of the default font's digits, for placing the numbers
 constexpr int left_margin = 80, right_margin = 24, top_margin = 28, bottom_margin = 36;
 constexpr int line_height = 16;     // of each line that the extras add above the plot
 constexpr int readout_height = 24;  // of the read-out's box at the top right
-
-// An interval of values that holds all of them, widened when they are all the same.
-struct Range {
-    double low = 0, high = 0;
-};
-
-Range widened(double low, double high) {
-    if (!(low <= high)) return {-1, 1};
-    if (low == high) {
-        const double d = low == 0 ? 1 : std::fabs(low) / 2;
-        return {low - d, high + d};
-    }
-    const double pad = (high - low) / 20;
-    return {low - pad, high + pad};
-}
-
-Range range_of(const std::vector<double>& v, bool pad) {
-    double low = INFINITY, high = -INFINITY;
-    for (double value : v)
-        if (std::isfinite(value)) {
-            low = std::min(low, value);
-            high = std::max(high, value);
-        }
-    Range r = widened(low, high);
-    if (!pad && low < high) r = {low, high};
-    if (!std::isfinite(r.high - r.low)) r = {-1, 1};
-    return r;
-}
-
-// The plot's rectangle in the client and the ranges it shows.
-struct Frame {
-    int left, top, right, bottom;
-    Range x, y;
-    int px(double v) const { return pixel(left, right, (v - x.low) / (x.high - x.low)); }
-    int py(double v) const { return pixel(bottom, top, (v - y.low) / (y.high - y.low)); }
-    double value_x(int p) const { return x.low + (p - left) * (x.high - x.low) / (right - left); }
-    double value_y(int p) const { return y.low + (bottom - p) * (y.high - y.low) / (bottom - top); }
-    bool inside(int px_, int py_) const {
-        return px_ >= left && px_ <= right && py_ >= top && py_ <= bottom;
-    }
-    static int pixel(int from, int to, double t) {
-        const double p = from + t * (to - from);
-        return static_cast<int>(std::clamp(p, -1e6, 1e6));
-    }
-};
 
 // The values of y the plot fits: the solution's, and those the extras draw beside it.
 std::vector<double> fitted_y() {
@@ -98,46 +51,6 @@ Frame frame_of(window_handle window) {
 PlotBox box_of(const Frame& f) {
     return {double(f.left), double(f.top), double(f.right), double(f.bottom),
             f.x.low,        f.x.high,      f.y.low,         f.y.high};
-}
-
-void line(context_handle dc, int x0, int y0, int x1, int y1) {
-    move_to(dc, x0, y0);
-    line_to(dc, x1, y1);
-}
-
-void draw_x_numbers(context_handle dc, const Frame& f, pen_handle light) {
-    const AxisTicks ticks = axis_ticks(f.x.low, f.x.high, f.right - f.left, 70);
-    for (const Tick& t : ticks.ticks) {
-        const int p = f.px(t.value);
-        select_pen(dc, light);
-        line(dc, p, f.top, p, f.bottom);
-        select_pen(dc, {});
-        line(dc, p, f.bottom, p, f.bottom + 5);
-        char text[tick_text_capacity];
-        format_tick(text, ticks.step, t.value);
-        text_out(dc, p - int(std::strlen(text)) * char_width / 2, f.bottom + 8, text, -1);
-    }
-}
-
-void draw_y_numbers(context_handle dc, const Frame& f, pen_handle light) {
-    const AxisTicks ticks = axis_ticks(f.y.low, f.y.high, f.bottom - f.top, 40);
-    for (const Tick& t : ticks.ticks) {
-        const int p = f.py(t.value);
-        select_pen(dc, light);
-        line(dc, f.left, p, f.right, p);
-        select_pen(dc, {});
-        line(dc, f.left - 5, p, f.left, p);
-        char text[tick_text_capacity];
-        format_tick(text, ticks.step, t.value);
-        text_out(dc, f.left - 8 - int(std::strlen(text)) * char_width, p - 7, text, -1);
-    }
-}
-
-void draw_frame(context_handle dc, const Frame& f) {
-    line(dc, f.left, f.top, f.right, f.top);
-    line(dc, f.right, f.top, f.right, f.bottom);
-    line(dc, f.right, f.bottom, f.left, f.bottom);
-    line(dc, f.left, f.bottom, f.left, f.top);
 }
 
 // A point that has a place in the plot: both its numbers are finite.
@@ -202,10 +115,7 @@ std::string title() {
 void on_paint(window_handle window) {
     const context_handle dc = begin_paint(window);
     const Frame f = frame_of(window);
-    const pen_handle light = create_pen(1, grid);
-    draw_x_numbers(dc, f, light);
-    draw_y_numbers(dc, f, light);
-    draw_frame(dc, f);
+    draw_numbered_frame(dc, f);
     draw_extras_under(dc, box_of(f));
     draw_solution(dc, f);
     draw_extras_over(dc, box_of(f));
@@ -214,7 +124,6 @@ void on_paint(window_handle window) {
     int y = 6;
     for (const std::string& line : extras_lines()) text_out(dc, f.left, y += line_height, line.c_str(), -1);
     end_paint(window, dc);
-    delete_pen(light);
 }
 
 // The coordinates under the pointer, at the top right, drawn at once.
@@ -233,7 +142,7 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
 }
 
 // The points, or the table of what the extras show (one step's anatomy).
-ShownTable shown_table() {
+ShownTable shown_table(window_handle) {
     ShownTable t;
     if (!extras_copy(t)) t = solution_table(last_runs.solution, last_runs.solved_formula);
     return t;

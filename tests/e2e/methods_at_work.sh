@@ -22,26 +22,6 @@ define() {
     wait_gone "$dialog" "Define Function"
 }
 
-# Opens the window's system menu with Shift+F10 and chooses an item by its keys.
-system_menu() {
-    local id=$1
-    shift
-    keys_to "$id" shift+F10
-    wait_until "the system menu to open" menu_open
-    xdotool key --clearmodifiers --delay 40 "$@"
-    wait_until "the system menu to close" menu_closed
-}
-
-# The clipboard holds the program's copy, in copy.
-copied() { copy=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) && [ "$copy" != none ]; }
-
-# Ctrl+C in the window; the copy's text goes to copy.
-copy_of() {
-    printf 'none' | xclip -selection clipboard -i
-    keys_to "$1" ctrl+c
-    wait_until "the copy on the clipboard" copied
-}
-
 # The copy starts with this header and has this many lines.
 expect_copy() {
     [ "$(head -n 1 <<<"$copy")" = "$1" ] || fail "the copy starts with \"$(head -n 1 <<<"$copy")\", not \"$1\""
