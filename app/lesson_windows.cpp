@@ -23,16 +23,23 @@ LessonPlace place_of(window_handle window) {
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-// Gives the window its own area at the place, kept on the screen: a window from a larger screen
-// is moved in, and made smaller where it does not fit. set_window_pos places the frame where
-// the desktop has framed the window already, its own area where it has not yet.
+// What of a window stays on the screen, so that it can be reached and moved: this much of its
+// width, and its top edge.
+constexpr int reachable_width = 120;
+constexpr int reachable_height = 60;
+
+// Gives the window its own area at the place, within reach on this screen: a window from a
+// larger screen is moved in as far as needed, and made smaller where it does not fit at all.
+// set_window_pos places the frame where the desktop has framed the window already, its own
+// area where it has not yet.
 void put_at(window_handle window, const LessonPlace& p) {
     const rect outside = window_rect(window), inside = window_inner_rect(window);
     const int sw = screen_width(), sh = screen_height();
     const int width = std::min(p.width, sw), height = std::min(p.height, sh);
     const int x = p.x - (inside.left - outside.left), y = p.y - (inside.top - outside.top);
-    set_window_pos(window, z_order::keep, std::clamp(x, 0, sw - width),
-                   std::clamp(y, 0, sh - height), width, height, 0);
+    const int keep = std::min(width, reachable_width);
+    set_window_pos(window, z_order::keep, std::clamp(x, keep - width, sw - keep),
+                   std::clamp(y, 0, std::max(0, sh - reachable_height)), width, height, 0);
 }
 
 void capture_graph_windows(Lesson& l) {

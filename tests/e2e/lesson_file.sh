@@ -57,7 +57,7 @@ file_dialog "Save as CSV" "$work/fits"
 wait_until "fits.csv to be written" test -s "$work/fits.csv"
 [ "$(printf '%s\n' "$table" | sed 's/\t/,/g; s/$/\r/')" = "$(cat "$work/fits.csv")" ] ||
     fail "fits.csv is not the table as CSV: $(od -c "$work/fits.csv" | head -n 5)"
-head -n 1 "$work/fits.csv" | grep -q $'^model,formula,measure,SSE,R2,chosen\r$' ||
+head -n 1 "$work/fits.csv" | grep -q $'^model,formula,measure,SSE,R2,largest miss,chosen\r$' ||
     fail "fits.csv does not begin with the table's header"
 xdotool windowmove --sync "$fits" 420 120
 

@@ -5,9 +5,11 @@
 #include "expr/function_store.h"
 #include "methods/last_runs.h"
 #include "methods/table_csv.h"
+#include "methods/ui/show_windows.h"
 #include "platform/menu.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -47,23 +49,29 @@ TEST_F(CsvFiles, EveryShowWindowSavesItsTableByItsItemAndByCtrlS) {
             .type(xn_field, "1")
             .press(id_ok);
         script.message_box("Quadrivex", "");
+        enter_points(script, dlg_approximation, {"1", "2", "2", "4", "3", "8", "4", "16"});
+        script.dialog(dlg_approximation_result).press(id_cancel);
+        enter_points(script, dlg_point_count, {"0", "1", "1", "2", "2", "5"});
+        script.dialog(dlg_interpolation_result).press(id_cancel);
         send_command(main, cmd_integration);
         send_command(main, cmd_differential_equation);
+        send_command(main, cmd_straight_line);
+        send_command(main, cmd_interpolate_keyboard);
     }
-    const struct {
-        int command;
-        const char* caption;
-        const char* header; // the file's first record
-    } cases[] = {
-        {cmd_show_integration_details, "Integration details", "quantity,value\r\n"},
-        {cmd_show_solution_graph, "Solution graph", "x,y\r\n"},
-        {cmd_show_error_against_steps, "Error against steps", "M,h,S(M),estimate,bound\r\n"},
+    // Every Show window, those to come included; the first record of some of them.
+    const std::map<std::string, std::string> headers = {
+        {"Fit comparison", "model,formula,measure,SSE,R2,largest miss,chosen\r\n"},
+        {"Divided differences", "x,y,order 1,order 2\r\n"},
+        {"Integration details", "quantity,value\r\n"},
+        {"Solution graph", "x,y\r\n"},
+        {"Error against steps", "M,h,S(M),estimate,bound\r\n"},
+        {"Residuals", "x,y,f(x),residual\r\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption);
-        choose_menu_item(main, c.command);
-        const window_handle w = find_window_by_caption(c.caption);
-        ASSERT_TRUE(w);
+    for (int i = 0; i < show_window_count(); ++i) {
+        const char* caption = show_window_caption(ShowWindow(i));
+        SCOPED_TRACE(caption);
+        const window_handle w = reopen_show_window(ShowWindow(i), main);
+        ASSERT_TRUE(w) << "its method has run";
         EXPECT_EQ(system_item_text(w, cmd_save_csv), "Save as &CSV...\tCtrl+S");
         press_keys_on_focus(w, "Ctrl+C");
         const std::string expected = table_csv(clipboard_text());
@@ -79,9 +87,12 @@ TEST_F(CsvFiles, EveryShowWindowSavesItsTableByItsItemAndByCtrlS) {
             press_keys_on_focus(w, "Ctrl+S");
             EXPECT_TRUE(script.finished());
         }
+        EXPECT_FALSE(expected.empty());
         EXPECT_EQ(read_file("by-item.csv"), expected);
         EXPECT_EQ(read_file("by-key.csv"), expected);
-        EXPECT_EQ(expected.rfind(c.header, 0), 0u) << expected;
+        if (headers.contains(caption)) {
+            EXPECT_EQ(expected.rfind(headers.at(caption), 0), 0u) << expected;
+        }
     }
 }
 

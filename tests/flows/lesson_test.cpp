@@ -29,11 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* show_captions[] = {"Fit comparison", "Divided differences",
-                                         "Integration details", "Solution graph"};
-constexpr int show_commands[] = {cmd_show_fit_comparison, cmd_show_divided_differences,
-                                 cmd_show_integration_details, cmd_show_solution_graph};
-
 // Where a child process finds the lesson of its parent, and leaves what it opened.
 constexpr char child_folder_variable[] = "QUADRIVEX_LESSON_CHILD";
 
@@ -54,11 +49,12 @@ protected:
         EXPECT_TRUE(script.finished());
     }
 
-    // Every Show window's table, as its copy gives it, and its place; one line per window.
+    // Every open Show window's table, as its copy gives it, after its caption and place.
     static std::string shown_tables() {
         std::string all;
-        for (const char* caption : show_captions) {
-            const window_handle w = find_window_by_caption(caption);
+        for (int i = 0; i < show_window_count(); ++i) {
+            const char* caption = show_window_caption(ShowWindow(i));
+            const window_handle w = show_window_handle(ShowWindow(i));
             if (!w) continue;
             press_keys_on_focus(w, "Ctrl+C");
             const rect r = window_rect(w);
@@ -103,7 +99,7 @@ protected:
             send_command(main, cmd_integration);
             send_command(main, cmd_differential_equation);
         }
-        for (int command : show_commands) choose_menu_item(main, command);
+        for (int i = 0; i < show_window_count(); ++i) reopen_show_window(ShowWindow(i), main);
         // Moved by the user: the lesson keeps them where they are now.
         set_window_pos(find_window_by_caption("Fit comparison"), z_order::keep, 12, 14, 520, 260,
                        0);
@@ -130,7 +126,10 @@ TEST_F(LessonFlow, SavedLessonOpensTheSameInAFreshProcess) {
     prepare_a_lesson();
     save_lesson_as(path("week.qvxlesson"));
     const std::string tables = shown_tables();
-    ASSERT_NE(tables.find("Solution graph at"), std::string::npos) << tables;
+    for (int i = 0; i < show_window_count(); ++i)
+        EXPECT_NE(tables.find(std::string(show_window_caption(ShowWindow(i))) + " at "),
+                  std::string::npos)
+            << "every Show window is open";
 
     std::vector<std::string> args = {"/proc/self/exe",
                                      "--gtest_filter=LessonFreshProcess.OpensWhatItIsGiven"};
@@ -256,7 +255,8 @@ TEST_F(LessonFlow, TheCommandLineOpensALessonOnceTheMainWindowShows) {
     l.functions[1].text = "x**2";
     l.functions[1].entry_points = {{0, 0}, {1, 1}};
     l.current_function = 1;
-    l.functions[1].windows = {{{50, 60, 400, 300}, std::nullopt, true, false}};
+    l.functions[1].windows = {{{50, 60, 400, 300}, std::nullopt, true, false},
+                              {{5000, 4000, 400, 300}, std::nullopt, false, false}};
     l.notes = "Open me";
     write_file("start.qvxlesson", write_lesson(l));
     const std::string file = path("start.qvxlesson");
@@ -265,9 +265,15 @@ TEST_F(LessonFlow, TheCommandLineOpensALessonOnceTheMainWindowShows) {
     bool opened = false;
     run_win_main(
         [&] {
-            const window_handle graph = find_window_by_caption("Graph f2(x)");
-            const rect r = window_inner_rect(graph);
-            opened = graph && r.left == 50 && r.top == 60 && view_of(graph).numbers_and_grid &&
+            const std::vector<window_handle> graphs = graph_windows(1);
+            ASSERT_EQ(graphs.size(), 2u);
+            const rect r = window_inner_rect(graphs[0]);
+            // From a larger screen: moved in as far as it takes to reach it.
+            const rect far = window_rect(graphs[1]);
+            EXPECT_EQ(far.left, screen_width() - 120);
+            EXPECT_EQ(far.top, screen_height() - 60);
+            const window_handle graph = graphs[0];
+            opened = r.left == 50 && r.top == 60 && view_of(graph).numbers_and_grid &&
                      text_pane_text(lesson_notes_window()) == "Open me" &&
                      std::string(function_slots[1]) == "x**2" && current_function == 1 &&
                      entry_points[1].last == 1;
