@@ -7,6 +7,8 @@
 // UTF-8 JSON (lesson/lesson_json.h); nothing in it is ever run, it is only read as data.
 #pragma once
 
+#include "graphs/graph_settings.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -52,7 +54,7 @@ struct LessonFunction {
     std::int16_t derivation = 0;           // a DerivationKind
     std::vector<LessonPoint> entry_points; // at most saved_points_size
     double scale = 16.0, quality = 5.0;    // graph_scale and graph_quality
-    std::int16_t background = 546;         // graph_background: background_gray or _white
+    std::int16_t background = background_gray; // graph_background's value
     std::int16_t readout_decimals = 0;     // 0, 1 or 2
     std::vector<LessonGraphWindow> windows;
 };
@@ -89,7 +91,7 @@ struct Lesson {
     LessonFunction functions[2];
     std::int16_t current_function = 0;
     bool entry_points_shown = false; // view_entry_points is not 0
-    std::int16_t area_background = 546;
+    std::int16_t area_background = background_gray;
     std::int16_t area_readout_decimals = 0;
     std::int16_t mouse_readout_decimals = 0;
 

@@ -4,6 +4,7 @@
 #include "base/fixed_text.h"
 #include "expr/eval_error.h"
 #include "expr/grammar.h"
+#include "graphs/graph_settings.h"
 #include "methods/data_points.h"
 
 #include <nlohmann/json.hpp>
@@ -30,8 +31,8 @@ struct Background {
     std::int16_t value;
     const char* name;
 };
-// In step with: graphs/graph_settings.h (background_gray, background_white).
-constexpr Background backgrounds[] = {{546, "gray"}, {545, "white"}};
+constexpr Background backgrounds[] = {{background_gray, "gray"}, {background_white, "white"}};
+static_assert(std::size(derivation_names) == derived_power + 1);
 
 // The most other windows a lesson lists.
 constexpr std::size_t window_list_limit = 64;

@@ -144,15 +144,23 @@ const MethodMessage* rk4_step_refusal(double from, double to, double tol) {
     return &messages[static_cast<int>(Rk4Status::refused)];
 }
 
-Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
-                     const char* path, Rk4Solution* solution) {
+namespace {
+
+// The outcome of a solution from its start: its step count, and refused when it is beyond the
+// limit, else written until something else happens.
+Rk4Outcome first_outcome(double from, double to, double tol) {
     Rk4Outcome outcome{};
     outcome.steps = step_count(from, to, tol);
-    set_status(outcome, Rk4Status::written);
-    if (rk4_step_refusal(from, to, tol)) {
-        set_status(outcome, Rk4Status::refused);
-        return outcome;
-    }
+    set_status(outcome, rk4_step_refusal(from, to, tol) ? Rk4Status::refused : Rk4Status::written);
+    return outcome;
+}
+
+} // namespace
+
+Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
+                     const char* path, Rk4Solution* solution) {
+    Rk4Outcome outcome = first_outcome(from, to, tol);
+    if (outcome.status == Rk4Status::refused) return outcome;
     // The table replaces path only once complete: an earlier table survives one that cannot be.
     static Rk4Solution working; // handed over only when the table is in place
     start_solution(working, k, y0, from, to, tol, outcome.steps);
@@ -178,13 +186,8 @@ Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double t
 
 Rk4Outcome solve_rk4_points(std::int16_t k, double y0, double from, double to, double tol,
                             Rk4Solution& solution) {
-    Rk4Outcome outcome{};
-    outcome.steps = step_count(from, to, tol);
-    set_status(outcome, Rk4Status::written);
-    if (rk4_step_refusal(from, to, tol)) {
-        set_status(outcome, Rk4Status::refused);
-        return outcome;
-    }
+    Rk4Outcome outcome = first_outcome(from, to, tol);
+    if (outcome.status == Rk4Status::refused) return outcome;
     start_solution(solution, k, y0, from, to, tol, outcome.steps);
     const bool whole =
         step_rows(k, y0, from, (to - from) / outcome.steps, outcome.steps, [&](const Rk4Row& row) {

@@ -26,8 +26,8 @@ struct DocumentKind {
 bool save_document(window_handle owner, const DocumentKind& kind, const char* suggested,
                    std::string_view bytes, std::string* saved_as = nullptr);
 
-// A document read whole: its bytes and the name it came by; read is false when it could not be
-// read, and then a message owned by owner has said why.
+// A document read whole: its bytes and the name it came by; read is false when it was not read
+// (see read_document).
 struct OpenedDocument {
     bool read = false;
     std::string name;
@@ -35,7 +35,8 @@ struct OpenedDocument {
     std::uintmax_t size = 0; // its size, also when it was too large to be read
 };
 
-// Asks for a document to open with the open dialog; chosen is false when the user cancelled.
+// Asks for a document to open with the open dialog, its name into name; false when the user
+// cancelled.
 bool ask_document(window_handle owner, const DocumentKind& kind, std::string& name);
 
 // Reads the document at name whole when it holds at most limit bytes. A larger one is not read:

@@ -34,27 +34,14 @@ protected:
 
 TEST_F(CsvFiles, EveryShowWindowSavesItsTableByItsItemAndByCtrlS) {
     define(0, "x**4");
+    integrate("0", "1");
+    solve("x**4", "0.01", "1");
     {
         ui_script script;
-        script.dialog(dlg_tolerance).press(id_ok);
-        script.dialog(dlg_integration)
-            .type(xo_field, "0")
-            .type(xn_field, "1")
-            .press(id_ok)
-            .press(id_cancel);
-        script.dialog(dlg_tolerance).type(tolerance_field, "0.01").press(id_ok);
-        script.dialog(dlg_differential_equation)
-            .type(y0_field, "1")
-            .type(xo_field, "0")
-            .type(xn_field, "1")
-            .press(id_ok);
-        script.message_box("Quadrivex", "");
         enter_points(script, dlg_approximation, {"1", "2", "2", "4", "3", "8", "4", "16"});
         script.dialog(dlg_approximation_result).press(id_cancel);
         enter_points(script, dlg_point_count, {"0", "1", "1", "2", "2", "5"});
         script.dialog(dlg_interpolation_result).press(id_cancel);
-        send_command(main, cmd_integration);
-        send_command(main, cmd_differential_equation);
         send_command(main, cmd_straight_line);
         send_command(main, cmd_interpolate_keyboard);
     }

@@ -81,24 +81,8 @@ protected:
             send_command(main, cmd_interpolate_keyboard);
         }
         current_function = 0;
-        {
-            ui_script script;
-            script.dialog(dlg_tolerance).press(id_ok);
-            script.dialog(dlg_integration)
-                .type(xo_field, "0")
-                .type(xn_field, "2")
-                .press(id_ok)
-                .press(id_cancel);
-            script.dialog(dlg_tolerance).type(tolerance_field, "0.0001").press(id_ok);
-            script.dialog(dlg_differential_equation)
-                .type(y0_field, "1")
-                .type(xo_field, "0")
-                .type(xn_field, "1")
-                .press(id_ok);
-            script.message_box("Quadrivex", ""); // no text editor here for the table
-            send_command(main, cmd_integration);
-            send_command(main, cmd_differential_equation);
-        }
+        integrate("0", "2");
+        solve("2**x", "0.0001", "1"); // the best fit of the points above
         for (int i = 0; i < show_window_count(); ++i) reopen_show_window(ShowWindow(i), main);
         // Moved by the user: the lesson keeps them where they are now.
         set_window_pos(find_window_by_caption("Fit comparison"), z_order::keep, 12, 14, 520, 260,
