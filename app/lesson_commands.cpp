@@ -53,10 +53,8 @@ void open_lesson(window_handle main) {
 
 void open_lesson_file(window_handle main, const char* path) {
     const OpenedDocument d = read_document(main, lessons, path, lesson_size_limit);
-    if (!d.read) {
-        if (const LessonProblem big = lesson_size_problem(d.size)) show_problem(main, path, big);
-        return;
-    }
+    if (d.too_large) show_problem(main, path, too_large_lesson());
+    if (!d.read) return;
     open_lesson_bytes(main, d.bytes, path);
 }
 

@@ -1,81 +1,35 @@
-// Reading and replacing files whole.
+// Reading and replacing files whole, through the file interface.
 #include "base/file_bytes.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// Reads up to limit + 1 bytes, so that a file grown past the limit shows it.
-bool read_all(int fd, std::size_t limit, std::string& bytes) {
-    char buffer[65536];
-    while (bytes.size() <= limit) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        bytes.append(buffer, std::size_t(n));
-    }
-    return true;
-}
-
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
-
-} // namespace
+#include "base/file_system.h"
 
 FileReading read_file_bytes(const char* path, std::size_t limit) {
     FileReading r;
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {ReadStep::open, errno, 0, {}};
-    struct stat info;
-    const bool known = fstat(fd, &info) == 0;
-    if (!known || !S_ISREG(info.st_mode)) {
-        const int error = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        close(fd);
-        return {ReadStep::open, error, 0, {}};
-    }
-    r.size = std::uintmax_t(info.st_size);
-    if (r.size > limit) {
-        close(fd);
-        r.step = ReadStep::too_large;
+    const file_id file = open_plain_file(path, r.error);
+    if (file == no_file) {
+        r.step = ReadStep::open;
         return r;
     }
-    const bool read_ok = read_all(fd, limit, r.bytes);
-    r.error = errno;
-    close(fd);
-    if (!read_ok) return {ReadStep::read, r.error, r.size, {}};
-    r.error = 0;
-    if (r.bytes.size() > limit) {
-        r.size = r.bytes.size();
-        r.step = ReadStep::too_large;
-        r.bytes.clear();
+    char buffer[65536];
+    while (r.bytes.size() <= limit) {
+        const long n = read_file(file, buffer, sizeof buffer, r.error);
+        if (n < 0) {
+            close_file(file);
+            return {ReadStep::read, r.error, {}};
+        }
+        if (n == 0) break;
+        r.bytes.append(buffer, std::size_t(n));
     }
+    close_file(file);
+    if (r.bytes.size() > limit) return {ReadStep::too_large, 0, {}};
     return r;
 }
 
 ReplaceResult replace_file_bytes(const char* path, std::string_view bytes) {
-    return replace_file(path, [bytes](int fd) {
-        bool written = write_all(fd, bytes) && fsync(fd) == 0;
-        int error = errno;
-        if (close(fd) != 0 && written) {
-            written = false;
-            error = errno;
-        }
-        if (written) return 0;
-        return error != 0 ? error : EIO;
+    return replace_file(path, [bytes](file_id file) {
+        int error = write_file(file, bytes.data(), bytes.size());
+        if (error == 0) error = sync_file(file);
+        const int closed = close_file(file);
+        return error != 0 ? error : closed;
     });
 }

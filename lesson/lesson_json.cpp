@@ -504,17 +504,16 @@ std::string write_lesson(const Lesson& l) {
            "\n";
 }
 
-LessonProblem lesson_size_problem(std::uintmax_t size) {
-    if (size <= lesson_size_limit) return {};
+LessonProblem too_large_lesson() {
     return {LessonProblemKind::too_large, "its size",
-            "it holds " + std::to_string(size) + " bytes, a lesson at most " +
-                std::to_string(lesson_size_limit) + " (1 MB)"};
+            "it holds more than the " + std::to_string(lesson_size_limit) +
+                " bytes (1 MB) that a lesson may hold"};
 }
 
 LessonReading read_lesson(std::string_view bytes) {
     LessonReading reading;
-    if (LessonProblem big = lesson_size_problem(bytes.size())) {
-        reading.problem = big;
+    if (bytes.size() > lesson_size_limit) {
+        reading.problem = too_large_lesson();
         return reading;
     }
     Json root;

@@ -46,5 +46,5 @@ LessonReading read_lesson(std::string_view bytes);
 // "is damaged at functions[0].scale: a number above 0 is expected."
 std::string lesson_problem_text(const LessonProblem& problem);
 
-// The problem of a file of size bytes, when it is over the limit.
-LessonProblem lesson_size_problem(std::uintmax_t size);
+// The problem of a file over the size limit.
+LessonProblem too_large_lesson();

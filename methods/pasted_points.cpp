@@ -1,6 +1,7 @@
 // The pasted text's lines, their separator, their values, and the reasons of the lines refused.
 #include "methods/pasted_points.h"
 
+#include "base/std_compat.h"
 #include "methods/data_points.h"
 
 #include <charconv>
@@ -93,7 +94,7 @@ Value read_value(std::string_view field, bool decimal_comma, double& value) {
         ++begin;
         if (begin == end || !(is_digit(*begin) || *begin == '.')) return Value::not_a_number;
     }
-    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    const auto [stop, error] = compat::from_chars(begin, end, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) return Value::out_of_range;
     if (error != std::errc{} || stop != end || !std::isfinite(value)) return Value::not_a_number;
     return Value::number;

@@ -47,8 +47,8 @@ OpenedDocument read_document(window_handle owner, const DocumentKind& kind, cons
     OpenedDocument d;
     d.name = name;
     FileReading r = read_file_bytes(name, limit);
-    d.size = r.size;
-    if (r.step == ReadStep::too_large) return d;
+    d.too_large = r.step == ReadStep::too_large;
+    if (d.too_large) return d;
     if (r.step != ReadStep::done) {
         show_failure(owner, std::string("Can't open ") + kind.named, name, r.error);
         return d;

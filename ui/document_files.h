@@ -32,7 +32,7 @@ struct OpenedDocument {
     bool read = false;
     std::string name;
     std::string bytes;
-    std::uintmax_t size = 0; // its size, also when it was too large to be read
+    bool too_large = false; // it held more than the limit
 };
 
 // Asks for a document to open with the open dialog, its name into name; false when the user
@@ -40,7 +40,7 @@ struct OpenedDocument {
 bool ask_document(window_handle owner, const DocumentKind& kind, std::string& name);
 
 // Reads the document at name whole when it holds at most limit bytes. A larger one is not read:
-// read stays false, size says how large, and nothing is shown (its kind has its own words for
+// read stays false, too_large says so, and nothing is shown (its kind has its own words for
 // that). A file that cannot be read shows "Can't open the lesson\nPATH:\nREASON".
 OpenedDocument read_document(window_handle owner, const DocumentKind& kind, const char* name,
                              std::size_t limit);

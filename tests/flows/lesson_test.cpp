@@ -192,9 +192,8 @@ TEST_F(LessonFlow, BadFilesAreRefusedAndChangeNothing) {
         {"damaged", lesson.substr(0, 40),
          "is damaged at line 3, column 7: the text ends before the lesson does."},
         {"too large", lesson + std::string(lesson_size_limit, ' '),
-         "is too large to be a lesson: it holds " +
-             std::to_string(lesson.size() + lesson_size_limit) +
-             " bytes, a lesson at most 1048576 (1 MB)."},
+         "is too large to be a lesson: it holds more than the 1048576 bytes (1 MB) that a lesson "
+         "may hold."},
         {"newer", newer,
          "comes from a newer Quadrivex: its format version is 7, and this one reads version 1 "
          "(at version)."},

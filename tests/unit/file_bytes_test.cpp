@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -23,19 +24,28 @@ TEST(FileBytes, ReadsPlainFilesUpToTheLimitAndReplacesThemWhole) {
 
     const FileReading big = read_file_bytes(file.c_str(), 6);
     EXPECT_EQ(big.step, ReadStep::too_large);
-    EXPECT_EQ(big.size, 7u);
     EXPECT_TRUE(big.bytes.empty());
 
     EXPECT_EQ(read_file_bytes((dir / "none").c_str(), 10).step, ReadStep::open);
-    EXPECT_EQ(read_file_bytes(dir.c_str(), 10).step, ReadStep::open) << "a folder";
-    const std::string pipe = (dir / "pipe").string();
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(read_file_bytes(pipe.c_str(), 10).step, ReadStep::open) << "not waited on";
+    const FileReading folder = read_file_bytes(dir.c_str(), 10);
+    EXPECT_EQ(folder.step, ReadStep::open);
+    EXPECT_EQ(folder.error, EISDIR);
 
     ASSERT_EQ(replace_file_bytes(file.c_str(), "new").step, ReplaceStep::done);
     EXPECT_EQ(read_file_bytes(file.c_str(), 10).bytes, "new");
     EXPECT_EQ(replace_file_bytes(dir.c_str(), "x").step, ReplaceStep::rename)
         << "a folder of that name stays";
+    fs::remove_all(dir);
+}
+
+TEST(FileBytesPosixFaults, APipeIsNeitherReadNorWaitedOn) {
+    const fs::path dir = fs::temp_directory_path() / ("file_bytes_pipe_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string pipe = (dir / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const FileReading r = read_file_bytes(pipe.c_str(), 10);
+    EXPECT_EQ(r.step, ReadStep::open);
+    EXPECT_EQ(r.error, EINVAL);
     fs::remove_all(dir);
 }
 

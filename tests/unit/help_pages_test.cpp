@@ -344,7 +344,7 @@ TEST(HelpPages, ProgramTextsAreQuotedExactly) {
           "Ctrl+S",
           "Nothing was changed.",
           "is not a Quadrivex lesson: it is not JSON text (line 1, column 1).",
-          "a lesson at most 1048576 (1 MB).",
+          "that a lesson may hold.",
           "Can't open the lesson",
           "The lesson is not saved, since it could not be opened again:",
           "Can't save the lesson as",

@@ -218,7 +218,7 @@ TEST(LessonFile, BadFilesSayWhichAndWhere) {
          }),
          LessonProblemKind::invalid_formula, "functions[0].text", "longer than 259"},
         {"over 1 MB", good + std::string(lesson_size_limit, ' '), LessonProblemKind::too_large,
-         "its size", "a lesson at most 1048576 (1 MB)"},
+         "its size", "more than the 1048576 bytes (1 MB) that a lesson may hold"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,11 +255,15 @@ TEST(LessonFile, ProblemTexts) {
         {read_lesson(changed([](Json& j) { j["functions"][0]["text"] = "2*"; })).problem,
          "holds a formula that is not valid at functions[0].text: \"2*\" is not a formula (a "
          "syntax error)."},
-        {lesson_size_problem(2000000),
-         "is too large to be a lesson: it holds 2000000 bytes, a lesson at most 1048576 (1 MB)."},
+        {too_large_lesson(),
+         "is too large to be a lesson: it holds more than the 1048576 bytes (1 MB) that a lesson "
+         "may hold."},
     };
     for (const auto& c : cases) EXPECT_EQ(lesson_problem_text(c.problem), c.text);
-    EXPECT_FALSE(lesson_size_problem(lesson_size_limit));
+    const std::string empty = write_lesson(Lesson{});
+    const std::string at_the_limit = empty + std::string(lesson_size_limit - empty.size(), ' ');
+    EXPECT_FALSE(read_lesson(at_the_limit).problem) << "a lesson of 1 MB reads";
+    EXPECT_EQ(read_lesson(at_the_limit + " ").problem.kind, LessonProblemKind::too_large);
 }
 
 // ---- the state and the runs ----------------------------------------------------------------
