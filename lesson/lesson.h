@@ -50,12 +50,12 @@ struct LessonGraphWindow {
 };
 
 struct LessonFunction {
-    std::string text;                      // at most 259 characters; empty: not defined
-    std::int16_t derivation = 0;           // a DerivationKind
-    std::vector<LessonPoint> entry_points; // at most saved_points_size
-    double scale = 16.0, quality = 5.0;    // graph_scale and graph_quality
+    std::string text;                          // at most 259 characters; empty: not defined
+    std::int16_t derivation = 0;               // a DerivationKind
+    std::vector<LessonPoint> entry_points;     // at most saved_points_size
+    double scale = 16.0, quality = 5.0;        // graph_scale and graph_quality
     std::int16_t background = background_gray; // graph_background's value
-    std::int16_t readout_decimals = 0;     // 0, 1 or 2
+    std::int16_t readout_decimals = 0;         // 0, 1 or 2
     std::vector<LessonGraphWindow> windows;
 };
 

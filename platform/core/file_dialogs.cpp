@@ -41,8 +41,8 @@ bool ask_save_file(window_handle owner, const char* title, const char* kind, con
         const std::string bare = ending && *ending == '.' ? ending + 1 : (ending ? ending : "");
         int filter = 0;
         modal_scope modal;
-        name = backend().ask_save_file(owner, title ? title : "", {filter_of(kind, ending)},
-                                       {bare}, filter, suggested ? suggested : "");
+        name = backend().ask_save_file(owner, title ? title : "", {filter_of(kind, ending)}, {bare},
+                                       filter, suggested ? suggested : "");
     }
     return give(name, path, size);
 }

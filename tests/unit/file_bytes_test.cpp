@@ -39,7 +39,8 @@ TEST(FileBytes, ReadsPlainFilesUpToTheLimitAndReplacesThemWhole) {
 }
 
 TEST(FileBytesPosixFaults, APipeIsNeitherReadNorWaitedOn) {
-    const fs::path dir = fs::temp_directory_path() / ("file_bytes_pipe_" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("file_bytes_pipe_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string pipe = (dir / "pipe").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
