@@ -5,7 +5,7 @@
 # dialog is touched, the two never overlapping; the read-outs leave their owners' caption bars
 # and frame buttons free; Escape closes the mouse window; a dialog comes in front of the help
 # and a click brings either in front, and F1 in a dialog opens the page of its command.
-# Usage: lesson_windows.sh PROGRAM SCREENSHOT_DIR
+# Usage: windows_in_place.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
@@ -149,4 +149,4 @@ wait_gone "$help" "Quadrivex Help"
 
 menu alt+f x
 wait_until "the program to end" process_gone "$program_pid"
-echo "lesson_windows: every step passed at ${E2E_SCREEN}; screenshots in $shot_dir"
+echo "windows_in_place: every step passed at ${E2E_SCREEN}; screenshots in $shot_dir"
