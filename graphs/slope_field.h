@@ -10,12 +10,18 @@
 #include <vector>
 
 struct PlotBox {
-    double left, top, right, bottom;       // pixels, top < bottom
-    double x_low, x_high, y_low, y_high;   // the graph's ranges, low < high
+    double left, top, right, bottom;     // pixels, top < bottom
+    double x_low, x_high, y_low, y_high; // the graph's ranges, low < high
     double px(double x) const { return left + (x - x_low) * (right - left) / (x_high - x_low); }
     double py(double y) const { return bottom - (y - y_low) * (bottom - top) / (y_high - y_low); }
-    double value_x(double p) const { return x_low + (p - left) * (x_high - x_low) / (right - left); }
-    double value_y(double p) const { return y_low + (bottom - p) * (y_high - y_low) / (bottom - top); }
+    // The value a pixel's step stands for first: a range near the largest doubles times a count
+    // of pixels would pass them.
+    double value_x(double p) const {
+        return x_low + (p - left) * ((x_high - x_low) / (right - left));
+    }
+    double value_y(double p) const {
+        return y_low + (bottom - p) * ((y_high - y_low) / (bottom - top));
+    }
 };
 
 // A segment between two pixel positions.

@@ -26,8 +26,12 @@ struct Frame {
     Range x, y;
     int px(double v) const { return pixel(left, right, (v - x.low) / (x.high - x.low)); }
     int py(double v) const { return pixel(bottom, top, (v - y.low) / (y.high - y.low)); }
-    double value_x(int p) const { return x.low + (p - left) * (x.high - x.low) / (right - left); }
-    double value_y(int p) const { return y.low + (bottom - p) * (y.high - y.low) / (bottom - top); }
+    // The value a pixel's step stands for first: a range near the largest doubles times a count
+    // of pixels would pass them.
+    double value_x(int p) const { return x.low + (p - left) * ((x.high - x.low) / (right - left)); }
+    double value_y(int p) const {
+        return y.low + (bottom - p) * ((y.high - y.low) / (bottom - top));
+    }
     bool inside(int px_, int py_) const {
         return px_ >= left && px_ <= right && py_ >= top && py_ <= bottom;
     }

@@ -2,14 +2,20 @@
 // the solution, the read-out under the pointer and the copy of the points.
 #include "methods/ui/solution_graph.h"
 
+#include "graphs/ui/graph_menu.h"
+#include "graphs/ui/graph_zoom.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
 #include "methods/ui/plot_frame.h"
 #include "methods/ui/plot_window.h"
 #include "methods/ui/solution_extras.h"
+#include "methods/ui/solution_view.h"
 #include "methods/ui/table_csv_file.h"
+#include "platform/accelerators.h"
 #include "platform/draw.h"
+#include "platform/menu.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +48,11 @@ Frame frame_of(window_handle window) {
             std::max(top + 1, c.bottom - bottom_margin),
             {},
             {}};
-    if (extras_view(f.x.low, f.x.high, f.y.low, f.y.high)) return f;
-    f.x = range_of(last_runs.solution.x, false);
-    f.y = range_of(fitted_y(), true);
+    if (!extras_view(f.x.low, f.x.high, f.y.low, f.y.high)) {
+        f.x = range_of(last_runs.solution.x, false);
+        f.y = range_of(fitted_y(), true);
+    }
+    apply_user_view(f.x, f.y);
     return f;
 }
 
@@ -58,12 +66,24 @@ bool plotted(const Rk4Solution& s, std::size_t i) {
     return std::isfinite(s.x[i]) && std::isfinite(s.y[i]);
 }
 
+// How many points lie inside the plot, counted up to most.
+std::size_t points_inside(const Rk4Solution& s, const Frame& f, std::size_t most) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.x.size() && n < most; ++i)
+        n += plotted(s, i) && f.inside(f.px(s.x[i]), f.py(s.y[i]));
+    return n;
+}
+
 // The points joined in order; a point that is not a number breaks the line and is not marked.
 // Few points are also marked, so that the steps show.
-// Zoomed in on a step, the lines are cut to the plot and every point inside it is marked.
+// Zoomed in on a step, the lines are cut to the plot and every point inside it is marked; so
+// they are where the user zoomed or panned, the points marked when few lie inside.
 void draw_solution(context_handle dc, const Frame& f) {
     const Rk4Solution& s = last_runs.solution;
-    const bool zoomed = extras_zoomed();
+    constexpr std::size_t few = 60;
+    const bool zoomed = extras_zoomed() || user_view_shown();
+    const bool marked =
+        s.x.size() <= few || extras_zoomed() || points_inside(s, f, few + 1) <= few;
     const pen_handle pen = create_pen(2, curve);
     select_pen(dc, pen);
     bool joined = false;
@@ -84,7 +104,7 @@ void draw_solution(context_handle dc, const Frame& f) {
         joined = usable;
     }
     static const brush_handle marks = create_brush(curve); // brushes are kept for the run
-    if (s.x.size() <= 60 || zoomed)
+    if (marked)
         for (std::size_t i = 0; i < s.x.size(); ++i)
             if (plotted(s, i) && (!zoomed || f.inside(f.px(s.x[i]), f.py(s.y[i]))))
                 fill_rect(dc,
@@ -148,24 +168,78 @@ ShownTable shown_table(window_handle) {
     return t;
 }
 
+// Where the pointer last was in the client: the keys zoom around it.
+int pointer_x = -1, pointer_y = -1;
+
+// Zoomed along the whole solution the y range keeps to the points in view; zoomed in on a step
+// it is the step's own.
+void zoom(window_handle window, int notches, int px, int py) {
+    if (zoom_user_view(frame_of(window), px, py, notches, last_runs.solution, !extras_zoomed()))
+        invalidate_window(window, true);
+}
+
+void on_create(window_handle window) {
+    forget_user_view();
+    pointer_x = pointer_y = -1;
+    add_csv_menu_item(window); // the plots' own items first, the graph's extras last
+    append_menu_item(get_system_menu(window, false), cmd_save_picture, "Save &picture...");
+    add_solution_extras(window);
+}
+
+// A drag pans, repainting as it goes, then the read-out follows the pointer.
+void on_move(window_handle window, std::int32_t long_param) {
+    pointer_x = low_word(long_param);
+    pointer_y = high_word(long_param);
+    if (drag_user_view(pointer_x, pointer_y)) {
+        invalidate_window(window, true);
+        update_window(window);
+    }
+    on_mouse_move(window, long_param);
+}
+
+void on_left_down(window_handle window, std::int32_t long_param) {
+    press_user_view(frame_of(window), low_word(long_param), high_word(long_param));
+    set_capture(window);
+}
+
+// A press that did not pan is a click: while a step is taken apart it chooses the step.
+void on_left_up(window_handle window, std::int32_t long_param) {
+    release_capture();
+    if (release_user_view()) return;
+    extras_click(window, box_of(frame_of(window)), low_word(long_param), high_word(long_param));
+}
+
+bool on_key(window_handle window, std::uint16_t key, std::int32_t modifiers) {
+    if (extras_key(window, key)) return true;
+    if (const int notches = zoom_notches_of_key(key, modifiers)) {
+        zoom(window, notches, pointer_x, pointer_y);
+        return true;
+    }
+    if (key != key_home) return false;
+    if (forget_user_view()) invalidate_window(window, true);
+    return true;
+}
+
 std::int32_t solution_procedure(window_handle window, std::uint32_t message, std::uint16_t word,
                                 std::int32_t long_param) {
     switch (message) {
-    case msg_create: // the plots' own items first, the graph's extras last
-        add_csv_menu_item(window);
-        add_solution_extras(window);
-        return 0;
+    case msg_create: on_create(window); return 0;
     case msg_paint: on_paint(window); return 0;
-    case msg_mouse_move: on_mouse_move(window, long_param); return 0;
-    case msg_left_down:
-        extras_click(window, box_of(frame_of(window)), low_word(long_param),
-                     high_word(long_param));
+    case msg_mouse_move: on_move(window, long_param); return 0;
+    case msg_left_down: on_left_down(window, long_param); return 0;
+    case msg_left_up: on_left_up(window, long_param); return 0;
+    case msg_mouse_wheel:
+        zoom(window, std::int16_t(word), low_word(long_param), high_word(long_param));
         return 0;
     case msg_system_command:
+        if (word == cmd_save_picture) {
+            save_client_picture(window);
+            return 0;
+        }
         if (extras_command(window, word)) return 0;
         break;
     case msg_key_down:
-        if (extras_key(window, word)) return 0;
+        if (on_key(window, word, long_param)) return 0;
         break;
     default: break;
     }
@@ -181,5 +255,6 @@ window_handle create_solution_graph(window_handle owner, int x, int y, int width
 
 void follow_solution_graph(window_handle window) {
     follow_solution_extras();
+    forget_user_view();
     invalidate_window(window, true);
 }

@@ -1,7 +1,9 @@
 // The window "Solution graph": the last Runge-Kutta solution drawn as its points (xn, yn)
 // joined by lines, scaled to fit the window, with round numbers on both axes and the
-// coordinates under the pointer. Ctrl+C copies the points as the table "x	y". Its system menu
-// adds the slope field, a step taken apart and Euler's and Heun's methods (solution_extras.h).
+// coordinates under the pointer. Ctrl+C copies the points as the table "x	y". The wheel and
+// Ctrl+Plus and Ctrl+Minus zoom around the pointer, a drag pans, Home shows the whole solution
+// again (solution_view.h). Its system menu saves its picture ("Save &picture...") and adds the
+// slope field, a step taken apart and Euler's and Heun's methods (solution_extras.h).
 #pragma once
 
 #include "platform/handles.h"
