@@ -20,6 +20,7 @@ void set_setting_start_values() {
     scale_dialog_target = 0;
     graph_open[0] = graph_open[1] = 0;
     mouse_window_open = 0;
+    projector_view = 0;
 }
 
 } // namespace

@@ -11,3 +11,4 @@ std::int16_t rederive_quietly;
 std::int16_t scale_dialog_target;
 std::int16_t graph_open[2];
 std::int16_t mouse_window_open;
+std::int16_t projector_view;

@@ -35,3 +35,7 @@ extern std::int16_t scale_dialog_target;
 extern std::int16_t graph_open[2];
 // 1 while the window for entering points with mouse clicks is open.
 extern std::int16_t mouse_window_open;
+// 1 while the Function menu's "Projector view" is on (0 at start): the graph, area and Solution
+// graph windows draw their curves 3 pixels wide, their marks larger and their texts and the
+// Show windows' tables larger (graphs/ui/projector_view.h). A lesson keeps it.
+extern std::int16_t projector_view;

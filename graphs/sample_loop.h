@@ -81,6 +81,21 @@ void for_each_curve_value(std::int16_t k, const SampleLoop& loop, Value&& value)
         });
 }
 
+// Calls sample(x, f, drawn) for every sample x of the loop, in order: drawn false where the
+// evaluation fails or gives no number (f is then not a value), so that a caller sees where its
+// curve breaks. Evaluated as for_each_curve_value does.
+template <typename Sample>
+void for_each_curve_sample(std::int16_t k, const SampleLoop& loop, Sample&& sample) {
+    SampleCursor cursor(loop);
+    evaluate_in_batches(
+        k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
+        [&](const SampleBatch& batch) {
+            for (std::size_t i = 0; i < batch.n; ++i)
+                sample(batch.x[i], batch.values[i],
+                       batch.codes[i] == 0 && !std::isnan(batch.values[i]));
+        });
+}
+
 // The client pixels of a curve: where the graph is w x h pixels at s pixels per unit.
 struct CurveMapping {
     int w, h;
@@ -132,4 +147,70 @@ void for_each_curve_pixel_run(std::int16_t k, const SampleLoop& loop, int w, int
             }
         },
         map_curve_pixels, &mapping);
+}
+
+// The after step of a curve drawn as pieces: the runs of map_curve_pixels, with where the curve
+// breaks. A run that follows samples which draw nothing (an evaluation that failed, a value out
+// of reach) has its count negated; a batch whose last samples draw nothing ends with a run of
+// count 0, so that the break reaches the next batch's first run.
+inline void map_curve_pieces(const void* mapping, SampleBatch& batch) {
+    const CurveMapping m = *static_cast<const CurveMapping*>(mapping);
+    std::int32_t* run = batch.after;
+    std::size_t n = 0;
+    bool gap = false; // samples that draw nothing since the last run
+    for (std::size_t i = 0; i < batch.n; ++i) {
+        if (batch.codes[i] != 0 || std::isnan(batch.values[i])) {
+            gap = true;
+            continue;
+        }
+        const PixelPoint p = graph_to_pixel(batch.x[i], batch.values[i], m.w, m.h, m.s);
+        if (!row_in_reach(p.y, m.h)) {
+            gap = true;
+            continue;
+        }
+        if (n > 0 && !gap && run[0] == p.x && run[1] == p.y) {
+            ++run[2];
+            continue;
+        }
+        if (n > 0) run += 3;
+        run[0] = p.x;
+        run[1] = p.y;
+        run[2] = gap ? -1 : 1;
+        gap = false;
+        ++n;
+    }
+    if (gap && n > 0) {
+        run += 3;
+        run[0] = run[1] = run[2] = 0;
+        ++n;
+    } else if (gap) {
+        run[0] = run[1] = run[2] = 0;
+        n = 1;
+    }
+    batch.after_count = n;
+}
+
+// Calls pixels(p, count, breaks) for the runs of for_each_curve_pixel_run, in the same order and
+// worked out on the same threads, with breaks true where the curve breaks before the run: a
+// sample between it and the run before draws nothing. The first run does not break.
+template <typename Pixels>
+void for_each_curve_piece_run(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
+                              Pixels&& pixels) {
+    SampleCursor cursor(loop);
+    const CurveMapping mapping{w, h, s};
+    bool broken = false;
+    bool first = true;
+    evaluate_in_batches(
+        k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
+        [&](const SampleBatch& batch) {
+            for (std::size_t j = 0; j < batch.after_count; ++j) {
+                const std::int32_t* run = batch.after + 3 * j;
+                if (run[2] <= 0) broken = true;
+                if (run[2] == 0) continue;
+                pixels(PixelPoint{run[0], run[1]}, run[2] < 0 ? -run[2] : run[2],
+                       broken && !first);
+                broken = first = false;
+            }
+        },
+        map_curve_pieces, &mapping);
 }

@@ -63,6 +63,13 @@ void set_pixel(context_handle context, int x, int y, colour c);
 // Sets count pixels to one colour: what count set_pixel calls do, in one call, for drawings
 // of many single pixels such as a sampled curve.
 void set_pixels(context_handle context, const pixel_position* pixels, std::size_t count, colour c);
+// One piece of a curve through count points in order, in colour c: with width 1 each point is
+// one pixel, as set_pixels sets them; wider, each point is a square of that width and the
+// points are joined by lines of that width, both ends included, with no gap where the curve is
+// steep. A paint saved as a vector drawing has the piece as one path through the points'
+// centres, width pixels wide. A point repeated at once counts once.
+void draw_curve_piece(context_handle context, const pixel_position* points, std::size_t count,
+                      colour c, int width);
 // The colour of one pixel (black outside the target).
 colour get_pixel(context_handle context, int x, int y);
 // Writes length characters of text (all of it for -1) with its cell's top left at (x, y).
@@ -76,6 +83,10 @@ struct text_extent {
     int height = 0;
 };
 text_extent measure_text(context_handle context, const char* text);
+// The height of the default font, in pixels.
+inline constexpr int default_font_pixel_height = 12;
+// The default font at another height, pixel_height pixels high.
+font_handle create_default_font(int pixel_height);
 // A font of the desktop's own family (the one its windows use), pixel_height pixels high.
 font_handle create_desktop_font(int pixel_height, bool bold);
 // The pixel height of the desktop's font as its windows use it.

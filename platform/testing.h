@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <version>
 
@@ -223,7 +224,7 @@ menu_bar_choice chosen_in_menu_bar(window_handle window);
 clipboard_picture read_picture_file(const char* path);
 // What an SVG file holds, as far as the tests look: whether it is well-formed and renders, its
 // view box, its one-pixel squares with their fill colours (inherited from their groups), its
-// lines with their stroke colours (inherited the same way) and its texts.
+// lines and paths with their stroke colours (inherited the same way) and its texts.
 struct svg_square {
     int x = 0;
     int y = 0;
@@ -234,11 +235,19 @@ struct svg_line {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     colour stroke = 0;
 };
+// A path of the drawing: the points of its moves and lines in order, its stroke colour and
+// width.
+struct svg_path {
+    std::vector<std::pair<double, double>> points;
+    colour stroke = 0;
+    double width = 1;
+};
 struct svg_drawing {
     bool valid = false;
     int width = 0;
     int height = 0;
     std::vector<svg_square> squares;
+    std::vector<svg_path> paths;
     int lines = 0;
     std::vector<svg_line> line_list; // the lines, in the order drawn
     std::vector<std::string> texts;

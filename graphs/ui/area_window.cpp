@@ -2,6 +2,7 @@
 #include "graphs/ui/area_window.h"
 
 #include "expr/function_store.h"
+#include "graphs/area_cover.h"
 #include "graphs/graph_settings.h"
 #include "graphs/sample_loop.h"
 #include "graphs/ui/area_parabolas.h"
@@ -10,6 +11,7 @@
 #include "graphs/ui/graph_picture.h"
 #include "graphs/ui/graph_registry.h"
 #include "graphs/ui/graph_zoom.h"
+#include "graphs/ui/projector_view.h"
 #include "graphs/ui/readout_window.h"
 #include "methods/method_bounds.h"
 #include "platform/draw.h"
@@ -17,6 +19,8 @@
 #include "resources/resource_ids.h"
 #include "ui/main_window_handle.h"
 #include "ui/window_class_names.h"
+
+#include <vector>
 
 window_handle area_window;
 
@@ -45,18 +49,87 @@ void on_destroy(window_handle window) {
     if (owner) set_active_window(owner);
 }
 
-// One red line from the axis towards the value for each sample between the bounds, then the
-// sample's blue pixel where its row is within reach. Lines beyond the client are clipped.
+// The curve's pixels that stay in sight, in the order of the samples, and where the curve
+// breaks (a sample that draws nothing): the pieces that draw_curve_piece draws.
+struct CurvePieces {
+    std::vector<pixel_position> points;
+    std::vector<std::size_t> starts{0}; // where each piece starts in points
+
+    void add(pixel_position p) {
+        if (points.size() > starts.back() && points.back().x == p.x && points.back().y == p.y)
+            return;
+        points.push_back(p);
+    }
+    void cut() {
+        if (points.size() > starts.back()) starts.push_back(points.size());
+    }
+    void draw(context_handle dc, colour c, int width) const {
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : points.size();
+            draw_curve_piece(dc, points.data() + starts[i], end - starts[i], c, width);
+        }
+    }
+};
+
+// One pixel column of samples: each sample's red line goes from the axis towards its value
+// when it lies between the bounds, in the order of the samples, as the design draws them; its
+// blue pixel is drawn after all the lines where no later line of its column covers it, which
+// gives the design's pixels with the curve as pieces. In the projector view the curve, 3 pixels
+// wide, goes over the shading whole.
+class AreaColumns {
+public:
+    AreaColumns(context_handle dc, int h) : dc_(dc), h_(h) {}
+
+    void sample(PixelPoint p, bool between) {
+        if (p.x != column_x_) end_column();
+        column_x_ = p.x;
+        if (between) {
+            move_to(dc_, p.x, h_ / 2);
+            line_to(dc_, p.x, p.y);
+        }
+        const bool pixel = row_in_reach(p.y, h_);
+        column_.push_back({p.y, pixel, between});
+        breaks_.push_back(!pixel);
+    }
+    // A sample that draws nothing breaks the curve.
+    void gap() {
+        column_.push_back({0, false, false});
+        breaks_.push_back(true);
+    }
+    void end_column() {
+        mark_uncovered(column_, h_ / 2, uncovered_);
+        for (std::size_t i = 0; i < column_.size(); ++i) {
+            if (breaks_[i]) curve_.cut();
+            if (column_[i].pixel && (uncovered_[i] || projector_on()))
+                curve_.add({column_x_, column_[i].row});
+        }
+        column_.clear();
+        breaks_.clear();
+    }
+    const CurvePieces& curve() const { return curve_; }
+
+private:
+    context_handle dc_;
+    int h_;
+    int column_x_ = 0;
+    std::vector<ColumnSample> column_;
+    std::vector<bool> breaks_, uncovered_;
+    CurvePieces curve_;
+};
+
 void draw_area(context_handle dc, std::int16_t k, int w, int h, double s) {
     set_cursor(load_cursor(cursor_shape::hourglass));
-    for_each_curve_value(k, sample_loop(w, s, graph_quality[k]), [&](double x, double f) {
-        const PixelPoint p = graph_to_pixel(x, f, w, h, s);
-        if (between_bounds(x)) {
-            move_to(dc, p.x, h / 2);
-            line_to(dc, p.x, p.y);
-        }
-        if (row_in_reach(p.y, h)) set_pixel(dc, p.x, p.y, curve_colour);
-    });
+    AreaColumns columns(dc, h);
+    for_each_curve_sample(k, sample_loop(w, s, graph_quality[k]),
+                          [&](double x, double f, bool drawn) {
+                              if (!drawn) {
+                                  columns.gap();
+                                  return;
+                              }
+                              columns.sample(graph_to_pixel(x, f, w, h, s), between_bounds(x));
+                          });
+    columns.end_column();
+    columns.curve().draw(dc, curve_colour, curve_width());
     set_cursor(load_cursor(cursor_shape::arrow));
 }
 

@@ -3,17 +3,26 @@
 
 #include "graphs/graph_settings.h"
 #include "graphs/sample_loop.h"
+#include "graphs/ui/projector_view.h"
 #include "platform/draw.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <vector>
 
 colour mark_colour(std::int16_t background) {
+    if (projector_on()) return projector_mark_colour;
     return background == background_gray ? rgb(255, 255, 255) : rgb(255, 0, 0);
 }
 
 colour highlight_colour(std::int16_t background) {
+    if (projector_on()) return projector_highlight_colour;
     return background == background_gray ? rgb(255, 0, 0) : rgb(192, 192, 192);
+}
+
+int curve_width() {
+    return projector_on() ? projector_curve_width : 1;
 }
 
 void draw_axes(context_handle dc, int w, int h) {
@@ -25,27 +34,30 @@ void draw_axes(context_handle dc, int w, int h) {
     text_out(dc, w - 15, h / 2 - 10, "x", 1);
 }
 
-// The curve's pixels go to the client in pieces of 512 samples each, as they went one pixel a
-// sample; a run of samples on one pixel is set once within a piece, which draws the same.
+// The curve goes to the client piece by piece, a piece ending where a sample draws nothing (a
+// failed evaluation, a value out of reach) and, to keep each call short, every few thousand
+// points, the next piece starting where the last ended. Drawn one pixel wide, its pixels are
+// the samples' own, as they went one pixel a sample.
 void draw_curve_pixels(context_handle dc, std::int16_t k, int w, int h, double s, double q,
                        colour c) {
-    constexpr std::size_t piece = 512;
-    pixel_position batch[piece];
-    std::size_t samples = 0, n = 0; // samples of the piece so far, and their distinct pixels
-    const auto add_run = [&](PixelPoint p, std::int32_t count) {
-        for (std::size_t left = std::size_t(count); left > 0;) {
-            const std::size_t taken = std::min(left, piece - samples);
-            batch[n++] = {p.x, p.y};
-            samples += taken;
-            left -= taken;
-            if (samples == piece) {
-                set_pixels(dc, batch, n, c);
-                samples = n = 0;
-            }
-        }
+    constexpr std::size_t longest_piece = 4096;
+    const int width = curve_width();
+    std::vector<pixel_position> piece;
+    const auto draw_piece = [&] {
+        draw_curve_piece(dc, piece.data(), piece.size(), c, width);
+        piece.clear();
     };
-    for_each_curve_pixel_run(k, sample_loop(w, s, q), w, h, s, add_run);
-    set_pixels(dc, batch, n, c);
+    for_each_curve_piece_run(k, sample_loop(w, s, q), w, h, s,
+                             [&](PixelPoint p, std::int32_t, bool breaks) {
+                                 if (breaks) draw_piece();
+                                 if (piece.size() == longest_piece) {
+                                     const pixel_position end = piece.back();
+                                     draw_piece();
+                                     piece.push_back(end);
+                                 }
+                                 piece.push_back({p.x, p.y});
+                             });
+    draw_piece();
 }
 
 void draw_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q) {
@@ -54,7 +66,17 @@ void draw_curve(context_handle dc, std::int16_t k, int w, int h, double s, doubl
     set_cursor(load_cursor(cursor_shape::arrow));
 }
 
+// In the projector view a plus sign 9 pixels across with bars 3 pixels thick.
 void draw_plus(context_handle dc, PixelPoint p, colour c) {
+    if (projector_on()) {
+        static std::map<colour, brush_handle> brushes; // brushes are kept for the run
+        brush_handle& brush = brushes[c];
+        if (!brush) brush = create_brush(c);
+        const int arm = projector_mark_size / 2, bar = projector_mark_bar / 2;
+        fill_rect(dc, {p.x - arm, p.y - bar, p.x + arm + 1, p.y + bar + 1}, brush);
+        fill_rect(dc, {p.x - bar, p.y - arm, p.x + bar + 1, p.y + arm + 1}, brush);
+        return;
+    }
     static constexpr int arms[5][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (const auto& arm : arms) set_pixel(dc, p.x + arm[0], p.y + arm[1], c);
 }

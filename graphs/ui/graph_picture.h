@@ -18,8 +18,13 @@ colour highlight_colour(std::int16_t background);
 // The axes through (w div 2, h div 2) with the context's pen, then "y" and "x" beside them.
 void draw_axes(context_handle dc, int w, int h);
 
+// The width of the curves: 1, or 3 in the projector view.
+int curve_width();
+
 // The curve of function k at s pixels per unit and q samples per pixel column: one pixel per
-// sample whose row lies within reach of the client (|py| < h). Shows the hourglass meanwhile.
+// sample whose row lies within reach of the client (|py| < h), or in the projector view the
+// samples joined by a line 3 pixels wide, broken where a sample draws nothing. Shows the
+// hourglass meanwhile.
 void draw_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q);
 // The same pixels in colour c, without the hourglass.
 void draw_curve_pixels(context_handle dc, std::int16_t k, int w, int h, double s, double q,

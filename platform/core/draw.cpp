@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace platform_core;
 
@@ -292,6 +293,36 @@ void set_pixels(context_handle context, const pixel_position* pixels, std::size_
     drawn(record);
 }
 
+void draw_curve_piece(context_handle context, const pixel_position* points, std::size_t count,
+                      colour c, int width) {
+    const context_record* record = find_context(context);
+    pixel_buffer* image = target_of(context);
+    if (!image || image->empty() || count == 0) return;
+    width = std::max(1, width);
+    std::vector<pixel_position> piece;
+    piece.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (piece.empty() || piece.back().x != points[i].x || piece.back().y != points[i].y)
+            piece.push_back(points[i]);
+    if (width == 1) {
+        platform_core::set_pixels(*image, piece.data(), piece.size(), c);
+    } else {
+        for (std::size_t i = 1; i < piece.size(); ++i)
+            draw_line(*image, piece[i - 1].x, piece[i - 1].y, piece[i].x, piece[i].y, width, c);
+        draw_dot(*image, piece.back().x, piece.back().y, width, c);
+    }
+    if (paint_recording* paint = recording_of(record)) {
+        paint_step step;
+        step.kind = paint_kind::path;
+        step.c = c;
+        step.width = width;
+        step.joined = width > 1;
+        step.points = std::move(piece);
+        paint->steps.push_back(std::move(step));
+    }
+    drawn(record);
+}
+
 colour get_pixel(context_handle context, int x, int y) {
     const pixel_buffer* image = target_of(context);
     return image ? pixel_colour(*image, x, y) : 0;
@@ -316,6 +347,12 @@ text_extent measure_text(context_handle context, const char* text) {
     const text_size size =
         backend().measure_text(font_of(find_context(context)), text, std::strlen(text));
     return {size.width, size.height};
+}
+
+font_handle create_default_font(int pixel_height) {
+    font_handle h{next_id()};
+    fonts()[h.id] = {false, std::max(1, pixel_height), false};
+    return h;
 }
 
 font_handle create_desktop_font(int pixel_height, bool bold) {
@@ -371,6 +408,7 @@ void stretch_copy(context_handle target, int x, int y, int width, int height, co
     pixel_buffer* to = target_of(target);
     const pixel_buffer* from = target_of(source);
     if (!to || !from) return;
+    if (paint_recording* paint = recording_of(find_context(target))) paint->incomplete = true;
     copy_stretched(*to, x, y, width, height, *from, sx, sy, source_width, source_height);
     drawn(find_context(target));
 }

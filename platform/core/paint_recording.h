@@ -1,5 +1,6 @@
 // A paint recorded call by call, for saving a window's picture as a vector drawing: the erase,
-// each fill, line, run of pixels and text, in the order drawn, with the geometry that covers
+// each fill, line, run of pixels, piece of a curve and text, in the order drawn, with the
+// geometry that covers
 // the pixels the raster drawing wrote. The back end turns a recording into its vector format
 // (backend.h, encode_svg).
 #pragma once
@@ -19,7 +20,7 @@ struct text_font {
     friend bool operator==(const text_font&, const text_font&) = default;
 };
 
-enum class paint_kind { fill, line, squares, text };
+enum class paint_kind { fill, line, squares, text, path };
 
 struct paint_step {
     paint_kind kind = paint_kind::fill;
@@ -31,6 +32,10 @@ struct paint_step {
     int width = 1;
     // squares: one-pixel squares inside the client, a pixel repeated at once given once
     std::vector<pixel_position> squares;
+    // path: a curve through the centres of these pixels, width wide, with square ends; joined
+    // when its raster joined them (a width over 1), else its raster is the pixels alone
+    std::vector<pixel_position> points;
+    bool joined = false;
     // text: its cell's top left in x0, y0
     std::string text;
     text_font font;
@@ -43,6 +48,8 @@ struct paint_recording {
     int height = 0;
     std::string title;
     std::vector<paint_step> steps;
+    // Something was drawn that the steps do not hold (a copy of a bitmap's block).
+    bool incomplete = false;
 };
 
 } // namespace platform_core

@@ -102,6 +102,10 @@ void draw_line(pixel_buffer& buffer, int x0, int y0, int x1, int y1, int width, 
                 [&](int px, int py) { plot(buffer, px - slack, py - slack, word, width); });
 }
 
+void draw_dot(pixel_buffer& buffer, int x, int y, int width, colour c) {
+    plot(buffer, x, y, opaque | c, std::max(1, width));
+}
+
 void copy_stretched(pixel_buffer& target, int x, int y, int width, int height,
                     const pixel_buffer& source, int sx, int sy, int source_width,
                     int source_height) {

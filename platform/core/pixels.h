@@ -46,6 +46,8 @@ void set_pixels(pixel_buffer& buffer, const pixel_position* pixels, std::size_t 
 // A line of a pen width pixels wide from (x0, y0) up to, not including, (x1, y1), clipped to the
 // buffer without walking the part outside it.
 void draw_line(pixel_buffer& buffer, int x0, int y0, int x1, int y1, int width, colour c);
+// The square a pen width pixels wide sets at (x, y): the pixel itself for width 1.
+void draw_dot(pixel_buffer& buffer, int x, int y, int width, colour c);
 // Copies the source block (sx, sy, source_width, source_height) stretched or shrunk to
 // width x height at (x, y) of target, each target pixel taking the source pixel nearest to its
 // centre; source pixels outside the source count as black. Target and source may be one buffer.

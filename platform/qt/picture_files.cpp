@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgGenerator>
 
 using namespace platform_core;
@@ -32,6 +33,23 @@ void replay(QPainter& painter, const paint_step& step) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(qt_colour(step.c));
         painter.drawRects(squares.constData(), int(squares.size()));
+        break;
+    }
+    case paint_kind::path: {
+        const double half = step.width / 2.0;
+        if (step.points.size() == 1) { // a path of one point shows as its square
+            const pixel_position p = step.points.front();
+            painter.fillRect(QRectF(p.x + 0.5 - half, p.y + 0.5 - half, step.width, step.width),
+                             qt_colour(step.c));
+            break;
+        }
+        QPainterPath path(QPointF(step.points.front().x + 0.5, step.points.front().y + 0.5));
+        for (std::size_t i = 1; i < step.points.size(); ++i)
+            path.lineTo(step.points[i].x + 0.5, step.points[i].y + 0.5);
+        painter.setPen(QPen(qt_colour(step.c), step.width, Qt::SolidLine, Qt::SquareCap,
+                            Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
         break;
     }
     case paint_kind::text: {

@@ -153,7 +153,11 @@ QFont default_font() {
 }
 
 QFont qt_font(const text_font& f) {
-    if (!f.desktop) return default_font();
+    if (!f.desktop) {
+        QFont font = default_font();
+        font.setPixelSize(f.pixel_height);
+        return font;
+    }
     QFont font = QGuiApplication::font();
     font.setPixelSize(f.pixel_height);
     font.setBold(f.bold);

@@ -27,6 +27,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ void measure_columns(QTableWidget* table, shown_text_table& shown) {
 
 // The fill and stroke colours an element inherits from its groups.
 struct svg_paint {
-    QString fill, stroke;
+    QString fill, stroke, width;
 };
 
 colour colour_of(const QString& name) {
@@ -153,6 +154,18 @@ void note_element(const QXmlStreamReader& xml, const svg_paint& paint, svg_drawi
             line.stroke = colour_of(paint.stroke);
             drawing.line_list.push_back(line);
         }
+    } else if (xml.name() == QLatin1String("path")) {
+        svg_path path;
+        static const QRegularExpression number(QStringLiteral("-?[0-9.]+(e-?[0-9]+)?"));
+        QRegularExpressionMatchIterator it = number.globalMatch(a.value("d").toString());
+        while (it.hasNext()) {
+            const double x = it.next().captured().toDouble();
+            if (!it.hasNext()) break;
+            path.points.push_back({x, it.next().captured().toDouble()});
+        }
+        path.stroke = colour_of(paint.stroke);
+        path.width = paint.width.toDouble();
+        drawing.paths.push_back(std::move(path));
     } else if (xml.name() == QLatin1String("svg")) {
         const QStringList box = a.value("viewBox").toString().split(QLatin1Char(' '));
         if (box.size() == 4) {
@@ -427,13 +440,15 @@ public:
         QFile file(QString::fromLocal8Bit(path));
         if (!file.open(QIODevice::ReadOnly)) return drawing;
         QXmlStreamReader xml(&file);
-        std::vector<svg_paint> paints{{QStringLiteral("#000000"), QStringLiteral("#000000")}};
+        std::vector<svg_paint> paints{
+            {QStringLiteral("#000000"), QStringLiteral("#000000"), QStringLiteral("1")}};
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement()) {
                 const QXmlStreamAttributes a = xml.attributes();
                 paints.push_back({inherited(a.value("fill"), paints.back().fill),
-                                  inherited(a.value("stroke"), paints.back().stroke)});
+                                  inherited(a.value("stroke"), paints.back().stroke),
+                                  inherited(a.value("stroke-width"), paints.back().width)});
                 note_element(xml, paints.back(), drawing);
                 if (xml.name() == QLatin1String("text"))
                     drawing.texts.push_back(

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The classroom additions end to end, as a user at the real desktop meets them under Xvfb and
 # openbox: the main window's summary of the two functions, the mouse wheel's zoom of a graph,
-# and a graph saved as a PNG and an SVG file through the desktop's save dialog.
+# and a graph saved as a PNG and an SVG file (its curve a path, its letters texts) through the
+# desktop's save dialog.
 # Usage: classroom.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$(realpath "$1")
@@ -137,6 +138,9 @@ grep -q '<svg' "$work/graph.svg" || fail "graph.svg is not an SVG file"
 cp "$work/graph.svg" "$shot_dir/graph.svg"
 grep -q "viewBox=\"0 0 $width $height\"" "$work/graph.svg" ||
     fail "graph.svg is not a drawing of the client's ${width}x${height} pixels"
-# The curve's samples are squares of the curve's blue.
-[ "$(grep -c 'fill="#0000ff"' "$work/graph.svg")" -gt 0 ] || fail "graph.svg holds no blue curve"
+# The curve is a path in the curve's blue, with no squares of it; the letters are texts.
+[ "$(grep -c 'stroke="#0000ff"' "$work/graph.svg")" -gt 0 ] &&
+    grep -q '<path' "$work/graph.svg" || fail "graph.svg holds no blue path of the curve"
+! grep -q 'fill="#0000ff"' "$work/graph.svg" || fail "graph.svg draws the curve as squares"
+grep -q '>x</text>' "$work/graph.svg" || fail "graph.svg holds no text of the axis letter x"
 echo "classroom: every step passed; screenshots in $shot_dir"

@@ -56,6 +56,19 @@ protected:
 
     std::string path_of(const char* name) const { return (directory / name).string(); }
 
+    // The client pixels that the drawing's paths of colour c pass through at their points.
+    static Pixels path_pixels(const svg_drawing& svg, colour c, int w, int h) {
+        Pixels found;
+        for (const svg_path& p : svg.paths) {
+            if (p.stroke != c) continue;
+            for (const auto& [x, y] : p.points) {
+                const int px = int(std::floor(x)), py = int(std::floor(y));
+                if (px >= 0 && py >= 0 && px < w && py < h) found.insert({px, py});
+            }
+        }
+        return found;
+    }
+
     // Save picture... chosen in window w and the file named path given to its dialog.
     static void save_picture_as(window_handle w, const std::string& path) {
         ui_script script;
@@ -406,7 +419,9 @@ TEST_F(ClassroomTest, SavedPngIsTheClipboardsPictureAndSvgHoldsTheSamePicture) {
     Pixels squares;
     for (const svg_square& s : svg.squares)
         if (s.fill == blue) squares.insert({s.x, s.y});
-    EXPECT_EQ(squares, pixels_of(graph, blue)) << "the curve's samples as squares";
+    EXPECT_TRUE(squares.empty()) << "no square of the curve";
+    EXPECT_EQ(path_pixels(svg, blue, 400, 300), pixels_of(graph, blue))
+        << "the curve as a path through its samples' pixels";
     EXPECT_GE(svg.lines, 2 + 4 + 2) << "the axes, grid lines and tick marks";
     EXPECT_TRUE(has_text(svg.texts, "x") && has_text(svg.texts, "y") && has_text(svg.texts, "-10"));
     EXPECT_EQ(picture_of(graph), before) << "saving changes nothing on the screen";
@@ -424,12 +439,11 @@ TEST_F(ClassroomTest, SvgHoldsTheOtherCurveTheMarksAndTheAreaLines) {
     save_picture_as(graph, path_of("both.svg"));
     const svg_drawing svg = read_svg_file(path_of("both.svg").c_str());
     ASSERT_TRUE(svg.valid);
-    Pixels green, marks;
-    for (const svg_square& s : svg.squares) {
-        if (s.fill == other_curve_colour) green.insert({s.x, s.y});
+    Pixels marks;
+    for (const svg_square& s : svg.squares)
         if (s.fill == mark_colour(background_gray)) marks.insert({s.x, s.y});
-    }
-    EXPECT_EQ(green, samples_of(1, 400, 300, 16, 5)) << "every sample of f2, under f1's too";
+    EXPECT_EQ(path_pixels(svg, other_curve_colour, 400, 300), samples_of(1, 400, 300, 16, 5))
+        << "every sample of f2, under f1's too";
     for (const auto& [x, y] :
          std::initializer_list<std::pair<double, double>>{{-2, -2}, {0, -3}, {3, -0.75}}) {
         const PixelPoint p = graph_to_pixel(x, y, 400, 300, 16);
@@ -459,6 +473,8 @@ TEST_F(ClassroomTest, SvgHoldsTheOtherCurveTheMarksAndTheAreaLines) {
     for (const svg_square& s : shaded.squares)
         if (s.fill == red) red_columns.insert(s.x); // a line of one pixel is its square
     EXPECT_EQ(red_columns, client_red) << "the area's lines in the columns the client shades";
+    EXPECT_EQ(path_pixels(shaded, blue, 400, 300), pixels_of(area, blue))
+        << "the curve over them as a path through its pixels";
     EXPECT_EQ(grid_columns, (std::set<int>{40, 120, 280, 360})) << "the grid under them";
     EXPECT_TRUE(has_text(shaded.texts, "-10"));
 }
