@@ -119,6 +119,9 @@ public:
     virtual pixel_position client_size(window_handle window) = 0;
     // The screen, and the part of it that windows may take (without the desktop's panels).
     virtual rect screen_area(bool free_part) = 0;
+    // How many of the screen's own pixels one of the layer's pixels covers across: 1, or 2 on a
+    // screen at a scale of 2 (a high-density screen, a browser zoomed to 200 %).
+    virtual double screen_scale() = 0;
     virtual bool is_shown(window_handle window) = 0;
     virtual bool is_minimised(window_handle window) = 0;
     // The window or control with the keyboard focus, and the active frame; none when another

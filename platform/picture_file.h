@@ -26,3 +26,10 @@ bool save_bitmap_png(bitmap_handle bitmap, const char* path, char* reason, std::
 // the client's size: the erase as a rectangle, each line, pixel and text as an element of its
 // own. The window's pixels come out as they were. On failure false, with why in reason.
 bool save_client_svg(window_handle window, const char* path, char* reason, std::size_t size);
+
+// The client of a window as a new bitmap of the screen's own pixels: on a screen of scale 1 its
+// pixels as they are; at a higher scale (screen_scale) its paint recorded and drawn again that
+// much larger, its lines, curves and texts as sharp as the screen's own, or where its paint
+// copies pictures that a recording does not hold, its pixels enlarged. None for a window that
+// is gone. The caller deletes the bitmap.
+bitmap_handle client_screen_bitmap(window_handle window);

@@ -135,6 +135,9 @@ void update_window(window_handle window);
 // Width and height of the screen in pixels.
 int screen_width();
 int screen_height();
+// How many of the screen's own pixels one pixel of the layer covers across: 1, or 2 on a
+// high-density screen at a scale of 2.
+double screen_scale();
 
 // The class of a window, or an empty text.
 const char* window_class_name(window_handle window);

@@ -95,18 +95,9 @@ bool toggle_view(window_handle window, int index, int command) {
     return true;
 }
 
-// The client's pixels in a new bitmap of its size.
+// The client's pixels in a new bitmap, at the screen's own pixels (client_screen_bitmap).
 bitmap_handle client_bitmap(window_handle window) {
-    const rect client = client_rect(window);
-    const context_handle screen = get_context(window);
-    const context_handle memory = create_memory_context(screen);
-    const bitmap_handle picture = create_bitmap(screen, client.right, client.bottom);
-    const bitmap_handle first = select_bitmap(memory, picture);
-    block_copy(memory, 0, 0, client.right, client.bottom, screen, 0, 0);
-    select_bitmap(memory, first);
-    delete_context(memory);
-    release_context(window, screen);
-    return picture;
+    return client_screen_bitmap(window);
 }
 
 // The most of a path that a failure message shows: a longer one shows its start and its end

@@ -9,6 +9,9 @@
 #include "platform/backend.h"
 #include "platform/core/observer.h"
 #include "platform/core/records.h"
+#include "platform/core/scaled_paint.h"
+#include "platform/draw.h"
+#include "platform/window.h"
 
 #include <cerrno>
 #include <cstring>
@@ -113,15 +116,13 @@ bool save_bitmap_png(bitmap_handle bitmap, const char* path, char* reason, std::
     return write_whole(path, png.data(), png.size(), reason, size);
 }
 
-// Repaints the window at once while its paint is recorded, then writes the recording as an SVG
-// drawing of the client's size.
-bool save_client_svg(window_handle window, const char* path, char* reason, std::size_t size) {
+namespace {
+
+// Repaints the window at once while its paint is recorded into paint; false for a window that
+// is gone.
+bool record_paint(window_handle window, paint_recording& paint) {
     window_record* r = find_window(window);
-    if (!r || r->kind != window_kind::top_level) {
-        tell(reason, size, "The window is gone.");
-        return false;
-    }
-    paint_recording paint;
+    if (!r || r->kind != window_kind::top_level) return false;
     paint.width = r->image.width;
     paint.height = r->image.height;
     paint.title = r->class_name;
@@ -129,10 +130,42 @@ bool save_client_svg(window_handle window, const char* path, char* reason, std::
     invalidate_window(window, true);
     deliver_paint(window);
     if (window_record* after = find_window(window)) after->recording = nullptr;
+    return true;
+}
+
+} // namespace
+
+// Repaints the window at once while its paint is recorded, then writes the recording as an SVG
+// drawing of the client's size.
+bool save_client_svg(window_handle window, const char* path, char* reason, std::size_t size) {
+    paint_recording paint;
+    if (!record_paint(window, paint)) {
+        tell(reason, size, "The window is gone.");
+        return false;
+    }
     const std::string svg = backend().encode_svg(paint);
     if (svg.empty()) {
         tell(reason, size, std::strerror(EIO));
         return false;
     }
     return write_whole(path, svg.data(), svg.size(), reason, size);
+}
+
+bitmap_handle client_screen_bitmap(window_handle window) {
+    const window_record* r = find_window(window);
+    if (!r || r->kind != window_kind::top_level) return {};
+    const double scale = screen_scale();
+    const bitmap_handle bitmap = create_bitmap({}, 1, 1);
+    bitmap_record* b = find_bitmap(bitmap);
+    if (scale == 1) {
+        b->image = r->image;
+        return bitmap;
+    }
+    const pixel_buffer client = r->image;
+    paint_recording paint;
+    if (record_paint(window, paint) && !paint.incomplete)
+        b->image = draw_recording(paint, scale);
+    else
+        b->image = enlarged(client, scale);
+    return bitmap;
 }

@@ -319,6 +319,12 @@ int screen_height() {
     return screen.bottom - screen.top;
 }
 
+double screen_scale() {
+    ensure_started();
+    const double scale = backend().screen_scale();
+    return scale >= 1 ? scale : 1;
+}
+
 const char* window_class_name(window_handle window) {
     window_record* r = find_window(window);
     return r ? r->class_name.c_str() : "";

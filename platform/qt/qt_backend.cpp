@@ -228,6 +228,11 @@ rect qt_backend::screen_area(bool free_part) {
     return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
+double qt_backend::screen_scale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 window_handle qt_backend::focused() {
     return handle_of_widget(QApplication::focusWidget());
 }
