@@ -8,6 +8,7 @@
 #include "app/help_commands.h"
 #include "app/lesson_commands.h"
 #include "app/notes_window.h"
+#include "app/projector_view_command.h"
 #include "app/save_functions.h"
 #include "expr/function_store.h"
 #include "expr/ui/define_function_dialog.h"
@@ -105,6 +106,7 @@ constexpr Command commands[] = {
     {{cmd_function_select, 0}, Guard::none, keep, keep,
      dialog(dlg_function_select, PROCDLGFUNCAO), {}},
     {{cmd_hints, 0}, Guard::none, keep, keep, act(show_hints), {}},
+    {{cmd_projector_view, 0}, Guard::none, keep, keep, act(toggle_projector_view), {}},
     {{cmd_show_fit_comparison, 0}, Guard::none, keep, keep, act(show_fit_comparison), {}},
     {{cmd_show_residuals, 0}, Guard::none, keep, keep, act(show_residuals), {}},
     {{cmd_show_linearised_view, 0}, Guard::none, keep, keep, act(show_linearised_view), {}},

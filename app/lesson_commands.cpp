@@ -3,6 +3,7 @@
 
 #include "app/lesson_windows.h"
 #include "app/notes_window.h"
+#include "app/projector_view_command.h"
 #include "lesson/lesson_json.h"
 #include "lesson/lesson_state.h"
 #include "platform/window.h"
@@ -73,6 +74,7 @@ bool open_lesson_bytes(window_handle main, std::string_view bytes, const char* n
     apply_lesson_state(reading.lesson, std::move(*runs));
     lesson_notes = reading.lesson.notes;
     open_lesson_windows(reading.lesson, main);
+    show_projector_view(main, false);
     invalidate_window(main, true); // the main window's summary of the functions
     lesson_path = name;
     return true;

@@ -94,6 +94,7 @@ struct Lesson {
     std::int16_t area_background = background_gray;
     std::int16_t area_readout_decimals = 0;
     std::int16_t mouse_readout_decimals = 0;
+    bool projector_view = false; // projector_view is not 0
 
     // The methods' shared last inputs.
     double xo = 0, xn = 0, tolerance = 0;

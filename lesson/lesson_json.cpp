@@ -401,6 +401,9 @@ void read_body(const Node& root, Lesson& l) {
     l.area_readout_decimals = read_decimals(area.member("readout_decimals"));
     l.mouse_readout_decimals =
         read_decimals(root.member("mouse_window").member("readout_decimals"));
+    // Lessons written before the projector view was kept have none: it is off.
+    if (const auto projector = root.optional_member("projector_view"))
+        l.projector_view = projector->boolean();
     read_methods(root.member("methods"), l);
     read_windows(root.member("windows"), l);
     l.notes = root.member("notes").text();
@@ -489,6 +492,7 @@ std::string write_lesson(const Lesson& l) {
          {{"background", background_name(l.area_background)},
           {"readout_decimals", l.area_readout_decimals}}},
         {"mouse_window", {{"readout_decimals", l.mouse_readout_decimals}}},
+        {"projector_view", l.projector_view},
         {"methods",
          {{"xo", number(l.xo)},
           {"xn", number(l.xn)},

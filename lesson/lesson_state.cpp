@@ -173,6 +173,7 @@ void capture_lesson_state(Lesson& l) {
     l.area_background = graph_background[area_background];
     l.area_readout_decimals = readout_decimals[area_readout];
     l.mouse_readout_decimals = readout_decimals[mouse_readout];
+    l.projector_view = projector_view != 0;
     l.xo = xo;
     l.xn = xn;
     l.tolerance = tolerance;
@@ -214,6 +215,7 @@ void apply_lesson_state(const Lesson& l, LastRuns&& runs) {
     graph_background[area_background] = l.area_background;
     readout_decimals[area_readout] = l.area_readout_decimals;
     readout_decimals[mouse_readout] = l.mouse_readout_decimals;
+    projector_view = l.projector_view ? 1 : 0;
     xo = l.xo;
     xn = l.xn;
     tolerance = l.tolerance;

@@ -204,8 +204,9 @@ public:
                                 const help_page& page) = 0;
     virtual void show_help_notice(window_handle viewer, const char* title, const char* text) = 0;
 
-    // A top-level window's text table (its record's cells and note): shown in the client,
-    // measured, and given the column widths the core chose.
+    // A top-level window's text table (its record's cells and note, its texts text_scale times
+    // their own size): shown in the client, measured, and given the column widths the core
+    // chose.
     virtual void show_text_table(window_handle window) = 0;
     virtual text_table_measure measure_text_table(window_handle window) = 0;
     virtual void set_text_table_widths(window_handle window, const std::vector<int>& widths) = 0;

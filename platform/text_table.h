@@ -11,6 +11,9 @@
 // Shows the table and the note in the window's client, replacing what it showed; the first
 // call makes the table. False when the window is no top-level window.
 bool show_text_table(window_handle window, const char* cells, const char* note);
+// The size of the table's texts, header and note, as a multiple of their own (1 at first); a
+// table shown already shows them so at once. False when the window is no top-level window.
+bool set_text_table_scale(window_handle window, double scale);
 // Sizes the columns to their texts, the widest cut to one width (never below a dozen
 // characters) so that all of them fit in a client `room` pixels wide where they can; a cell cut
 // short shows its whole text as its tip. Returns the client width that shows every column as

@@ -14,6 +14,8 @@ constexpr menu_entry entries[] = {
     {item, cmd_function_graph, "Function &Graph\tCtrl+G"},
     {item, cmd_function_select, "&Function Select\tCtrl+F"},
     {separator},
+    {item, cmd_projector_view, "&Projector view"},
+    {separator},
     {item, cmd_save_functions, "&Save Functions"},
     {item, cmd_save_lesson, "Save &lesson..."},
     {item, cmd_open_lesson, "&Open lesson..."},

@@ -43,6 +43,8 @@ enum command_id : int {
     cmd_open_lesson = 576,
     cmd_lesson_notes = 577,
     cmd_paste_points = 578,
+    // The projector view, checked while it is on.
+    cmd_projector_view = 579,
 
     button_define_function = 533,
     button_evaluate = 534,

@@ -7,6 +7,7 @@
 #include "graphs/graph_settings.h"
 #include "graphs/simpson_strips.h"
 #include "graphs/ui/graph_registry.h"
+#include "graphs/ui/projector_view.h"
 #include "methods/last_runs.h"
 #include "methods/method_bounds.h"
 #include "methods/simpson.h"
@@ -115,8 +116,9 @@ void draw_pair(context_handle dc, const StripPair& pair, int w, int h, double s)
 }
 
 void draw_parabolas(context_handle dc, const SimpsonSamples& samples, int w, int h, double s) {
-    const pen_handle pens[2] = {create_pen(2, parabola_colours[0]),
-                                create_pen(2, parabola_colours[1])};
+    const int width = projector_on() ? projector_curve_width : 2;
+    const pen_handle pens[2] = {create_pen(width, parabola_colours[0]),
+                                create_pen(width, parabola_colours[1])};
     for (std::size_t i = 0; i + 2 < samples.x.size(); i += 2) {
         select_pen(dc, pens[(i / 2) % 2]);
         draw_pair(dc,
@@ -140,6 +142,7 @@ void draw_simpson_parabolas(context_handle dc, window_handle window, std::int16_
     const KnownIntegration known = integration_of(k);
     const std::string line = strip_line(
         {m, rule.computed, rule.s, rule.samples.failed_x, known.known, known.result});
+    const ProjectorText larger(dc);
     text_out(dc, 4, 2, line.c_str(), -1);
 }
 

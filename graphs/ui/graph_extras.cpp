@@ -6,6 +6,7 @@
 #include "graphs/graph_mapping.h"
 #include "graphs/graph_settings.h"
 #include "graphs/ui/graph_picture.h"
+#include "graphs/ui/projector_view.h"
 #include "platform/draw.h"
 
 namespace {
@@ -20,6 +21,11 @@ int tick_column(double v, int w, int h, double s) {
 }
 int tick_row(double v, int w, int h, double s) {
     return graph_to_pixel(0, v, w, h, s).y;
+}
+
+// The projector view's larger numbers need more room between ticks.
+double spacing() {
+    return projector_length(int(tick_spacing));
 }
 
 void line(context_handle dc, int x0, int y0, int x1, int y1) {
@@ -56,11 +62,11 @@ colour grid_colour(std::int16_t background) {
 void draw_grid(context_handle dc, int w, int h, double s, std::int16_t background) {
     const pen_handle pen = create_pen(1, grid_colour(background));
     const pen_handle before = select_pen(dc, pen);
-    for (const Tick& t : centred_axis_ticks(s, w, tick_spacing).ticks) {
+    for (const Tick& t : centred_axis_ticks(s, w, spacing()).ticks) {
         const int x = tick_column(t.value, w, h, s);
         if (x != w / 2) line(dc, x, 0, x, h);
     }
-    for (const Tick& t : centred_axis_ticks(s, h, tick_spacing).ticks) {
+    for (const Tick& t : centred_axis_ticks(s, h, spacing()).ticks) {
         const int y = tick_row(t.value, w, h, s);
         if (y != h / 2) line(dc, 0, y, w, y);
     }
@@ -69,15 +75,16 @@ void draw_grid(context_handle dc, int w, int h, double s, std::int16_t backgroun
 }
 
 void draw_axis_numbers(context_handle dc, int w, int h, double s) {
+    const ProjectorText larger(dc);
     const bool opaque = set_text_opaque(dc, false);
-    const AxisTicks across = centred_axis_ticks(s, w, tick_spacing);
+    const AxisTicks across = centred_axis_ticks(s, w, spacing());
     for (const Tick& t : across.ticks) {
         if (t.index == 0) continue;
         const int x = tick_column(t.value, w, h, s);
         line(dc, x, h / 2 - tick_half_length, x, h / 2 + tick_half_length + 1);
         number_below_x_axis(dc, t, across.step, w, h, s);
     }
-    const AxisTicks up = centred_axis_ticks(s, h, tick_spacing);
+    const AxisTicks up = centred_axis_ticks(s, h, spacing());
     for (const Tick& t : up.ticks) {
         if (t.index == 0) continue;
         const int y = tick_row(t.value, w, h, s);
@@ -96,6 +103,7 @@ void draw_other_curve(context_handle dc, std::int16_t k, int w, int h, double s,
 void draw_curve_legend(context_handle dc, std::int16_t k) {
     static constexpr const char* names[2][2] = {{"f1", "f1 not defined"},
                                                 {"f2", "f2 not defined"}};
+    const ProjectorText larger(dc);
     const bool opaque = set_text_opaque(dc, false);
     const colour before = set_text_colour(dc, curve_colour);
     const int line_height = measure_text(dc, "f1").height;

@@ -11,7 +11,8 @@
 
 #include <cstdint>
 
-// Ticks at least this many pixels apart.
+// Ticks at least this many pixels apart (1.6 times as many in the projector view, whose
+// numbers are that much larger).
 inline constexpr double tick_spacing = 50.0;
 
 inline constexpr colour other_curve_colour = rgb(0, 128, 0);

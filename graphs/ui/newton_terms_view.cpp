@@ -2,6 +2,7 @@
 #include "graphs/ui/newton_terms_view.h"
 
 #include "graphs/graph_mapping.h"
+#include "graphs/ui/projector_view.h"
 #include "methods/newton_terms.h"
 #include "platform/draw.h"
 
@@ -52,7 +53,9 @@ void draw_newton_terms(context_handle dc, const EntryPoints& points, int w, int 
     if (!terms.ready) return;
     const int k = newton_order_within(terms, order);
     for (int j = 0; j <= k; ++j) {
-        const pen_handle pen = create_pen(j == k ? 2 : 1, newton_term_colour(j, k));
+        // In the projector view every term is a line one pixel wider.
+        const int width = (j == k ? 2 : 1) + (projector_on() ? 1 : 0);
+        const pen_handle pen = create_pen(width, newton_term_colour(j, k));
         const pen_handle before = select_pen(dc, pen);
         draw_partial_sum(dc, terms, j, w, h, s);
         select_pen(dc, before);
@@ -63,6 +66,7 @@ void draw_newton_terms(context_handle dc, const EntryPoints& points, int w, int 
 void draw_newton_legend(context_handle dc, const EntryPoints& points, int h, int order) {
     const std::string legend = newton_terms_legend(terms_of(points), order);
     if (legend.empty()) return;
+    const ProjectorText larger(dc);
     const bool opaque = set_text_opaque(dc, false);
     const colour before = set_text_colour(dc, newton_strong);
     text_out(dc, 6, h - measure_text(dc, legend.c_str()).height - 4, legend.c_str(), -1);

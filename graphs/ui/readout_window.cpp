@@ -6,6 +6,7 @@
 #include "graphs/readout_format.h"
 #include "graphs/ui/graph_menu.h"
 #include "graphs/ui/graph_registry.h"
+#include "graphs/ui/projector_view.h"
 #include "graphs/ui/scale_dialog.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
@@ -14,6 +15,8 @@
 #include "ui/dialog_toolkit.h"
 #include "ui/main_window_handle.h"
 #include "ui/window_class_names.h"
+
+#include <vector>
 
 namespace {
 
@@ -53,8 +56,15 @@ void on_create(int i, window_handle window) {
     check_decimals(window, command_of(readout_decimals[i]));
 }
 
+// The read-outs open now, to be repainted when the projector view changes their text's size.
+std::vector<window_handle>& open_readouts() {
+    static std::vector<window_handle> list;
+    return list;
+}
+
 void on_paint(int i, window_handle window) {
     const context_handle dc = begin_paint(window);
+    const ProjectorText larger(dc);
     if (readout_text[i][0] != '\0') draw_text_centred(dc, readout_text[i], client_rect(window));
     end_paint(window, dc);
 }
@@ -91,9 +101,15 @@ void on_system_command(int i, window_handle window, int command) {
 std::int32_t readout_procedure(int i, window_handle window, std::uint32_t message,
                                std::uint16_t word, std::int32_t long_param) {
     switch (message) {
-    case msg_create: on_create(i, window); return 0;
+    case msg_create:
+        on_create(i, window);
+        open_readouts().push_back(window);
+        return 0;
     case msg_paint: on_paint(i, window); return 0;
-    case msg_destroy: set_focus(main_window); return 0;
+    case msg_destroy:
+        std::erase(open_readouts(), window);
+        set_focus(main_window);
+        return 0;
     case msg_system_command: on_system_command(i, window, word); break;
     default: break;
     }
@@ -104,7 +120,11 @@ std::int32_t readout_procedure(int i, window_handle window, std::uint32_t messag
 // extreme scale), so that the text is not cut on both sides; it never narrows again.
 void widen_to_text(int i, window_handle window) {
     const context_handle dc = get_context(window);
-    const int text = measure_text(dc, readout_text[i]).width;
+    int text = 0;
+    {
+        const ProjectorText larger(dc);
+        text = measure_text(dc, readout_text[i]).width;
+    }
     release_context(window, dc);
     const rect frame = window_rect(window);
     const ReadoutSpan now{frame.left, frame.right - frame.left};
@@ -116,6 +136,10 @@ void widen_to_text(int i, window_handle window) {
 }
 
 } // namespace
+
+void repaint_readouts() {
+    for (window_handle w : open_readouts()) invalidate_window(w, true);
+}
 
 void show_readout_text(int i, window_handle readout) {
     if (!is_window(readout)) return;

@@ -20,12 +20,16 @@ window_handle create_readout_window(int i, window_handle owner);
 
 // Shows readout_text[i] in read-out window readout (its owner has just written it): the window
 // is widened first where the text does not fit its client, within the screen, then repainted.
+// In the projector view the text is 1.6 times its size.
 void show_readout_text(int i, window_handle readout);
 
 // Writes readout_text[i] for the graph point (x, y) under the mouse in window owner, drawn at s
 // pixels per unit, and shows it: with readout_decimals[i], or, while the owner shows its axis
 // numbers and grid, with the decimals one pixel resolves at s.
 void show_readout_point(int i, window_handle owner, double x, double y, double s);
+
+// Repaints every open read-out (the projector view changed the size of their texts).
+void repaint_readouts();
 
 // The window procedures of read-outs 0 to 3.
 std::int32_t PROCJANCURSOR(window_handle window, std::uint32_t message, std::uint16_t word,

@@ -52,8 +52,8 @@ void plot_line(context_handle dc, int x0, int y0, int x1, int y1) {
     line_to(dc, x1, y1);
 }
 
-void draw_x_numbers(context_handle dc, const Frame& f, pen_handle light) {
-    const AxisTicks ticks = axis_ticks(f.x.low, f.x.high, f.right - f.left, 70);
+void draw_x_numbers(context_handle dc, const Frame& f, pen_handle light, PlotText at) {
+    const AxisTicks ticks = axis_ticks(f.x.low, f.x.high, f.right - f.left, at.x_spacing);
     for (const Tick& t : ticks.ticks) {
         const int p = f.px(t.value);
         select_pen(dc, light);
@@ -62,12 +62,12 @@ void draw_x_numbers(context_handle dc, const Frame& f, pen_handle light) {
         plot_line(dc, p, f.bottom, p, f.bottom + 5);
         char text[tick_text_capacity];
         format_tick(text, ticks.step, t.value);
-        text_out(dc, p - int(std::strlen(text)) * plot_char_width / 2, f.bottom + 8, text, -1);
+        text_out(dc, p - int(std::strlen(text)) * at.char_width / 2, f.bottom + at.gap, text, -1);
     }
 }
 
-void draw_y_numbers(context_handle dc, const Frame& f, pen_handle light) {
-    const AxisTicks ticks = axis_ticks(f.y.low, f.y.high, f.bottom - f.top, 40);
+void draw_y_numbers(context_handle dc, const Frame& f, pen_handle light, PlotText at) {
+    const AxisTicks ticks = axis_ticks(f.y.low, f.y.high, f.bottom - f.top, at.y_spacing);
     for (const Tick& t : ticks.ticks) {
         const int p = f.py(t.value);
         select_pen(dc, light);
@@ -76,7 +76,8 @@ void draw_y_numbers(context_handle dc, const Frame& f, pen_handle light) {
         plot_line(dc, f.left - 5, p, f.left, p);
         char text[tick_text_capacity];
         format_tick(text, ticks.step, t.value);
-        text_out(dc, f.left - 8 - int(std::strlen(text)) * plot_char_width, p - 7, text, -1);
+        text_out(dc, f.left - at.gap - int(std::strlen(text)) * at.char_width, p - at.half_height,
+                 text, -1);
     }
 }
 
@@ -87,10 +88,10 @@ void draw_frame(context_handle dc, const Frame& f) {
     plot_line(dc, f.left, f.bottom, f.left, f.top);
 }
 
-void draw_numbered_frame(context_handle dc, const Frame& f) {
+void draw_numbered_frame(context_handle dc, const Frame& f, PlotText t) {
     const pen_handle light = create_pen(1, plot_grid);
-    draw_x_numbers(dc, f, light);
-    draw_y_numbers(dc, f, light);
+    draw_x_numbers(dc, f, light, t);
+    draw_y_numbers(dc, f, light, t);
     draw_frame(dc, f);
     delete_pen(light);
 }

@@ -45,11 +45,22 @@ struct PlotMargins {
 
 Frame plot_frame(window_handle window, Range x, Range y, PlotMargins margins = {});
 
+// Where the numbers go beside the frame, for the font they are written in: a digit's width,
+// half a line's height, the gap from the frame's edge, and the least room between two of them
+// along x and along y.
+struct PlotText {
+    int char_width = plot_char_width;
+    int half_height = 7;
+    int gap = 8;
+    int x_spacing = 70;
+    int y_spacing = 40;
+};
+
 void plot_line(context_handle dc, int x0, int y0, int x1, int y1);
 // Grid lines in the light pen and numbers at round values: below the frame for x, left of it
 // for y.
-void draw_x_numbers(context_handle dc, const Frame& f, pen_handle light);
-void draw_y_numbers(context_handle dc, const Frame& f, pen_handle light);
+void draw_x_numbers(context_handle dc, const Frame& f, pen_handle light, PlotText t = {});
+void draw_y_numbers(context_handle dc, const Frame& f, pen_handle light, PlotText t = {});
 // The frame's four edges, and the numbers with their grid first.
 void draw_frame(context_handle dc, const Frame& f);
-void draw_numbered_frame(context_handle dc, const Frame& f);
+void draw_numbered_frame(context_handle dc, const Frame& f, PlotText t = {});

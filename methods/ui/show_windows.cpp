@@ -3,6 +3,7 @@
 #include "methods/ui/show_windows.h"
 
 #include "base/captions.h"
+#include "graphs/ui/projector_view.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
 #include "methods/rerun.h"
@@ -105,6 +106,7 @@ void widen_to_table(window_handle window) {
 
 void fill_table(ShowWindow which) {
     ShownTable t = item(which).table();
+    set_text_table_scale(window_of(which), projector_on() ? projector_text_scale : 1.0);
     show_text_table(window_of(which), t.cells.c_str(), t.note.c_str());
     widen_to_table(window_of(which));
 }
@@ -273,6 +275,17 @@ void follow_entry_point_move(std::int16_t k, const EntryPoints& before) {
         interpolation_follows(last_runs.interpolation, last_runs.interpolation_function, k, before,
                               now))
         follow_run(ShowWindow::divided_differences);
+}
+
+void follow_projector_view() {
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        const ShowWindow which = static_cast<ShowWindow>(i);
+        if (!is_window(window_of(which))) continue;
+        if (item(which).table)
+            fill_table(which);
+        else
+            invalidate_window(window_of(which), true);
+    }
 }
 
 window_handle show_window_handle(ShowWindow which) {

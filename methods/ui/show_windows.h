@@ -43,6 +43,9 @@ void follow_run(ShowWindow which);
 // window that shows it is open and it shows the points before, and their windows show them.
 void follow_entry_point_move(std::int16_t k, const EntryPoints& before);
 
+// The projector view was switched: the open windows show their tables and plots in it.
+void follow_projector_view();
+
 // The open window, none when it is closed.
 window_handle show_window_handle(ShowWindow which);
 

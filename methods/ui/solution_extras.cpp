@@ -3,6 +3,7 @@
 
 #include "expr/evaluator_snapshot.h"
 #include "expr/formula_program.h"
+#include "graphs/ui/projector_view.h"
 #include "methods/euler_heun.h"
 #include "methods/last_runs.h"
 #include "methods/step_anatomy.h"
@@ -67,7 +68,7 @@ void segment(context_handle dc, const PlotBox& box, PixelSegment s) {
 // A line through points of the graph, cut to the plot; a point that is no number breaks it.
 void polyline(context_handle dc, const PlotBox& box, const std::vector<double>& x,
               const std::vector<double>& y, colour c) {
-    const pen_handle pen = create_pen(2, c);
+    const pen_handle pen = create_pen(projector_on() ? projector_curve_width : 2, c);
     select_pen(dc, pen);
     for (std::size_t i = 1; i < std::min(x.size(), y.size()); ++i)
         segment(dc, box, {box.px(x[i - 1]), box.py(y[i - 1]), box.px(x[i]), box.py(y[i])});
@@ -85,7 +86,7 @@ void draw_field(context_handle dc, const PlotBox& box) {
                                        m = e.value;
                                        return e.code == 0;
                                    });
-    const pen_handle pen = create_pen(1, field_colour);
+    const pen_handle pen = create_pen(projector_on() ? 2 : 1, field_colour);
     select_pen(dc, pen);
     for (const PixelSegment& s : field) segment(dc, box, s);
     select_pen(dc, {});
@@ -106,7 +107,8 @@ brush_handle brush_of(int j) {
 void dot(context_handle dc, const PlotBox& box, double x, double y, int j) {
     const int px = pixel(box.px(x)), py = pixel(box.py(y));
     if (px < box.left || px > box.right || py < box.top || py > box.bottom) return;
-    fill_rect(dc, {px - 3, py - 3, px + 4, py + 4}, brush_of(j));
+    const int half = projector_length(3);
+    fill_rect(dc, {px - half, py - half, px + half + 1, py + half + 1}, brush_of(j));
 }
 
 // The weighted step to the next point under the slopes, then each slope from its point
@@ -116,7 +118,7 @@ void draw_anatomy(context_handle dc, const PlotBox& box) {
     const bool forwards = solution().step > 0;
     static const char* const names[4] = {"k1", "k2", "k3", "k4"};
     static constexpr int label_dy[4] = {-7, -20, 6, -7}; // k2 above its point, k3 below
-    const pen_handle step = create_pen(1, step_colour);
+    const pen_handle step = create_pen(projector_on() ? 2 : 1, step_colour);
     select_pen(dc, step);
     segment(dc, box, {box.px(a.k[0].x), box.py(a.k[0].y), box.px(a.next_x), box.py(a.next_y)});
     select_pen(dc, {});
@@ -128,37 +130,43 @@ void draw_anatomy(context_handle dc, const PlotBox& box) {
         const double cx = box.px(p.x), cy = box.py(p.y);
         const PixelSegment half = forwards ? PixelSegment{cx, cy, whole.x1, whole.y1}
                                            : PixelSegment{cx, cy, whole.x0, whole.y0};
-        const pen_handle pen = create_pen(3, slope_colours[j]);
+        const pen_handle pen = create_pen(projector_length(3), slope_colours[j]);
         select_pen(dc, pen);
         segment(dc, box, half);
         select_pen(dc, {});
         delete_pen(pen);
         dot(dc, box, p.x, p.y, j);
+        const ProjectorText larger(dc);
         const colour before = set_text_colour(dc, slope_colours[j]);
         const bool opaque = set_text_opaque(dc, false);
-        text_out(dc, pixel(cx) + (forwards ? -22 : 8), pixel(cy) + label_dy[j], names[j], -1);
+        text_out(dc, pixel(cx) + projector_length(forwards ? -22 : 8),
+                 pixel(cy) + projector_length(label_dy[j]), names[j], -1);
         set_text_opaque(dc, opaque);
         set_text_colour(dc, before);
     }
 }
 
-// "RK-4", "Euler" and "Heun" in their colours at the plot's top right.
+// "RK-4", "Euler" and "Heun" in their colours at the plot's top right, as much larger in the
+// projector view as its texts.
 void draw_legend(context_handle dc, const PlotBox& box) {
     const struct {
         colour c;
         const char* name;
     } entries[] = {{solution_colour, "RK-4"}, {euler_colour, "Euler"}, {heun_colour, "Heun"}};
-    const int right = pixel(box.right) - 6, top = pixel(box.top) + 6, row = 16;
-    fill_rect(dc, {right - 84, top, right, top + 4 + 3 * row}, get_stock_brush(stock_brush::white));
+    const auto at = [](int length) { return projector_length(length); };
+    const int right = pixel(box.right) - at(6), top = pixel(box.top) + at(6), row = at(16);
+    fill_rect(dc, {right - at(84), top, right, top + at(4) + 3 * row},
+              get_stock_brush(stock_brush::white));
+    const ProjectorText larger(dc);
     for (int i = 0; i < 3; ++i) {
-        const int y = top + 2 + i * row;
-        const pen_handle pen = create_pen(2, entries[i].c);
+        const int y = top + at(2) + i * row;
+        const pen_handle pen = create_pen(projector_on() ? projector_curve_width : 2, entries[i].c);
         select_pen(dc, pen);
-        move_to(dc, right - 78, y + 7);
-        line_to(dc, right - 54, y + 7);
+        move_to(dc, right - at(78), y + at(7));
+        line_to(dc, right - at(54), y + at(7));
         select_pen(dc, {});
         delete_pen(pen);
-        text_out(dc, right - 48, y, entries[i].name, -1);
+        text_out(dc, right - at(48), y, entries[i].name, -1);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "graphs/ui/graph_menu.h"
 #include "graphs/ui/graph_zoom.h"
+#include "graphs/ui/projector_view.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
 #include "methods/ui/plot_frame.h"
@@ -39,13 +40,16 @@ std::vector<double> fitted_y() {
     return y;
 }
 
+// The margins and lines are as much larger in the projector view as its texts.
 Frame frame_of(window_handle window) {
     const rect c = client_rect(window);
-    const int top = top_margin + line_height * int(extras_lines().size());
-    Frame f{left_margin,
+    const int left = projector_length(left_margin);
+    const int top = projector_length(top_margin) +
+                    projector_length(line_height) * int(extras_lines().size());
+    Frame f{left,
             top,
-            std::max(left_margin + 1, c.right - right_margin),
-            std::max(top + 1, c.bottom - bottom_margin),
+            std::max(left + 1, c.right - projector_length(right_margin)),
+            std::max(top + 1, c.bottom - projector_length(bottom_margin)),
             {},
             {}};
     if (!extras_view(f.x.low, f.x.high, f.y.low, f.y.high)) {
@@ -84,7 +88,7 @@ void draw_solution(context_handle dc, const Frame& f) {
     const bool zoomed = extras_zoomed() || user_view_shown();
     const bool marked =
         s.x.size() <= few || extras_zoomed() || points_inside(s, f, few + 1) <= few;
-    const pen_handle pen = create_pen(2, curve);
+    const pen_handle pen = create_pen(projector_on() ? projector_curve_width : 2, curve);
     select_pen(dc, pen);
     bool joined = false;
     const PlotBox box = box_of(f);
@@ -104,11 +108,13 @@ void draw_solution(context_handle dc, const Frame& f) {
         joined = usable;
     }
     static const brush_handle marks = create_brush(curve); // brushes are kept for the run
+    const int half = projector_on() ? projector_mark_size / 2 : 2; // squares of 5 or 9 pixels
     if (marked)
         for (std::size_t i = 0; i < s.x.size(); ++i)
             if (plotted(s, i) && (!zoomed || f.inside(f.px(s.x[i]), f.py(s.y[i]))))
                 fill_rect(dc,
-                          {f.px(s.x[i]) - 2, f.py(s.y[i]) - 2, f.px(s.x[i]) + 3, f.py(s.y[i]) + 3},
+                          {f.px(s.x[i]) - half, f.py(s.y[i]) - half, f.px(s.x[i]) + half + 1,
+                           f.py(s.y[i]) + half + 1},
                           marks);
     select_pen(dc, {});
     delete_pen(pen);
@@ -132,17 +138,33 @@ std::string title() {
            points_not_drawn(s);
 }
 
+// The numbers' places for the projector view's larger digits.
+PlotText plot_text() {
+    PlotText t;
+    t.char_width = projector_length(t.char_width);
+    t.half_height = projector_length(t.half_height);
+    t.gap = projector_length(t.gap);
+    t.x_spacing = projector_length(t.x_spacing);
+    t.y_spacing = projector_length(t.y_spacing);
+    return t;
+}
+
 void on_paint(window_handle window) {
     const context_handle dc = begin_paint(window);
     const Frame f = frame_of(window);
-    draw_numbered_frame(dc, f);
+    {
+        const ProjectorText larger(dc);
+        draw_numbered_frame(dc, f, plot_text());
+    }
     draw_extras_under(dc, box_of(f));
     draw_solution(dc, f);
     draw_extras_over(dc, box_of(f));
+    const ProjectorText larger(dc);
     const std::string t = title();
     text_out(dc, f.left, 6, t.c_str(), -1);
     int y = 6;
-    for (const std::string& line : extras_lines()) text_out(dc, f.left, y += line_height, line.c_str(), -1);
+    for (const std::string& line : extras_lines())
+        text_out(dc, f.left, y += projector_length(line_height), line.c_str(), -1);
     end_paint(window, dc);
 }
 
@@ -155,9 +177,13 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
         std::snprintf(text, sizeof text, "x = %.6g   y = %.6g", f.value_x(px), f.value_y(py));
     const rect c = client_rect(window);
     const context_handle dc = get_context(window);
-    const rect box{std::max(f.left, c.right - 260), 0, c.right, readout_height};
+    const rect box{std::max(f.left, c.right - projector_length(260)), 0, c.right,
+                   projector_length(readout_height)};
     fill_rect(dc, box, get_stock_brush(stock_brush::white));
-    text_out(dc, box.left + 4, 6, text, -1);
+    {
+        const ProjectorText larger(dc);
+        text_out(dc, box.left + 4, 6, text, -1);
+    }
     release_context(window, dc);
 }
 

@@ -48,7 +48,8 @@ struct control_state {
 struct text_table_record {
     std::string cells;
     std::string note;
-    int band = 0; // the height of the band kept free at its foot
+    int band = 0;            // the height of the band kept free at its foot
+    double text_scale = 1.0; // the size of its texts, as a multiple of their own
 };
 
 struct window_record {

@@ -48,6 +48,15 @@ bool show_text_table(window_handle window, const char* cells, const char* note) 
     return true;
 }
 
+bool set_text_table_scale(window_handle window, double scale) {
+    window_record* r = table_window(window);
+    if (!r || !(scale > 0)) return false;
+    if (r->table.text_scale == scale) return true;
+    r->table.text_scale = scale;
+    if (r->has_table) backend().show_text_table(window);
+    return true;
+}
+
 bool set_text_table_band(window_handle window, int height) {
     window_record* r = table_window(window);
     if (!r || !r->has_table) return false;

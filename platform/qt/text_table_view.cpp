@@ -7,6 +7,7 @@
 #include "platform/qt/frame_widget.h"
 #include "platform/qt/qt_backend.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace platform_core;
 
@@ -126,6 +128,22 @@ int note_width(const QLabel* note) {
     return std::min(widest, 60 * metrics.averageCharWidth());
 }
 
+// The table's and the note's font at the record's scale of the desktop's own.
+void scale_texts(text_table_view* table, QLabel* note, double scale) {
+    QFont font = QApplication::font();
+    if (scale != 1.0) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        else
+            font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+    }
+    if (table->font() == font) return;
+    table->setFont(font);
+    table->horizontalHeader()->setFont(font);
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
+    note->setFont(font);
+}
+
 } // namespace
 
 void qt_backend::show_text_table(window_handle window) {
@@ -134,9 +152,10 @@ void qt_backend::show_text_table(window_handle window) {
     if (!client || !r) return;
     text_table_view* table = table_of(window);
     if (!table) table = make_table(window, client);
+    auto* note = client->findChild<QLabel*>(QStringLiteral("text_table_note"));
+    scale_texts(table, note, r->table.text_scale);
     fill(table, from_program(r->table.cells));
-    client->findChild<QLabel*>(QStringLiteral("text_table_note"))
-        ->setText(from_program(r->table.note));
+    note->setText(from_program(r->table.note));
 }
 
 static QWidget* band_of(window_handle window) {

@@ -53,6 +53,7 @@ Lesson full_lesson() {
     l.area_background = background_white;
     l.area_readout_decimals = 1;
     l.mouse_readout_decimals = 2;
+    l.projector_view = true;
     l.xo = -1.5;
     l.xn = 2.25;
     l.tolerance = 1e-7;
@@ -107,6 +108,7 @@ TEST(LessonFile, EveryValueReadsBackExactly) {
     EXPECT_EQ(back.area_background, background_white);
     EXPECT_EQ(back.area_readout_decimals, 1);
     EXPECT_EQ(back.mouse_readout_decimals, 2);
+    EXPECT_TRUE(back.projector_view);
     EXPECT_TRUE(same_number(back.xo, -1.5) && same_number(back.tolerance, 1e-7));
     EXPECT_EQ(back.approx_kind, 5);
     ASSERT_TRUE(back.interpolation && back.approximation && back.integration && back.solution);
@@ -125,6 +127,11 @@ TEST(LessonFile, EveryValueReadsBackExactly) {
     const LessonReading none = read_lesson(write_lesson(Lesson{}));
     ASSERT_FALSE(none.problem);
     EXPECT_FALSE(none.lesson.interpolation || none.lesson.solution) << "no run, none recorded";
+    Json without_view = Json::parse(text);
+    without_view.erase("projector_view");
+    const LessonReading older = read_lesson(without_view.dump(2));
+    ASSERT_FALSE(older.problem) << "a lesson from before the projector view";
+    EXPECT_FALSE(older.lesson.projector_view) << "is read with the view off";
 }
 
 // A lesson's JSON text changed by a test case.
@@ -166,6 +173,8 @@ TEST(LessonFile, BadFilesSayWhichAndWhere) {
          "version", "from 1"},
         {"no notes", changed([](Json& j) { j.erase("notes"); }), LessonProblemKind::damaged,
          "the lesson", "\"notes\" is missing"},
+        {"a projector view of 1", changed([](Json& j) { j["projector_view"] = 1; }),
+         LessonProblemKind::damaged, "projector_view", "true or false"},
         {"f2 first", changed([](Json& j) { std::swap(j["functions"][0], j["functions"][1]); }),
          LessonProblemKind::damaged, "functions[0].name", "\"f1\" is expected"},
         {"a scale of 0", changed([](Json& j) { j["functions"][0]["graph"]["scale"] = 0; }),
