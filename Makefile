@@ -15,9 +15,10 @@ build: deps
 	@cmake --build --preset default
 
 # The normal build's tests, the engine's unit tests built for WebAssembly and run under node,
-# then the whole suite again with the sanitizers (scripts/run-tests).
+# the program as a web page with its tests in headless Chromium, then the whole suite again
+# with the sanitizers (scripts/run-tests).
 test: build
-	@scripts/install-deps test wasm
+	@scripts/install-deps test wasm web browser
 	@scripts/run-tests
 
 fuzz:

@@ -81,6 +81,7 @@ void web_backend::create_dialog(window_handle d) {
     const dialog_template& t = *r.layout;
     const bool grey = t.class_name && strcasecmp(t.class_name, "bordlg") == 0;
     frame_state& f = new_frame(d);
+    f.dialog = true;
     f.width = t.width * pixels_per_dialog_unit;
     f.height = t.height * pixels_per_dialog_unit;
     std::string json = "[";

@@ -141,7 +141,9 @@ window_handle& active_frame() {
 void show_place(window_handle w) {
     const frame_state* f = frame_of(w);
     if (!f) return;
-    EM_ASM({ QVX.placeFrame($0, $1, $2, $3, $4, $5, $6); }, w.id, f->x, f->y, f->width, f->height,
+    const int x = f->dialog ? f->x - border_width : f->x;
+    const int y = f->dialog ? f->y - border_width - title_height : f->y;
+    EM_ASM({ QVX.placeFrame($0, $1, $2, $3, $4, $5, $6); }, w.id, x, y, f->width, f->height,
            f->bar_height, f->decorated);
 }
 
@@ -200,6 +202,7 @@ void web_backend::show_frame(window_handle w, show_mode mode) {
     frame_state* f = frame_of(w);
     if (!f) return;
     const int width_before = f->width, height_before = f->height;
+    const bool was_shown = f->shown && !f->minimised;
     switch (mode) {
     case show_mode::hide: f->shown = false; break;
     case show_mode::normal:
@@ -222,8 +225,13 @@ void web_backend::show_frame(window_handle w, show_mode mode) {
     }
     show_place(w);
     EM_ASM({ QVX.showFrame($0, $1, $2); }, w.id, f->shown, f->minimised);
-    if (f->shown && (mode == show_mode::normal || mode == show_mode::maximised) && !active_frame())
+    // A window that comes into view takes the activation and the keyboard, as a desktop gives
+    // them to a new window.
+    const window_record* r = find_window(w);
+    if (f->shown && !f->minimised && !was_shown && r && r->kind == window_kind::top_level) {
         activate_frame(w);
+        if (frame_handle_of(keyboard_focus()) != w) focus(w, focus_move::program);
+    }
     if (!f->shown && active_frame() == w) active_frame() = {};
     restack();
     after_resize(w, width_before, height_before);
@@ -313,6 +321,9 @@ rect web_backend::frame_with_border(window_handle w, window_handle) {
     const frame_state* f = frame_of(frame_handle_of(w));
     if (!f) return {};
     if (!f->decorated) return {f->x, f->y, f->x + f->width, f->y + f->height};
+    if (f->dialog)
+        return {f->x - border_width, f->y - border_width - title_height, f->x + f->width + border_width,
+                f->y + f->height + border_width};
     return {f->x, f->y, f->x + f->width + 2 * border_width,
             f->y + f->height + title_height + 2 * border_width};
 }
@@ -321,8 +332,8 @@ pixel_position web_backend::client_origin(window_handle w, bool with_menu_bar) {
     const window_handle frame = frame_handle_of(w);
     const frame_state* f = frame_of(frame);
     if (!f) return {0, 0};
-    const int edge = f->decorated ? border_width : 0;
-    int x = f->x + edge, y = f->y + edge + (f->decorated ? title_height : 0);
+    const int edge = f->decorated && !f->dialog ? border_width : 0;
+    int x = f->x + edge, y = f->y + edge + (f->decorated && !f->dialog ? title_height : 0);
     if (!with_menu_bar) y += f->bar_height;
     if (frame != w) {
         const window_record* r = find_window(w);
@@ -425,7 +436,8 @@ void restack() {
         const window_record* r = find_window(w);
         if (r && r->kind == window_kind::dialog && r->running && !r->ended) modal = w;
     }
-    const bool box_open = !message_boxes().empty();
+    bool box_open = false;
+    for (const message_box_record* box : message_boxes()) box_open = box_open || !box->ended;
     int z = 10;
     for (window_handle w : stacking()) {
         const window_record* r = find_window(w);
@@ -440,7 +452,7 @@ void restack() {
     }
     int box_z = 700000;
     for (const message_box_record* box : message_boxes())
-        EM_ASM({ QVX.setZ($0, $1, 1, 0); }, box->handle.id, ++box_z);
+        if (!box->ended) EM_ASM({ QVX.setZ($0, $1, 1, 0); }, box->handle.id, ++box_z);
 }
 
 } // namespace platform_web

@@ -178,8 +178,8 @@ void user_activates(window_handle w) {
 void frame_moved(window_handle w, int x, int y) {
     frame_state* f = frame_of(w);
     if (!f) return;
-    f->x = x;
-    f->y = y;
+    f->x = f->dialog ? x + border_width : x;
+    f->y = f->dialog ? y + border_width + title_height : y;
     if (!f->maximised && !f->minimised) f->normal_x = x, f->normal_y = y;
 }
 

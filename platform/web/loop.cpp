@@ -145,6 +145,11 @@ bool pump_once() {
     return did;
 }
 
+// The page's events queued now, and nothing else: what a native event's delivery does.
+void deliver_page_events() {
+    for (page_event e = take_event(); e.kind != event_kind::none; e = take_event()) dispatch(e);
+}
+
 void wait_a_while(int ms) {
     qvx_wait(ms);
 }
@@ -240,7 +245,17 @@ void web_backend::run_modal(window_handle d) {
     restack();
 }
 
-void web_backend::end_modal(window_handle) {}
+// An ended dialog hides at once, as the desktop hides it, and the activation goes back to its
+// owner; its loop comes back to its caller once the procedure has returned.
+void web_backend::end_modal(window_handle w) {
+    frame_state* f = frame_of(w);
+    const window_record* r = find_window(w);
+    if (!f || !r) return;
+    f->shown = false;
+    EM_ASM({ QVX.showFrame($0, 0, 0); }, w.id);
+    if (active_frame() == w) active_frame() = frame_of(r->owner) ? r->owner : window_handle{};
+    restack();
+}
 
 void web_backend::run_message_box(const message_box_record& box) {
     const window_handle was_active = active_frame();

@@ -630,7 +630,7 @@ var QVX = (function () {
   q.tipShown = () => (tip ? tip.textContent : '');
 
   function walkable(item) {
-    return item.kind !== 'separator' && item.enabled && (item.text || item.picture);
+    return item.kind !== 'separator' && item.enabled && ((item.text || '').trim() || item.picture);
   }
 
   function barItems(f) {
@@ -823,19 +823,22 @@ var QVX = (function () {
     if (!menu || menu.frame !== h || menu.system || menu.barIndex < 0) return null;
     const f = frames.get(h);
     const item = f.menuModel[menu.barIndex];
-    return [plain(item.text || '') || item.tip || '', menu.levels.length ? 1 : 0, 1];
+    // With a menu open the menu has the keyboard, else the bar itself.
+    const open = menu.levels.length ? 1 : 0;
+    return [item.picture ? item.tip || '' : item.text || '', open, open ? 0 : 1];
   };
   q.barParts = function (h) {
     const f = frames.get(h);
     if (!f || !f.menuModel) return null;
     const left = [], right = [];
-    let rightLeft = 0, leftEnd = 0;
+    let rightLeft = 0, leftEnd = 0, rightPart = false;
     for (const it of f.menuModel) {
-      if (it.right) {
+      rightPart = rightPart || it.right;
+      if (rightPart) {
         if (!right.length) rightLeft = it.el.offsetLeft;
-        right.push(it.picture ? '' : plain(it.text || ''));
+        right.push(it.picture ? '' : it.text || '');
       } else {
-        left.push(it.picture ? '' : plain(it.text || ''));
+        left.push(it.picture ? '' : it.text || '');
         leftEnd = it.el.offsetLeft + it.el.offsetWidth - 1;
       }
     }
@@ -1041,8 +1044,8 @@ var QVX = (function () {
       input.addEventListener('click', () => post(EV.controlClick, c.h, input.checked ? 1 : 0));
     } else if (c.kind === 'field' || c.kind === 'multiline') {
       el.addEventListener('beforeinput', (e) => {
-        const after = el.value.length - (el.selectionEnd - el.selectionStart) +
-          (e.data ? e.data.length : e.inputType.startsWith('delete') ? 0 : 0);
+        const added = e.data || (e.dataTransfer && e.dataTransfer.getData('text/plain')) || '';
+        const after = el.value.length - (el.selectionEnd - el.selectionStart) + added.length;
         if (e.inputType.startsWith('insert') && !Module._qvx_field_accepts(c.h, after)) e.preventDefault();
       });
       el.addEventListener('input', () => post(EV.edit, c.h, 0, 0, 0, 0, 0, 0, el.value));
@@ -1238,11 +1241,18 @@ var QVX = (function () {
     f.forward.disabled = !canForward;
     f.page.style.top = f.tools.offsetHeight + 'px';
   };
+  // The page's text as the viewer shows it (its styles and title left out).
   q.helpText = function (h) {
     const f = frames.get(h);
     if (!f || f.el.style.display === 'none') return '';
-    const body = f.root.querySelector('body') || f.root;
-    return body.innerText !== undefined ? (f.root.querySelector('body') ? body.innerText : f.page.shadowRoot.textContent) : '';
+    const parts = [];
+    const walk = (node) => {
+      if (node.nodeType === 3) parts.push(node.textContent);
+      else if (!['STYLE', 'SCRIPT', 'TITLE', 'HEAD'].includes(node.nodeName))
+        node.childNodes.forEach(walk);
+    };
+    f.root.childNodes.forEach(walk);
+    return parts.join('').replace(/[ \t\r\n]+/g, ' ').trim();
   };
 
   // ---------------------------------------------------------------------------------------
@@ -1272,6 +1282,8 @@ var QVX = (function () {
       f.inside.appendChild(wrap);
       wrap.style.top = f.barHeight + 'px';
       f.table = { wrap, scroll, table, note: noteEl, band };
+      // The table takes the keyboard that its window's client had.
+      if (activeFrame === h || document.activeElement === f.client) scroll.focus({ preventScroll: true });
       f.client.tabIndex = -1;
     }
     const t = f.table;
@@ -1780,7 +1792,8 @@ var QVX = (function () {
   // A key as the keyboard gives it, for the tests: the page's listeners see it as they see a
   // real one, and in a field the browser's own edit is made as it would make it.
   q.sendKey = function (h, key, mods) {
-    const el = controls.get(h) || (frames.get(h) && (frames.get(h).client || frames.get(h).page || frames.get(h).ok)) || document.activeElement;
+    const f = frames.get(h);
+    const el = controls.get(h) || (f && ((f.table && f.table.scroll) || f.client || f.page || f.ok || f.inside)) || document.activeElement;
     const input = el && el.input ? el.input : el;
     const init = { key, bubbles: true, cancelable: true, shiftKey: !!(mods & 1), ctrlKey: !!(mods & 2), altKey: !!(mods & 4) };
     const target = input || document.body;
@@ -1788,7 +1801,13 @@ var QVX = (function () {
     const go = target.dispatchEvent(down);
     if (go && !down.defaultPrevented && (target.tagName === 'INPUT' || target.tagName === 'TEXTAREA')) {
       const s = target.selectionStart, t = target.selectionEnd;
-      if (key.length === 1 && !init.ctrlKey && !init.altKey) {
+      if ((key === 'v' || key === 'V') && init.ctrlKey && !init.altKey) {
+        const text = q.clipboard.text || '';
+        if (text && Module._qvx_field_accepts(handleOf(target), target.value.length - (t - s) + text.length)) {
+          target.setRangeText(text, s, t, 'end');
+          target.dispatchEvent(new Event('input', { bubbles: true }));
+        }
+      } else if (key.length === 1 && !init.ctrlKey && !init.altKey) {
         if (Module._qvx_field_accepts(handleOf(target), target.value.length - (t - s) + 1)) {
           target.setRangeText(key, s, t, 'end');
           target.dispatchEvent(new Event('input', { bubbles: true }));

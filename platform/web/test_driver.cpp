@@ -27,6 +27,7 @@ EM_ASYNC_JS(int, qvx_read_picture, (const char* path, int* size), {
 namespace platform_web {
 
 bool pump_once();
+void deliver_page_events();
 void wait_a_while(int ms);
 void frame_sized(window_handle w, int width, int height);
 const pixel_buffer& clipboard_picture_put();
@@ -111,7 +112,8 @@ bool control_pixel(const window_record& c, window_handle control, int x, int y, 
         if (!picture) picture = resource_bitmap(id + 1000);
     }
     if (!picture) return false;
-    const int left = at.left + (at.right - at.left - picture->width) / 2;
+    const bool centred = c.control.kind != control_kind::static_picture;
+    const int left = centred ? at.left + (at.right - at.left - picture->width) / 2 : at.left;
     const int top = c.control.kind == control_kind::static_picture
                         ? at.top
                         : at.top + (at.bottom - at.top - picture->height) / 2;
@@ -158,6 +160,7 @@ public:
                 if (frame_handle_of(keyboard_focus()) == frame_handle_of(window)) to = keyboard_focus();
             }
             send_key(to, parse_key(name));
+            deliver_page_events();
             if (target == key_target::routed) process_events();
         }
     }
@@ -166,17 +169,17 @@ public:
         static const char* names[] = {"move", "down", "up", "right"};
         EM_ASM({ QVX.sendMouse($0, UTF8ToString($1), $2, $3); }, window.id,
                names[static_cast<int>(action)], x, y);
-        process_events();
+        deliver_page_events();
     }
 
     void wheel(window_handle window, int x, int y, int notches) override {
         EM_ASM({ QVX.sendWheel($0, $1, $2, $3); }, window.id, x, y, notches);
-        process_events();
+        deliver_page_events();
     }
 
     void click_close_box(window_handle window) override {
         EM_ASM({ QVX.post(QVX.EV.closeBox, $0); }, window.id);
-        process_events();
+        deliver_page_events();
     }
 
     void hold_down(window_handle control, bool down) override {

@@ -23,8 +23,11 @@ inline constexpr int title_height = 22;
 inline constexpr int menu_bar_text_height = 22;
 
 // What this side knows of one frame (a top-level window, a dialog or the help viewer).
+// A window's place is its page frame's top left (border and title bar), as a desktop places
+// windows; a dialog's is its inside's top left, its title bar above it, so that a dialog placed
+// at the screen's centre reads back there and its controls lie inside what it reads back.
 struct frame_state {
-    int x = 0, y = 0;          // the top left of its page frame (border and title bar)
+    int x = 0, y = 0;          // the top left of its page frame, or of a dialog's inside
     int width = 0, height = 0; // inside the page frame: menu bar and client, or a dialog
     bool shown = false;
     bool minimised = false;
@@ -33,6 +36,7 @@ struct frame_state {
     int normal_x = 0, normal_y = 0, normal_width = 0, normal_height = 0;
     int bar_height = 0;
     bool blocked = false; // a modal dialog keeps the user from it
+    bool dialog = false;
 };
 
 class web_backend : public platform_backend {

@@ -69,6 +69,9 @@ def main():
     width, height = (int(v) for v in os.environ.get("WEB_TEST_SCREEN", "1280x800").split("x"))
     server = serve(os.path.dirname(program), os.path.basename(program))
     browser = Browser(width, height)
+    # The tests copy to the clipboard as a user's keys would: the page may use it.
+    browser.grant(f"http://127.0.0.1:{server.server_address[1]}",
+                  ["clipboardReadWrite", "clipboardSanitizedWrite"])
     shown = 0
     result = 1
     try:

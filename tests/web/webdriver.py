@@ -84,6 +84,12 @@ class Browser:
         except urllib.error.HTTPError as error:
             raise RuntimeError(f"WebDriver {method} {path}: {error.read().decode()[:800]}")
 
+    def cdp(self, command, params):
+        return self._call("POST", self.session + "/goog/cdp/execute", {"cmd": command, "params": params})
+
+    def grant(self, origin, permissions):
+        self.cdp("Browser.grantPermissions", {"origin": origin, "permissions": permissions})
+
     def open(self, url):
         self._call("POST", self.session + "/url", {"url": url})
 
