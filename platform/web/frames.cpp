@@ -155,6 +155,8 @@ void web_backend::create_frame(window_handle w) {
     if (cls && cls->icon)
         if (const pixel_buffer* picture = icon_picture(cls->icon)) icon = picture_url(*picture);
     const bool sizing = r.style & style_sizing_border;
+    // Every window of the page has a close box, as the desktop's window manager gives every
+    // window one: the mouse window, which has no system menu, is closed by it.
     EM_ASM(
         {
             QVX.createFrame($0, UTF8ToString($1),
@@ -162,7 +164,7 @@ void web_backend::create_frame(window_handle w) {
                             UTF8ToString($6), UTF8ToString($7));
         },
         w.id, to_page(r.caption).c_str(), bool(r.style & style_minimise_box),
-        bool(r.style & style_maximise_box), bool(r.style & style_system_menu), sizing,
+        bool(r.style & style_maximise_box), true, sizing,
         icon.c_str(), cursor_name(cls ? cls->cursor : cursor_shape::arrow));
     if (!r.owner) EM_ASM({ QVX.markMain($0); }, w.id);
     f.decorated = true;

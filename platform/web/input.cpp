@@ -113,6 +113,12 @@ void window_key(window_handle frame, const page_event& e) {
         return;
     if (core_accelerator(frame, e.b, e.c)) return;
     if (key == "F10" && !mods && opens_bar(frame, "")) return;
+    // Alt+F4 closes a window, as the desktop's window manager does (where the browser lets the
+    // page have the key; the close box does the same).
+    if (key == "F4" && mods == mod_alt) {
+        core_close_box(frame);
+        return;
+    }
     if (alt && key == " ") {
         core_system_menu_asked(frame, menu_place::pointer);
         return;

@@ -1641,6 +1641,14 @@ var QVX = (function () {
       finish(e);
     }
   };
+  // A file of the user's folder as text, empty when there is none.
+  q.fileText = function (name) {
+    try {
+      return new TextDecoder('latin1').decode(FS.readFile(q.filesFolder + '/' + name));
+    } catch (e) {
+      return '';
+    }
+  };
   q.keepFiles = function () {
     const now = fingerprint();
     if (now === lastFingerprint) return;
