@@ -1082,7 +1082,7 @@ var QVX = (function () {
   // marked: the control shows its focus mark, as when the keyboard brought the focus.
   q.focus = function (h, selectAll, marked) {
     const f = frames.get(h);
-    const el = f ? (f.table ? f.table.scroll : f.client || f.page || f.ok || f.inside) : controls.get(h);
+    const el = f ? (f.pane || (f.table ? f.table.scroll : f.client || f.page || f.ok || f.inside)) : controls.get(h);
     if (!el) return;
     const input = el.input || el;
     document.querySelectorAll('.qvx-control.marked').forEach((m) => {
@@ -1400,6 +1400,32 @@ var QVX = (function () {
       viewport: t.scroll.clientWidth, cut, cutWithoutTip };
   };
 
+  // A text pane over a client: an editable text whose keys stay with it, but Escape.
+  q.showPane = function (h, text) {
+    const f = frames.get(h);
+    if (!f) return;
+    if (!f.pane) {
+      const pane = document.createElement('textarea');
+      pane.className = 'qvx-pane';
+      pane.dataset.h = h;
+      pane.dataset.pane = '1';
+      pane.spellcheck = false;
+      pane.style.cssText = 'position:absolute;left:4px;right:4px;bottom:4px;resize:none;' +
+        "font:12px 'DejaVu Sans Mono',monospace;box-sizing:border-box;user-select:text";
+      pane.style.top = (f.barHeight + 4) + 'px';
+      pane.style.height = 'calc(100% - ' + (f.barHeight + 8) + 'px)';
+      f.inside.appendChild(pane);
+      f.pane = pane;
+      f.client.tabIndex = -1;
+      pane.focus({ preventScroll: true });
+    }
+    f.pane.value = text;
+  };
+  q.paneText = (h) => {
+    const f = frames.get(h);
+    return f && f.pane ? f.pane.value : null;
+  };
+
   // ---------------------------------------------------------------------------------------
   // The page's own windows: the text window of a file (the browser's text editor), and the
   // form that asks for a file name (the browser's save dialog).
@@ -1569,6 +1595,58 @@ var QVX = (function () {
   }
 
   q.clipboard = { image: null, text: null };
+  let clipboardWrite = Promise.resolve();
+  // The system clipboard's text, once the page's own last write is done; the page's own copy
+  // where the browser will not let the page read it.
+  q.readClipboard = async function () {
+    try {
+      await clipboardWrite;
+    } catch (e) { /* refused: said so already */ }
+    try {
+      if (navigator.clipboard && navigator.clipboard.readText) {
+        const text = await Promise.race([navigator.clipboard.readText(),
+          new Promise((resolve, reject) => setTimeout(() => reject(new Error('no answer')), 2000))]);
+        if (text) return text;
+      }
+    } catch (e) { /* fall back to the page's copy */ }
+    return q.clipboard.text ? q.clipboard.text : null;
+  };
+
+  // The browser's file chooser: the chosen file copied into folder, its path; null when the
+  // user cancels (the chooser closes and no file comes).
+  q.chooseFile = function (accept, folder) {
+    return new Promise((resolve) => {
+      const input = document.createElement('input');
+      input.type = 'file';
+      if (accept) input.accept = accept;
+      let done = false;
+      const finish = (path) => {
+        if (done) return;
+        done = true;
+        input.remove();
+        resolve(path);
+      };
+      input.addEventListener('change', async () => {
+        const file = input.files && input.files[0];
+        if (!file) return finish(null);
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        const name = file.name.replace(/[\/]/g, '_');
+        try {
+          FS.writeFile(folder + '/' + name, bytes);
+          finish(folder + '/' + name);
+        } catch (e) {
+          finish(null);
+        }
+      });
+      input.addEventListener('cancel', () => finish(null));
+      window.addEventListener('focus', () => setTimeout(() => {
+        if (!input.files || !input.files.length) finish(null);
+      }, 1500), { once: true });
+      input.style.display = 'none';
+      document.body.appendChild(input);
+      input.click();
+    });
+  };
   q.putImage = function (ptr, w, h) {
     const c = canvasOf(ptr, w, h);
     q.clipboard = { image: { w, h, url: c.toDataURL('image/png') }, text: null };
@@ -1577,7 +1655,8 @@ var QVX = (function () {
       return;
     }
     const blob = new Promise((resolve) => c.toBlob(resolve, 'image/png'));
-    navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]).catch((e) => refused('the picture', e));
+    clipboardWrite = navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
+    clipboardWrite.catch((e) => refused('the picture', e));
   };
   q.putText = function (text) {
     q.clipboard = { image: null, text };
@@ -1585,10 +1664,63 @@ var QVX = (function () {
       refused('the text', null);
       return;
     }
-    navigator.clipboard.writeText(text).catch((e) => refused('the text', e));
+    clipboardWrite = navigator.clipboard.writeText(text);
+    clipboardWrite.catch((e) => refused('the text', e));
   };
   q.clearClipboard = () => {
     q.clipboard = { image: null, text: null };
+  let clipboardWrite = Promise.resolve();
+  // The system clipboard's text, once the page's own last write is done; the page's own copy
+  // where the browser will not let the page read it.
+  q.readClipboard = async function () {
+    try {
+      await clipboardWrite;
+    } catch (e) { /* refused: said so already */ }
+    try {
+      if (navigator.clipboard && navigator.clipboard.readText) {
+        const text = await Promise.race([navigator.clipboard.readText(),
+          new Promise((resolve, reject) => setTimeout(() => reject(new Error('no answer')), 2000))]);
+        if (text) return text;
+      }
+    } catch (e) { /* fall back to the page's copy */ }
+    return q.clipboard.text ? q.clipboard.text : null;
+  };
+
+  // The browser's file chooser: the chosen file copied into folder, its path; null when the
+  // user cancels (the chooser closes and no file comes).
+  q.chooseFile = function (accept, folder) {
+    return new Promise((resolve) => {
+      const input = document.createElement('input');
+      input.type = 'file';
+      if (accept) input.accept = accept;
+      let done = false;
+      const finish = (path) => {
+        if (done) return;
+        done = true;
+        input.remove();
+        resolve(path);
+      };
+      input.addEventListener('change', async () => {
+        const file = input.files && input.files[0];
+        if (!file) return finish(null);
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        const name = file.name.replace(/[\/]/g, '_');
+        try {
+          FS.writeFile(folder + '/' + name, bytes);
+          finish(folder + '/' + name);
+        } catch (e) {
+          finish(null);
+        }
+      });
+      input.addEventListener('cancel', () => finish(null));
+      window.addEventListener('focus', () => setTimeout(() => {
+        if (!input.files || !input.files.length) finish(null);
+      }, 1500), { once: true });
+      input.style.display = 'none';
+      document.body.appendChild(input);
+      input.click();
+    });
+  };
   };
 
   // The folder of the user's files lives in the browser's storage (IndexedDB): loaded before
@@ -1736,6 +1868,7 @@ var QVX = (function () {
       return;
     }
     if (f && f.kind === 'viewer' && e.key.length === 1 && !e.altKey && !e.ctrlKey) return;
+    if (el && el.dataset && el.dataset.pane && e.key !== 'Escape') return; // the pane's own keys
     if (editsText(e, el)) return;
     if (e.key === 'Alt' || e.key === 'Shift' || e.key === 'Control' || e.key === 'Meta') {
       if (e.key === 'Alt') e.preventDefault();
@@ -1801,7 +1934,7 @@ var QVX = (function () {
   // real one, and in a field the browser's own edit is made as it would make it.
   q.sendKey = function (h, key, mods) {
     const f = frames.get(h);
-    const el = controls.get(h) || (f && ((f.table && f.table.scroll) || f.client || f.page || f.ok || f.inside)) || document.activeElement;
+    const el = controls.get(h) || (f && (f.pane || (f.table && f.table.scroll) || f.client || f.page || f.ok || f.inside)) || document.activeElement;
     const input = el && el.input ? el.input : el;
     const init = { key, bubbles: true, cancelable: true, shiftKey: !!(mods & 1), ctrlKey: !!(mods & 2), altKey: !!(mods & 4) };
     const target = input || document.body;
@@ -1815,6 +1948,9 @@ var QVX = (function () {
           target.setRangeText(text, s, t, 'end');
           target.dispatchEvent(new Event('input', { bubbles: true }));
         }
+      } else if (key === 'Enter' && target.tagName === 'TEXTAREA' && target.dataset.pane) {
+        target.setRangeText('\n', s, t, 'end');
+        target.dispatchEvent(new Event('input', { bubbles: true }));
       } else if (key.length === 1 && !init.ctrlKey && !init.altKey) {
         if (Module._qvx_field_accepts(handleOf(target), target.value.length - (t - s) + 1)) {
           target.setRangeText(key, s, t, 'end');

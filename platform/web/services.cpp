@@ -19,6 +19,16 @@
 
 using namespace platform_core;
 
+EM_ASYNC_JS(char*, qvx_choose_file, (const char* accept, const char* folder), {
+    const path = await QVX.chooseFile(UTF8ToString(accept), UTF8ToString(folder));
+    return path ? allocateUTF8(path) : 0;
+});
+
+EM_ASYNC_JS(char*, qvx_read_clipboard, (), {
+    const text = await QVX.readClipboard();
+    return text === null ? 0 : allocateUTF8(text);
+});
+
 namespace platform_web {
 
 namespace {
@@ -158,13 +168,16 @@ bool web_backend::put_clipboard_text(const char* text) {
 // where the browser saves it among its downloads. A name without its type's ending gets it.
 std::string web_backend::ask_save_file(window_handle, const char* title,
                                        const std::vector<std::string>& filters,
-                                       const std::vector<std::string>& endings, int& filter) {
+                                       const std::vector<std::string>& endings, int& filter,
+                                       const std::string& offered) {
     std::string list = "[", ends = "[";
     for (const std::string& f : filters) list += (list.size() > 1 ? "," : "") + json_text(f);
     for (const std::string& e : endings) ends += (ends.size() > 1 ? "," : "") + json_text(e);
     list += "]";
     ends += "]";
-    const std::string suggested = "picture." + (endings.empty() ? std::string("png") : endings[0]);
+    const std::string suggested =
+        !offered.empty() ? base_name(offered)
+                         : "picture." + (endings.empty() ? std::string("png") : endings[0]);
     the_answer() = {};
     EM_ASM({ QVX.askFileName(UTF8ToString($0), JSON.parse(UTF8ToString($1)),
                              JSON.parse(UTF8ToString($2)), UTF8ToString($3)); },
@@ -179,6 +192,35 @@ std::string web_backend::ask_save_file(window_handle, const char* title,
     if (ending_of(name).empty() && std::size_t(filter) < endings.size())
         name += "." + endings[std::size_t(filter)];
     return std::string(download_folder) + "/" + name;
+}
+
+// The browser's file chooser, offered the first filter's ending; the chosen file is copied into
+// the uploads folder, whose path the program then opens as any other.
+std::string web_backend::ask_open_file(window_handle, const char*,
+                                       const std::vector<std::string>& filters) {
+    std::string accept;
+    if (!filters.empty()) {
+        const std::size_t star = filters[0].find("(*");
+        const std::size_t close = filters[0].find(')', star);
+        if (star != std::string::npos && close != std::string::npos && close > star + 2)
+            accept = filters[0].substr(star + 2, close - star - 2);
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(upload_folder, ignored);
+    char* chosen = qvx_choose_file(accept.c_str(), upload_folder);
+    std::string path = chosen ? chosen : "";
+    std::free(chosen);
+    return path;
+}
+
+// The system clipboard's text as the browser gives it to the page; where it refuses, the
+// text the program put there itself.
+bool web_backend::clipboard_text(std::string& text) {
+    char* read = qvx_read_clipboard();
+    if (!read) return false;
+    text = read;
+    std::free(read);
+    return true;
 }
 
 void save_answered(int filter, const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -205,6 +206,19 @@ rect web_backend::text_table_band(window_handle w) {
         w.id, box);
     if (!has) return {};
     return {box[0], box[1], box[0] + box[2], box[1] + box[3]};
+}
+
+// The text pane takes the text as it stands (UTF-8, not the program's Latin-1 bytes).
+void web_backend::show_text_pane(window_handle w, const std::string& text) {
+    EM_ASM({ QVX.showPane($0, UTF8ToString($1)); }, w.id, text.c_str());
+}
+
+std::string web_backend::text_pane_text(window_handle w) {
+    char* text = reinterpret_cast<char*>(
+        EM_ASM_INT({ const t = QVX.paneText($0); return t === null ? 0 : allocateUTF8(t); }, w.id));
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
 }
 
 } // namespace platform_web

@@ -86,7 +86,11 @@ public:
     bool put_clipboard_text(const char* text) override;
     std::string ask_save_file(window_handle owner, const char* title,
                               const std::vector<std::string>& filters,
-                              const std::vector<std::string>& endings, int& filter) override;
+                              const std::vector<std::string>& endings, int& filter,
+                              const std::string& suggested) override;
+    std::string ask_open_file(window_handle owner, const char* title,
+                              const std::vector<std::string>& filters) override;
+    bool clipboard_text(std::string& text) override;
     std::vector<unsigned char> encode_png(const platform_core::pixel_buffer& picture) override;
     std::string encode_svg(const platform_core::paint_recording& paint) override;
     bool start_program(const char* program, const std::vector<std::string>& arguments) override;
@@ -103,6 +107,8 @@ public:
     void set_text_table_widths(window_handle window, const std::vector<int>& widths) override;
     void set_text_table_band(window_handle window, int height) override;
     rect text_table_band(window_handle window) override;
+    void show_text_pane(window_handle window, const std::string& text) override;
+    std::string text_pane_text(window_handle window) override;
 };
 
 // The state of a frame, null for a window that has none (a control, one that is gone).
@@ -144,6 +150,8 @@ std::string from_page(const char* utf8);
 // and then removed. Pictures saved, a Runge-Kutta table, a lesson: the page has no folder of the
 // user's that a program may write.
 inline constexpr char download_folder[] = "/downloads";
+// Where a file the user chose in the browser's file chooser is put for the program to read.
+inline constexpr char upload_folder[] = "/uploads";
 // Offers the file as a download under its own name (the page asks the browser to save it).
 void offer_download(const std::string& path);
 // Offers every file of the downloads folder, then removes it there.

@@ -114,9 +114,10 @@ def walk(lesson, url, downloads):
     b.keys("3", "Tab", "0")
     lesson.shot("evaluate")
     b.keys("Enter")
-    lesson.settle()
-    shown = b.run("return document.body.innerText")
-    lesson.expect("the value 7 is shown", "7" in shown)
+    deadline = time.time() + 5
+    while time.time() < deadline and "7" not in b.run("return document.body.innerText"):
+        time.sleep(0.1)
+    lesson.expect("the value 7 is shown", "7" in b.run("return document.body.innerText"))
     lesson.shot("evaluated")
     b.keys("Enter")
     lesson.settle()
