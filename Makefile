@@ -39,6 +39,10 @@ bench:
 	@echo
 	@echo "The program under Xvfb and openbox:"
 	@bench/desktop_measure.sh build-bench/app/quadrivex build-bench/desktop 5
+	@echo
+	@$(MAKE) --no-print-directory web
+	@scripts/install-deps browser
+	@python3 bench/web_measure.py build-web/site 3
 
 # The program as a web page: build-web/site/ (index.html, quadrivex.js and .wasm, help pages,
 # icons) for any static web host, and build-web/quadrivex.html, the same page in one file.

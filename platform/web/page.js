@@ -1869,6 +1869,13 @@ var QVX = (function () {
     }
     if (f && f.kind === 'viewer' && e.key.length === 1 && !e.altKey && !e.ctrlKey) return;
     if (el && el.dataset && el.dataset.pane && e.key !== 'Escape') return; // the pane's own keys
+    // Tab walks a dialog's controls here and now, so that the keys typed after it already go
+    // to the next field; the program hears of the focus as it moves.
+    if (f && f.kind === 'dialog' && e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
+      e.preventDefault();
+      tabThrough(f, el, !e.shiftKey);
+      return;
+    }
     if (editsText(e, el)) return;
     if (e.key === 'Alt' || e.key === 'Shift' || e.key === 'Control' || e.key === 'Meta') {
       if (e.key === 'Alt') e.preventDefault();
@@ -1891,6 +1898,21 @@ var QVX = (function () {
       }
     });
     return best;
+  }
+
+  function tabThrough(f, from, forward) {
+    const stops = [];
+    for (const c of f.inside.children) {
+      const kind = c.dataset && c.dataset.kind;
+      if (!kind || kind === 'text' || kind === 'picture' || kind === 'shade') continue;
+      const input = c.input || c;
+      if (!input.disabled) stops.push(c);
+    }
+    if (!stops.length) return;
+    const at = stops.findIndex((c) => c === from || c.input === from);
+    const next = at < 0 ? (forward ? 0 : stops.length - 1)
+      : (at + (forward ? 1 : stops.length - 1)) % stops.length;
+    q.focus(+stops[next].dataset.h, stops[next].dataset.kind === 'field', true);
   }
 
   function onKeyUp(e) {
