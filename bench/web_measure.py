@@ -5,16 +5,13 @@ creation opens), in headless Chromium on 127.0.0.1, the best of a few loads.
 
     web_measure.py SITE_FOLDER [LOADS]
 """
-import functools
 import gzip
-import http.server
 import os
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from webdriver import Browser  # noqa: E402
+from webdriver import Browser, serve_folder  # noqa: E402
 
 SIZE_LIMIT = 3 * 1024 * 1024
 COMPRESSED_LIMIT = 1536 * 1024
@@ -32,17 +29,7 @@ def site_size(folder):
 
 
 def serve(folder):
-    class handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".js": "text/javascript"}
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(handler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    return serve_folder(folder)
 
 
 def load_times(url, loads):

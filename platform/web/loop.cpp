@@ -155,20 +155,9 @@ void wait_a_while(int ms) {
 }
 
 void pump(bool wait) {
-    bool did = run_soon();
-    if (!did) {
-        const page_event e = take_event();
-        if (e.kind != event_kind::none) {
-            dispatch(e);
-            did = true;
-        }
-    }
-    did = deliver_posted() || did;
-    did = fire_timers() || did;
-    present_clients();
+    const bool did = pump_once();
     const double now = emscripten_get_now();
     if (!did) {
-        hand_over_files();
         if (soon_queue().empty() && wakeups() == 0 && wait) {
             last_breath() = now;
             qvx_wait(until_next_timer());

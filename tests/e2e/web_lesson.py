@@ -7,31 +7,18 @@ Each step keeps a screenshot in the screenshots folder.
 
     web_lesson.py SITE_FOLDER SCREENSHOTS_FOLDER
 """
-import functools
-import http.server
 import os
 import shutil
 import sys
 import tempfile
-import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
-from webdriver import Browser  # noqa: E402
+from webdriver import Browser, serve_folder  # noqa: E402
 
 
 def serve(folder):
-    class handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".js": "text/javascript"}
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(handler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    return serve_folder(folder)
 
 
 class Lesson:

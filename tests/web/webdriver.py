@@ -6,12 +6,15 @@ Chromium runs headless with a fresh profile and without the services that reach 
 machine; as root it cannot keep its sandbox and is told so (--no-sandbox only then).
 """
 import base64
+import functools
+import http.server
 import json
 import os
 import shutil
 import socket
 import subprocess
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -26,6 +29,21 @@ KEYS = {
     "Down": "\ue015", "Delete": "\ue017",
     **{f"F{n}": chr(0xE031 + n - 1) for n in range(1, 13)},
 }
+
+
+def serve_folder(folder):
+    """Serves a folder on 127.0.0.1 at a free port, in a thread; shutdown() stops it."""
+    class handler(http.server.SimpleHTTPRequestHandler):
+        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                          ".wasm": "application/wasm", ".js": "text/javascript"}
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(handler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
 
 
 def free_port():
