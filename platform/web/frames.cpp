@@ -363,6 +363,11 @@ rect web_backend::screen_area(bool) {
     return {0, 0, size[0], size[1]};
 }
 
+// The browser's pixels to a pixel of the page: 2 on a high-density screen or at a zoom of 200 %.
+double web_backend::screen_scale() {
+    return EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+}
+
 bool web_backend::is_shown(window_handle w) {
     const frame_state* f = frame_of(w);
     if (f) return f->shown;

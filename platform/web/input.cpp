@@ -5,6 +5,7 @@
 #include "platform/web/web_backend.h"
 
 #include "platform/core/observer.h"
+#include "platform/accelerators.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
@@ -101,7 +102,14 @@ void dialog_key(window_handle dialog, window_handle target, const page_event& e)
         core_radio_arrow(target, key == "ArrowDown" || key == "ArrowRight");
     } else if (on_control && key == " ") {
         press_by_space(target);
+    } else if (key == "F1" && !e.d) {
+        core_key(dialog, key_f1, 0); // the dialog's help
     }
+}
+
+// The modifiers held with a key, as the layer names them.
+unsigned held_with(int mods) {
+    return (mods & mod_ctrl ? key_with_control : 0u) | (mods & mod_shift ? key_with_shift : 0u);
 }
 
 void window_key(window_handle frame, const page_event& e) {
@@ -131,7 +139,7 @@ void window_key(window_handle frame, const page_event& e) {
         copy_text_table(frame);
         return;
     }
-    core_key(frame, e.b, e.c);
+    core_key(frame, e.b, e.c, held_with(mods));
 }
 
 void viewer_key(window_handle viewer, const page_event& e) {

@@ -1259,7 +1259,7 @@ var QVX = (function () {
   // Text tables over a client: the cells in a table, the note below it, and a band at the
   // foot where the client's pixels show.
 
-  q.showTable = function (h, cells, note) {
+  q.showTable = function (h, cells, note, scale) {
     const f = frames.get(h);
     if (!f) return;
     if (!f.table) {
@@ -1287,6 +1287,9 @@ var QVX = (function () {
       f.client.tabIndex = -1;
     }
     const t = f.table;
+    // The texts at the record's scale of their own 12 pixels (1.6 in the projector view).
+    t.scale = scale || 1;
+    t.wrap.style.fontSize = t.scale === 1 ? '' : (12 * t.scale) + 'px';
     t.table.textContent = '';
     const lines = cells.split('\n');
     if (lines.length && lines[lines.length - 1] === '') lines.pop();
@@ -1325,7 +1328,7 @@ var QVX = (function () {
     const f = frames.get(h);
     if (!f || !f.table) return null;
     const t = f.table;
-    measure.font = "12px 'DejaVu Sans', Verdana, sans-serif";
+    measure.font = (12 * (t.scale || 1)) + "px 'DejaVu Sans', Verdana, sans-serif";
     const columns = [];
     for (const row of t.cells) {
       row.forEach((cell, c) => {
@@ -1805,7 +1808,7 @@ var QVX = (function () {
   const virtualKeys = {
     Backspace: 8, Tab: 9, Enter: 13, Escape: 27, ' ': 32, End: 35, Home: 36, ArrowLeft: 37,
     ArrowRight: 39, F1: 112, F2: 113, F3: 114, F4: 115, F5: 116, F6: 117, F7: 118, F8: 119,
-    F9: 120, F10: 121,
+    F9: 120, F10: 121, '+': 187, '=': 187, '-': 189,
   };
   q.virtualKey = (key) => virtualKeys[key] || 0;
 
@@ -2071,13 +2074,14 @@ var QVX = (function () {
       const m = /^#([0-9a-f]{6})$/i.exec(c || '');
       return m ? m[1] : '0';
     };
-    const walk = (el, fill, stroke) => {
+    const walk = (el, fill, stroke, width) => {
       const own = (name, inherited) => {
         const v = el.getAttribute(name);
         return !v || v === 'none' ? inherited : v;
       };
       fill = own('fill', fill);
       stroke = own('stroke', stroke);
+      width = own('stroke-width', width);
       const name = el.nodeName;
       if (name === 'rect' && el.getAttribute('width') === '1' && el.getAttribute('height') === '1')
         out.push('square ' + (+el.getAttribute('x') | 0) + ' ' + (+el.getAttribute('y') | 0) + ' ' + hex(fill));
@@ -2087,13 +2091,17 @@ var QVX = (function () {
         const pts = (el.getAttribute('points') || '').trim().split(/\s+/).map((p) => p.split(','));
         if (pts.length && pts[0].length === 2) out.push('line 1 ' + pts[0].join(' ') + ' ' + pts[pts.length - 1].join(' ') + ' ' + hex(stroke));
         else out.push('line 0 0 0 0 0 0');
+      } else if (name === 'path') {
+        // the numbers of its moves and lines, x and y in turn
+        const numbers = (el.getAttribute('d') || '').match(/-?[0-9.]+(e-?[0-9]+)?/g) || [];
+        out.push('path ' + hex(stroke) + ' ' + (+width || 1) + ' ' + (numbers.length >> 1) + ' ' + numbers.join(' '));
       } else if (name === 'text') {
         out.push('text ' + el.textContent.trim());
         return;
       }
-      for (const child of el.children) walk(child, fill, stroke);
+      for (const child of el.children) walk(child, fill, stroke, width);
     };
-    if (valid) walk(root, '#000000', '#000000');
+    if (valid) walk(root, '#000000', '#000000', '1');
     return out.join('\n');
   };
   q.intoHeap = (ptr, numbers) => {

@@ -1,6 +1,6 @@
 // A recorded paint as an SVG drawing, written here: the browser has no writer of vector files.
-// Fills and one-pixel squares are rectangles, lines are lines with square ends, texts are text
-// elements on their white cells.
+// Fills and one-pixel squares are rectangles, lines are lines with square ends, the pieces of a
+// curve paths, texts are text elements on their white cells.
 #include "platform/web/web_backend.h"
 
 #include <cstdio>
@@ -63,6 +63,25 @@ void write_text(std::string& out, const paint_step& step, int& clips) {
            "</text>\n</g>\n";
 }
 
+// A piece of a curve as one path through its points' centres (a point alone as its square).
+void write_path(std::string& out, const paint_step& step) {
+    if (step.points.size() == 1) {
+        const pixel_position p = step.points.front();
+        const double half = step.width / 2.0;
+        out += "<rect x=\"" + number(p.x + 0.5 - half) + "\" y=\"" + number(p.y + 0.5 - half) +
+               "\" width=\"" + std::to_string(step.width) + "\" height=\"" +
+               std::to_string(step.width) + "\" fill=\"" + hex(step.c) + "\"/>\n";
+        return;
+    }
+    out += "<path fill=\"none\" stroke=\"" + hex(step.c) + "\" stroke-width=\"" +
+           std::to_string(step.width) +
+           "\" stroke-linecap=\"square\" stroke-linejoin=\"miter\" d=\"";
+    for (std::size_t i = 0; i < step.points.size(); ++i)
+        out += (i == 0 ? "M" : " L") + number(step.points[i].x + 0.5) + "," +
+               number(step.points[i].y + 0.5);
+    out += "\"/>\n";
+}
+
 } // namespace
 
 std::string web_backend::encode_svg(const paint_recording& paint) {
@@ -89,6 +108,7 @@ std::string web_backend::encode_svg(const paint_recording& paint) {
             for (const pixel_position& p : step.squares) out += rect_element(p.x, p.y, 1, 1, "");
             out += "</g>\n";
             break;
+        case paint_kind::path: write_path(out, step); break;
         case paint_kind::text: write_text(out, step, clips); break;
         }
     }

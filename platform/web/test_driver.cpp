@@ -393,6 +393,16 @@ public:
                 in >> has >> l.x0 >> l.y0 >> l.x1 >> l.y1 >> std::hex >> l.stroke >> std::dec;
                 ++drawing.lines;
                 if (has) drawing.line_list.push_back(l);
+            } else if (kind == "path") {
+                svg_path p;
+                std::size_t count = 0;
+                in >> std::hex >> p.stroke >> std::dec >> p.width >> count;
+                for (std::size_t i = 0; i < count; ++i) {
+                    double x = 0, y = 0;
+                    in >> x >> y;
+                    p.points.push_back({x, y});
+                }
+                drawing.paths.push_back(std::move(p));
             } else if (kind == "text") {
                 std::string line;
                 std::getline(in, line);

@@ -154,8 +154,8 @@ void close_viewer(window_handle h) {
 void web_backend::show_text_table(window_handle w) {
     const window_record* r = find_window(w);
     if (!r) return;
-    EM_ASM({ QVX.showTable($0, UTF8ToString($1), UTF8ToString($2)); }, w.id,
-           to_page(r->table.cells).c_str(), to_page(r->table.note).c_str());
+    EM_ASM({ QVX.showTable($0, UTF8ToString($1), UTF8ToString($2), $3); }, w.id,
+           to_page(r->table.cells).c_str(), to_page(r->table.note).c_str(), r->table.text_scale);
 }
 
 text_table_measure web_backend::measure_text_table(window_handle w) {

@@ -60,6 +60,7 @@ public:
     pixel_position client_origin(window_handle window, bool with_menu_bar) override;
     pixel_position client_size(window_handle window) override;
     rect screen_area(bool free_part) override;
+    double screen_scale() override;
     bool is_shown(window_handle window) override;
     bool is_minimised(window_handle window) override;
     window_handle focused() override;

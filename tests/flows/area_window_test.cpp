@@ -99,7 +99,7 @@ TEST_F(AreaWindowTest, PlaceReadOutAndCurrentFunction) {
     ASSERT_TRUE(readout);
     EXPECT_STREQ(window_class_name(readout), readout_classes[3]);
     EXPECT_EQ(window_rect(readout).left, W / 4 + W / 2 - 100);
-    EXPECT_EQ(window_rect(readout).top, H / 4 - 50);
+    expect_readout_top(readout, area, H / 4 - 50);
     EXPECT_EQ(client_pixel(area, 216, 140), red) << "x = 0.5 at 32 pixels per unit";
 }
 

@@ -385,8 +385,8 @@ TEST_F(GraphWindowTest, BothGraphsTileWithTheirReadOutsAboveTheirRightEnds) {
     const rect ra = window_rect(readout_window[0]), rb = window_rect(readout_window[1]);
     EXPECT_EQ(ra.left, W / 2 - 100);
     EXPECT_EQ(rb.left, W - 100);
-    EXPECT_EQ(ra.top, H / 4 - 50);
-    EXPECT_EQ(rb.top, H / 4 - 50);
+    expect_readout_top(readout_window[0], f1, H / 4 - 50);
+    expect_readout_top(readout_window[1], f2, H / 4 - 50);
     EXPECT_EQ(rb.bottom - rb.top, 45);
     char caption[40];
     get_window_text(f2, caption, sizeof caption);

@@ -136,12 +136,15 @@ TEST_F(ProjectorView, TheCurveIsAJoinedLineThreePixelsWide) {
     EXPECT_EQ(rows_of(level, 100, blue), (std::vector<int>{117, 118, 119})) << "f = 2 at row 118";
     define(0, "1/x");
     invalidate_window(steep, true);
-    const int middle = client_rect(steep).bottom / 2; // the two graphs tiled: the x axis's row
-    for (int x = 199; x <= 201; ++x)
+    // The two graphs are tiled now: the pole's column and the x axis's row are the client's
+    // middle ones.
+    const rect tiled = client_rect(steep);
+    const int centre = tiled.right / 2, middle = tiled.bottom / 2;
+    for (int x = centre - 1; x <= centre + 1; ++x)
         for (int y = middle - 50; y <= middle + 50; ++y)
             ASSERT_NE(client_pixel(steep, x, y), blue) << "no line across the pole at " << x << ","
                                                        << y;
-    EXPECT_FALSE(rows_of(steep, 220, blue).empty());
+    EXPECT_FALSE(rows_of(steep, centre + 20, blue).empty());
 }
 
 // The marks: plus signs 9 pixels across with bars 3 pixels thick, in a colour that stands out on
