@@ -138,7 +138,9 @@ public:
     virtual void set_cursor(cursor_shape shape) = 0;
 
     // Text runs: their size, and their glyphs drawn into a buffer with their cell's top left at
-    // (x, y), clipped by clip when given (the cell's background is the core's).
+    // (x, y), clipped by clip when given (the cell's background is the core's). The font's
+    // pixel_height holds for the default font too (12 at its own size, larger for the
+    // projector view and for a paint drawn again at the screen's scale).
     virtual text_size measure_text(const platform_core::text_font& font, const char* text,
                                    std::size_t length) = 0;
     virtual void draw_text(platform_core::pixel_buffer& target, int x, int y, const char* text,
@@ -183,7 +185,8 @@ public:
     // The system clipboard's plain text as UTF-8, put there by any program; false when it holds
     // none.
     virtual bool clipboard_text(std::string& text) = 0;
-    // A picture's PNG file bytes, and a recorded paint's SVG file bytes; empty on failure.
+    // A picture's PNG file bytes, and a recorded paint's SVG file bytes; empty on failure. Each
+    // step of the paint becomes its element: a piece of a curve (paint_kind::path) one path.
     virtual std::vector<unsigned char> encode_png(const platform_core::pixel_buffer& picture) = 0;
     virtual std::string encode_svg(const platform_core::paint_recording& paint) = 0;
 
