@@ -31,15 +31,6 @@ namespace {
 
 class ClassroomTest : public GraphFlowTest {
 protected:
-    // All pixels of a client, row by row.
-    static std::vector<colour> picture_of(window_handle w) {
-        std::vector<colour> pixels;
-        const rect client = client_rect(w);
-        for (int y = 0; y < client.bottom; ++y)
-            for (int x = 0; x < client.right; ++x) pixels.push_back(client_pixel(w, x, y));
-        return pixels;
-    }
-
     // The pixels of function k's samples in a w x h client at scale s and quality q.
     static Pixels samples_of(int k, int w, int h, double s, double q) {
         Pixels found;

@@ -89,6 +89,14 @@ int paints_of(window_handle window) {
     return paint_counts()[window.id];
 }
 
+std::vector<colour> picture_of(window_handle window) {
+    std::vector<colour> pixels;
+    const rect c = client_rect(window);
+    for (int y = 0; y < c.bottom; ++y)
+        for (int x = 0; x < c.right; ++x) pixels.push_back(client_pixel(window, x, y));
+    return pixels;
+}
+
 void expect_warning_box(const recorded_message_box& box, window_handle owner, code_location at) {
     const testing::ScopedTrace trace(at.file_name(), int(at.line()), box.text);
     EXPECT_EQ(box.owner, owner);

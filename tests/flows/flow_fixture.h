@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 class FlowTest : public ::testing::Test {
 protected:
@@ -62,6 +63,9 @@ private:
 // A message box of the program: the exclamation icon, one OK button, and owned by owner.
 void expect_warning_box(const recorded_message_box& box, window_handle owner,
                         code_location at = code_location::current());
+
+// All pixels of a window's client, row by row.
+std::vector<colour> picture_of(window_handle window);
 
 // A plain window class of the tests that counts its paints: in the role of a graph window where a
 // test asks only whether it was repainted, or of any other window.

@@ -38,14 +38,6 @@ protected:
         send_command(main, cmd_integration);
     }
 
-    static std::vector<colour> picture_of(window_handle w) {
-        std::vector<colour> pixels;
-        const rect c = client_rect(w);
-        for (int y = 0; y < c.bottom; ++y)
-            for (int x = 0; x < c.right; ++x) pixels.push_back(client_pixel(w, x, y));
-        return pixels;
-    }
-
     static bool painted(window_handle w, const std::string& text) {
         const std::vector<std::string> texts = painted_texts(w);
         return std::find(texts.begin(), texts.end(), text) != texts.end();

@@ -38,14 +38,6 @@ protected:
         return is_menu_item_checked(get_menu(main), cmd_projector_view, menu_by::command);
     }
 
-    static std::vector<colour> picture_of(window_handle w) {
-        std::vector<colour> pixels;
-        const rect c = client_rect(w);
-        for (int y = 0; y < c.bottom; ++y)
-            for (int x = 0; x < c.right; ++x) pixels.push_back(client_pixel(w, x, y));
-        return pixels;
-    }
-
     // The rows that hold a pixel of colour c inside the box, counted: a text's height in ink.
     static int ink_rows(window_handle w, const rect& box, colour c) {
         int rows = 0;

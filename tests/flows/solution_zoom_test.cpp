@@ -28,14 +28,6 @@ protected:
         return w;
     }
 
-    static std::vector<colour> picture_of(window_handle w) {
-        std::vector<colour> pixels;
-        const rect c = client_rect(w);
-        for (int y = 0; y < c.bottom; ++y)
-            for (int x = 0; x < c.right; ++x) pixels.push_back(client_pixel(w, x, y));
-        return pixels;
-    }
-
     // The rightmost column of the plot (its edge left out) with a pixel of colour c.
     static int rightmost(window_handle w, colour c) {
         for (int x = plot_right - 1; x > plot_left; --x)
