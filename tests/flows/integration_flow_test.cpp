@@ -84,6 +84,8 @@ TEST_F(IntegrationFlow, ShowAreaLeavesTheKeyboardWithTheDialog) {
         .press(show_area_button)
         .then([](window_handle d) {
             ASSERT_TRUE(is_window(area_window));
+            EXPECT_TRUE(is_window_visible(area_window));
+            EXPECT_TRUE(is_window_visible(readout_of(area_window))) << "with its read-out";
             EXPECT_EQ(get_active_window(), d) << "not the area window nor its read-out";
             EXPECT_EQ(get_focus(), get_dialog_item(d, xo_field));
             const window_handle stacked = window_stacking().back();
