@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -55,11 +56,15 @@ long long samples_of(const rect& client) {
     return samples;
 }
 
-void repaint(benchmark::State& state, const char* formula, double quality, bool pooled) {
+// The workers a repaint may use: none (the calling thread alone), eight, or the whole pool.
+constexpr int one_thread = 0, whole_pool = -1;
+
+void repaint(benchmark::State& state, const char* formula, double quality, int workers) {
     const window_handle graph = graph_of_f1();
     copy_text(function_slots[0], formula);
     graph_quality[0] = quality;
-    use_evaluation_pool(pooled);
+    use_evaluation_pool(workers != one_thread);
+    use_evaluation_pool_workers(workers == whole_pool ? evaluation_pool_size() : workers);
     const rect client = client_rect(graph);
     if (client.right != client_width || client.bottom != client_height)
         state.SkipWithError("the client is not 1920 x 1080");
@@ -69,12 +74,15 @@ void repaint(benchmark::State& state, const char* formula, double quality, bool 
         benchmark::ClobberMemory();
     }
     use_evaluation_pool(true);
+    use_evaluation_pool_workers(evaluation_pool_size());
     state.counters["samples"] = double(samples_of(client));
-    if (pooled) state.counters["pool_size"] = evaluation_pool_size();
+    if (workers != one_thread)
+        state.counters["pool_size"] = std::min(evaluation_pool_size(),
+                                               workers == whole_pool ? 1 << 20 : workers);
 }
 
 void graph_repaint(benchmark::State& state, double quality) {
-    repaint(state, repaint_formula, quality, true);
+    repaint(state, repaint_formula, quality, whole_pool);
 }
 
 BENCHMARK_CAPTURE(graph_repaint, quality_5, 5.0)
@@ -128,11 +136,15 @@ constexpr RepaintFormula repaint_formulas[] = {
 };
 
 int register_repaints() {
+    struct Workers {
+        const char* name;
+        int workers;
+    };
+    constexpr Workers choices[] = {{"one_thread", one_thread}, {"pool_8", 8}, {"pool", whole_pool}};
     for (const RepaintFormula& f : repaint_formulas) {
-        for (bool pooled : {false, true}) {
-            const std::string name = std::string("repaint_1000/") + f.name +
-                                     (pooled ? "/pool" : "/one_thread");
-            benchmark::RegisterBenchmark(name.c_str(), repaint, f.text, 1000.0, pooled)
+        for (const Workers& w : choices) {
+            const std::string name = std::string("repaint_1000/") + f.name + "/" + w.name;
+            benchmark::RegisterBenchmark(name.c_str(), repaint, f.text, 1000.0, w.workers)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }

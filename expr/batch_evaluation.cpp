@@ -70,20 +70,33 @@ void run_program_batch(const FormulaProgram& program, const BatchPoints& points,
     }
 }
 
-void settle_batch(const BatchPoints& points, double* values, const std::int16_t* codes) {
-    if (points.n == 0) return;
-    const std::size_t failed = first_failure(codes, 0, points.n);
-    double last = failed > 0 ? values[failed - 1] : eval_result;
-    for (std::size_t i = failed; i < points.n; ++i) {
+std::size_t settle_within(double* values, const std::int16_t* codes, std::size_t n) {
+    std::size_t first_success = 0;
+    while (first_success < n && codes[first_success] != 0) ++first_success;
+    if (first_success == n) return n;
+    std::size_t failed = first_failure(codes, first_success, n);
+    double last = values[failed - 1];
+    for (std::size_t i = failed; i < n; ++i) {
         if (codes[i] == 0)
             last = values[i];
         else
             values[i] = last;
     }
-    eval_result = last;
+    return first_success;
+}
+
+void settle_carry(const BatchPoints& points, double* values, const std::int16_t* codes,
+                  std::size_t first_success) {
+    if (points.n == 0) return;
+    std::fill(values, values + first_success, eval_result);
+    if (first_success < points.n) eval_result = values[points.n - 1];
     EvalError = codes[points.n - 1];
     eval_x = points.x[points.n - 1];
     eval_y = points.y_at(points.n - 1);
+}
+
+void settle_batch(const BatchPoints& points, double* values, const std::int16_t* codes) {
+    settle_carry(points, values, codes, settle_within(values, codes, points.n));
 }
 
 void evaluate_function_batch(std::int16_t k, const BatchPoints& points, double* values,
