@@ -92,12 +92,12 @@ BENCHMARK_CAPTURE(graph_repaint, quality_100, 100.0)
     ->Name("repaint/quality_100/ours")
     ->Unit(benchmark::kMillisecond);
 
-// One shown position of a live drag at quality 100: the straight line refitted to 100 points
-// with one of them moved, then the full repaint of the 1920 x 1080 client. Moves that arrive
-// while one position is shown are shown together, so this is the longest a drag waits.
-void live_drag_position(benchmark::State& state) {
+// One shown position of a live drag: the straight line refitted to 100 points with one of them
+// moved, then the full repaint of the 1920 x 1080 client at the quality. Moves that arrive while
+// one position is shown are shown together, so this is the longest a drag waits.
+void live_drag_position(benchmark::State& state, double quality) {
     const window_handle graph = graph_of_f1();
-    graph_quality[0] = 100;
+    graph_quality[0] = quality;
     for (int i = 0; i < saved_points_size; ++i) {
         entry_points[0].x[i] = i * 0.2 - 10;
         entry_points[0].y[i] = 0.5 * entry_points[0].x[i] + 1;
@@ -119,7 +119,13 @@ void live_drag_position(benchmark::State& state) {
     restore_drag_origin(0, origin);
 }
 
-BENCHMARK(live_drag_position)->Name("live_drag/quality_100/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(live_drag_position, quality_100, 100.0)
+    ->Name("live_drag/quality_100/ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(live_drag_position, quality_1000, 1000.0)
+    ->Name("live_drag/quality_1000/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The repaint at the highest quality, 1000 samples per column, for three formulas from cheap to
 // costly, on the calling thread alone and with the evaluation pool. Names are
