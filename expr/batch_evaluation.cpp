@@ -40,8 +40,13 @@ std::size_t one_by_one(std::int16_t k, const BatchPoints& points, double* values
     return points.n;
 }
 
-// The first point from i on whose code is not 0, or n; four codes at a time.
+// The first point from i on whose code is not 0, or n; sixteen codes, then four, at a time.
 std::size_t first_failure(const std::int16_t* codes, std::size_t i, std::size_t n) {
+    for (; i + 16 <= n; i += 16) {
+        std::uint64_t sixteen[4];
+        std::memcpy(sixteen, codes + i, sizeof sixteen);
+        if ((sixteen[0] | sixteen[1] | sixteen[2] | sixteen[3]) != 0) break;
+    }
     for (; i + 4 <= n; i += 4) {
         std::uint64_t four;
         std::memcpy(&four, codes + i, sizeof four);
