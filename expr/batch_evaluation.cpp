@@ -61,7 +61,10 @@ std::size_t first_failure(const std::int16_t* codes, std::size_t i, std::size_t 
 void run_program_batch(const FormulaProgram& program, const BatchPoints& points, double* values,
                        std::int16_t* codes) {
     double scratch[scratch_doubles];
-    const int chunk = std::min(chunk_points, scratch_doubles / (program.lane_count - 1));
+    // most programs set aside few values: their chunks are whole without a division
+    const int chunk = program.lane_count - 1 <= scratch_doubles / chunk_points
+                          ? chunk_points
+                          : scratch_doubles / (program.lane_count - 1);
     // lanes 0 and 1 point into the caller's x and y, which the steps only read
     double* lanes[program_register_capacity];
     for (int lane = 2; lane < program.lane_count; ++lane)
