@@ -16,6 +16,11 @@ namespace {
 constexpr colour current_bar_colour = rgb(0, 0, 160);
 constexpr colour current_text_colour = rgb(0, 0, 0);
 constexpr colour other_text_colour = rgb(96, 96, 96);
+constexpr colour unsaved_colour = rgb(176, 0, 0);
+constexpr colour hint_colour = rgb(176, 72, 0);
+
+constexpr char current_mark[] = "(current)";
+constexpr char unsaved_mark[] = "(not saved)";
 
 struct PanelFonts {
     font_handle formula, current_formula, origin;
@@ -68,14 +73,34 @@ std::vector<std::string> formula_lines(context_handle dc, std::string_view formu
     return lines;
 }
 
-// One function's formula lines and its origin line from the top y; returns the y below them.
-// A formula too wide for the client goes on over further lines, set in below its start.
+// The room the marks after a formula take, each with the gap before it.
+int marks_width(context_handle dc, const FunctionSummary& s, int gap) {
+    int width = 0;
+    if (s.current) width += gap + text_width(dc, current_mark);
+    if (!s.saved) width += gap + text_width(dc, unsaved_mark);
+    return width;
+}
+
+// "(current)" and "(not saved)" after the formula's last line, which ends at x.
+void paint_marks(context_handle dc, const FunctionSummary& s, int x, int y, int gap) {
+    if (s.current) {
+        text_out(dc, x + gap, y, current_mark, -1);
+        x += gap + text_width(dc, current_mark);
+    }
+    if (s.saved) return;
+    set_text_colour(dc, unsaved_colour);
+    text_out(dc, x + gap, y, unsaved_mark, -1);
+    set_text_colour(dc, s.current ? current_text_colour : other_text_colour);
+}
+
+// One function's formula lines, its origin line and any hint from the top y; returns the y below
+// them. A formula too wide for the client goes on over further lines, set in below its start.
 int paint_summary(context_handle dc, const FunctionSummary& s, const PanelFonts& f, int y,
                   int client_width) {
     const int margin = f.height * 2, indent = margin + f.height;
     set_text_colour(dc, s.current ? current_text_colour : other_text_colour);
     select_font(dc, s.current ? f.current_formula : f.formula);
-    const int current_room = s.current ? f.height + text_width(dc, "(current)") : 0;
+    const int current_room = marks_width(dc, s, f.height);
     // The right margin is one letter height, as widest_line reckons it.
     const std::vector<std::string> lines =
         formula_lines(dc, s.formula, std::max(f.height, client_width - margin - f.height),
@@ -85,18 +110,21 @@ int paint_summary(context_handle dc, const FunctionSummary& s, const PanelFonts&
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int x = i == 0 ? margin : indent;
         text_out(dc, x, y, lines[i].c_str(), -1);
-        if (s.current && i + 1 == lines.size())
-            text_out(dc, x + text_width(dc, lines[i]) + f.height, y, "(current)", -1);
+        if (i + 1 == lines.size()) paint_marks(dc, s, x + text_width(dc, lines[i]), y, f.height);
         if (i + 1 < lines.size()) y += line_step;
     }
     if (s.current) {
         static const brush_handle bar = create_brush(current_bar_colour);
-        const int left = f.height / 2, bottom = y + f.height * 5 / 2;
+        const int left = f.height / 2;
+        const int bottom = y + f.height * (s.hint[0] != '\0' ? 7 : 5) / 2;
         fill_rect(dc, {left, top, left + f.height / 3, bottom}, bar);
     }
     select_font(dc, f.origin);
     text_out(dc, indent, y + f.height * 3 / 2, s.origin, -1);
-    return y + f.height * 4;
+    if (s.hint[0] == '\0') return y + f.height * 4;
+    set_text_colour(dc, hint_colour);
+    text_out(dc, indent, y + f.height * 5 / 2, s.hint, -1);
+    return y + f.height * 5;
 }
 
 } // namespace
@@ -105,14 +133,17 @@ int panel_text_height(int screen_height) {
     return std::max({24, screen_height / 30, desktop_font_pixel_height() * 2});
 }
 
-// The width the longer formula line takes in bold at this height, "(current)" included.
+// The width the longer formula line takes in bold at this height, "(current)" and any
+// "(not saved)" included.
 int widest_line(context_handle dc, const FunctionSummary (&s)[2], int height) {
     const font_handle bold = create_desktop_font(height, true);
     select_font(dc, bold);
     int widest = 0;
     for (const FunctionSummary& one : s)
-        widest = std::max(widest, measure_text(dc, one.formula).width + height * 3 +
-                                      measure_text(dc, "(current)").width);
+        widest =
+            std::max(widest, measure_text(dc, one.formula).width + height * 3 +
+                                 measure_text(dc, current_mark).width +
+                                 (one.saved ? 0 : height + measure_text(dc, unsaved_mark).width));
     select_font(dc, {});
     delete_font(bold);
     return widest;

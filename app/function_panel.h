@@ -1,6 +1,8 @@
 // The main window's client: the two functions, each with its formula (or "not defined"), how
 // it was obtained and how many entry points it keeps, the current one marked with a bar and
-// "(current)", in the desktop's font at a size that reads from the back of a classroom.
+// "(current)", one whose text quadvx.def does not hold marked "(not saved)", and under a text
+// Define Function refused a line of hint, in the desktop's font at a size that reads from the
+// back of a classroom.
 #pragma once
 
 #include "platform/handles.h"

@@ -4,6 +4,7 @@
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "methods/data_points.h"
+#include "methods/entry_session.h"
 
 namespace {
 
@@ -26,5 +27,6 @@ void set_setting_start_values() {
 void set_start_values() {
     set_setting_start_values();
     set_data_point_start_values();
+    forget_point_entry();
     load_definitions();
 }

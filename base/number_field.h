@@ -20,6 +20,9 @@ enum class FieldKind {
 struct FieldReading {
     FieldKind kind;
     double value; // the number when kind is number, else 0
+    // No number, but a number written as a formula of the program's language, such as pi/2:
+    // set by the dialogs' reading, which knows the language
+    bool formula = false;
 };
 
 // Classifies a field's text and reads its number. "inf", "nan" and hexadecimal texts are not

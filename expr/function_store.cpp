@@ -97,6 +97,21 @@ int open_definitions() {
     return fd;
 }
 
+// The file's two blocks into texts, each cut at 259; false when there is no file to read.
+bool read_definition_blocks(FunctionText (&texts)[2]) {
+    int fd = open_definitions();
+    if (fd < 0) return false;
+    Block block = {};
+    bool read_ok = read_block(fd, block);
+    close(fd);
+    if (!read_ok) return false;
+    for (int k = 0; k < 2; ++k) {
+        std::memcpy(texts[k], block + k * text_capacity, text_capacity);
+        texts[k][text_capacity - 1] = '\0';
+    }
+    return true;
+}
+
 } // namespace
 
 bool function_defined() {
@@ -104,17 +119,12 @@ bool function_defined() {
     return function_slots[current_function][0] != '\0';
 }
 
+void read_definitions(FunctionText (&texts)[2]) {
+    if (!read_definition_blocks(texts)) texts[0][0] = texts[1][0] = '\0';
+}
+
 void load_definitions() {
-    int fd = open_definitions();
-    if (fd < 0) return;
-    Block block = {};
-    bool read_ok = read_block(fd, block);
-    close(fd);
-    if (!read_ok) return;
-    for (int k = 0; k < 2; ++k) {
-        std::memcpy(function_slots[k], block + k * text_capacity, text_capacity);
-        function_slots[k][text_capacity - 1] = '\0';
-    }
+    read_definition_blocks(function_slots);
 }
 
 SaveResult save_definitions() {

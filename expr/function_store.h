@@ -31,6 +31,10 @@ inline std::int16_t current_slot() {
 // True when the current function's slot holds a text.
 bool function_defined();
 
+// The two texts that quadvx.def holds now, read as load_definitions reads them; both empty when
+// there is no such file or it cannot be read.
+void read_definitions(FunctionText (&texts)[2]);
+
 // Reads both slots from quadvx.def. A missing or unreadable file changes nothing and says
 // nothing, and so does anything of that name that is not a plain file (a folder, a pipe, which
 // is never waited on); bytes the file does not supply are zeros; a block without a NUL is cut

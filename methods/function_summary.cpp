@@ -1,10 +1,12 @@
 // The main window's summary of the two functions.
 #include "methods/function_summary.h"
 
+#include "expr/formula_fault.h"
 #include "expr/function_store.h"
 #include "methods/data_points.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +34,9 @@ FunctionSummary summarise_function(std::int16_t k) {
     const int number = k == 0 ? 1 : 2;
     s.current = current_function == k;
     s.defined = function_slots[k][0] != '\0';
+    FunctionText saved[2];
+    read_definitions(saved);
+    s.saved = std::strcmp(saved[k], function_slots[k]) == 0;
     if (s.defined)
         std::snprintf(s.formula, sizeof s.formula, "f%d(x,y) = %.259s", number, function_slots[k]);
     else
@@ -45,5 +50,6 @@ FunctionSummary summarise_function(std::int16_t k) {
                       count);
     else
         std::snprintf(s.origin, sizeof s.origin, "%s", count);
+    std::snprintf(s.hint, sizeof s.hint, "%s", refused_formula_hint(k));
     return s;
 }

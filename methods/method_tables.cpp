@@ -3,6 +3,7 @@
 
 #include "expr/eval_error.h"
 #include "methods/approximation.h"
+#include "methods/simpson_bound.h"
 #include "methods/strip_zeros.h"
 
 #include <cstdio>
@@ -112,6 +113,28 @@ ShownTable divided_differences_table(const InterpolationDetails& d, std::int16_t
     return t;
 }
 
+// With xn < xo the dialog shows the integral from the smaller bound to the larger: say so, and
+// give the integral in the order typed.
+std::string reversed_bounds_row(const SimpsonDetails& d) {
+    if (!(d.to < d.from)) return "";
+    const double typed_order = d.integral == 0 ? 0.0 : -d.integral;
+    return row({"xn < xo", "the result is the integral from " + table_number(d.to) + " to " +
+                               table_number(d.from) + "; the integral from " +
+                               table_number(d.from) + " to " + table_number(d.to) +
+                               " is its negative, " + plain_number(typed_order)});
+}
+
+// Whether the error estimate met the tolerance, and why not.
+std::string error_bound_rows(const SimpsonDetails& d) {
+    const BoundCheck check = check_error_bound(d);
+    std::string rows = row({"error estimate within the tolerance", error_bound_verdict(check, d)});
+    const std::string reason = error_bound_reason(check, d);
+    if (!reason.empty()) rows += row({"why not", reason});
+    const std::string remedy = error_bound_remedy(check);
+    if (!remedy.empty()) rows += row({"steps the tolerance needs", remedy});
+    return rows;
+}
+
 ShownTable integration_table(const SimpsonDetails& d, const char* formula) {
     const bool half = d.other_steps < d.steps;
     const std::string other = half ? "S(N/2)" : "S(2N)";
@@ -129,12 +152,14 @@ ShownTable integration_table(const SimpsonDetails& d, const char* formula) {
               row({"fourth derivative estimate", table_number(d.fourth_derivative)}) +
               row({"estimated at x", where}) + row({"N", steps}) +
               row({"h", table_number(d.step)}) + row({"result", plain_number(d.integral)}) +
+              reversed_bounds_row(d) +
               row({other + " with " + other_steps + " steps",
                    d.error_estimated ? table_number(d.other_integral) : "not computed"});
     const std::string formula_text = half ? "|S(N) - S(N/2)| / 15" : "16 |S(2N) - S(N)| / 15";
     t.cells += row({"error estimate " + formula_text,
                     d.error_estimated ? table_number(d.error_estimate)
                                       : "none: the function fails at a point of " + other});
+    t.cells += error_bound_rows(d);
     t.note = "The error estimate: Simpson's error shrinks about 16-fold when the steps double, "
              "so " +
              formula_text + " is about how far the result lies from the exact integral.";

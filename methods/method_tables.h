@@ -27,7 +27,8 @@ ShownTable fit_comparison_table(const FitComparison& comparison);
 // "x	y	order 1	...", one row per point, then the spread of each order and the chosen one;
 // below it the Newton form and the simplified polynomial.
 ShownTable divided_differences_table(const InterpolationDetails& details, std::int16_t function);
-// "quantity	value": what the integration used and found, with what the error estimate means.
+// "quantity	value": what the integration used and found, with what the error estimate means,
+// whether it met the tolerance and why not, and, with xn < xo, which integral the result is.
 // N and the result are written exactly as the integration dialog writes them.
 ShownTable integration_table(const SimpsonDetails& details, const char* formula);
 // "x	y": the points (xn, yn) of the solution's rows.

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -247,6 +248,17 @@ void focus_dialog_item(window_handle dialog, int id) {
     if (!control) return;
     control->installEventFilter(new focus_mark_on_arrival(control));
     control->setFocus(Qt::TabFocusReason);
+}
+
+void select_dialog_item_text(window_handle dialog, int id, std::size_t first, std::size_t count) {
+    window_record* r = find_window(get_dialog_item(dialog, id));
+    auto* field = r ? qobject_cast<QLineEdit*>(r->widget.data()) : nullptr;
+    if (!field) return;
+    // A focus that comes by the keyboard would select the whole text: this one is the program's.
+    field->setFocus(Qt::OtherFocusReason);
+    const int length = int(field->text().size());
+    const int start = std::min(int(first), length);
+    field->setSelection(start, std::min(int(count), length - start));
 }
 
 void check_dialog_button(window_handle dialog, int id, bool checked) {

@@ -87,6 +87,9 @@ void limit_dialog_item_text(window_handle dialog, int id, std::size_t limit);
 // the keyboard. A procedure that calls it from msg_init_dialog returns 0, so that the focus is
 // not moved on to the first control.
 void focus_dialog_item(window_handle dialog, int id);
+// Selects count characters of an input field from index first (a caret alone at first when
+// count is 0) and moves the keyboard focus to it, so that the user sees the part meant.
+void select_dialog_item_text(window_handle dialog, int id, std::size_t first, std::size_t count);
 // Ticks or clears a check box or radio button; ticking a radio button clears its group's others.
 void check_dialog_button(window_handle dialog, int id, bool checked);
 // True when the check box or radio button is ticked.

@@ -525,6 +525,15 @@ void turn_wheel(window_handle window, int x, int y, int notches) {
     process_events();
 }
 
+field_selection selection_of(window_handle dialog, int id) {
+    auto* field = qobject_cast<QLineEdit*>(control_widget(dialog, id));
+    if (!field) return {};
+    // The dialog's own focus: the offscreen platform may leave no window active.
+    const bool focused = field->window()->focusWidget() == field;
+    if (!field->hasSelectedText()) return {field->cursorPosition(), 0, focused};
+    return {field->selectionStart(), int(field->selectedText().size()), focused};
+}
+
 std::vector<std::string> painted_texts(window_handle window) {
     deliver_paint(window);
     window_record* r = find_window(window);

@@ -156,6 +156,14 @@ void click(window_handle window, int x, int y);
 void turn_wheel(window_handle window, int x, int y, int notches);
 // The texts that the window's last paint wrote, in order (after any pending paint).
 std::vector<std::string> painted_texts(window_handle window);
+// An input field's selection: its first character, its length (0 for a caret alone, at
+// start), and whether the field has the keyboard focus.
+struct field_selection {
+    int start = 0;
+    int length = 0;
+    bool focused = false;
+};
+field_selection selection_of(window_handle dialog, int id);
 // Clicks the window's close box.
 void click_close_box(window_handle window);
 // Resizes the window so that its client is width x height, and lets it repaint.

@@ -2,6 +2,7 @@
 #include "ui/dialog_support.h"
 
 #include "base/fixed_text.h"
+#include "expr/formula_fault.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -10,7 +11,9 @@
 FieldReading read_field(window_handle dialog, int id) {
     char text[text_capacity];
     get_dialog_item_text(dialog, id, text, sizeof text);
-    return read_number_field(text);
+    FieldReading reading = read_number_field(text);
+    reading.formula = field_fails(reading) && is_constant_formula(text);
+    return reading;
 }
 
 bool field_fails(const FieldReading& field) {
@@ -33,7 +36,8 @@ bool read_bound_fields(window_handle dialog, int first_id, const BoundMessages& 
     fields.from = read_field(dialog, xo_field);
     fields.to = read_field(dialog, xn_field);
     if (unsigned bad = failing_fields({fields.first, fields.from, fields.to})) {
-        show_input_error(dialog, invalid_messages.texts[bad]);
+        show_field_error(dialog, invalid_messages.texts[bad],
+                         {fields.first, fields.from, fields.to});
         return false;
     }
     if (field_empty(fields.first) || field_empty(fields.from) || field_empty(fields.to))
@@ -56,6 +60,20 @@ void show_message(window_handle owner, const char* text, const char* caption) {
 
 void show_input_error(window_handle dialog, const char* text) {
     show_message(dialog, text, error_caption);
+}
+
+void show_field_error(window_handle dialog, const char* text,
+                      std::initializer_list<FieldReading> fields) {
+    bool formula = false;
+    for (const FieldReading& field : fields) formula = formula || field.formula;
+    if (!formula) {
+        show_input_error(dialog, text);
+        return;
+    }
+    char message[2 * text_capacity];
+    format_text(message, sizeof message,
+                "%s\nA number is asked for here, not a formula such as pi/2.", text);
+    show_input_error(dialog, message);
 }
 
 void show_method_message(window_handle owner, const MethodMessage& message) {

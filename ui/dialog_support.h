@@ -9,7 +9,8 @@
 
 #include <initializer_list>
 
-// Reads a dialog's number field.
+// Reads a dialog's number field, noting whether a text with no number is a number written as
+// a formula (pi/2).
 FieldReading read_field(window_handle dialog, int id);
 // True when the field holds text with no number at its start (an empty field does not fail).
 bool field_fails(const FieldReading& field);
@@ -57,5 +58,9 @@ bool read_bound_fields(window_handle dialog, int first_id, const BoundMessages& 
 void show_message(window_handle owner, const char* text, const char* caption);
 // Shows an input error of a dialog: caption "Error!", owned by the dialog.
 void show_input_error(window_handle dialog, const char* text);
+// The same for fields that hold no number: when one of them holds a number written as a
+// formula, such as pi/2, a line under text says that a number is asked for.
+void show_field_error(window_handle dialog, const char* text,
+                      std::initializer_list<FieldReading> fields);
 // Shows a method's message.
 void show_method_message(window_handle owner, const MethodMessage& message);

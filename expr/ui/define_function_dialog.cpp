@@ -2,8 +2,9 @@
 #include "expr/ui/define_function_dialog.h"
 
 #include "expr/eval_error.h"
+#include "expr/formula_fault.h"
 #include "expr/function_store.h"
-#include "expr/grammar.h"
+#include "methods/data_points.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -82,20 +83,30 @@ void clear_formula(window_handle dialog) {
     set_focus(get_dialog_item(dialog, define_formula_field));
 }
 
-// An empty field is not checked: the function is then undefined and the dialog stays open.
+// A refused text: the main window's summary shows its hint, the message says what the check
+// found, and the field then selects the token where the text stopped being a formula.
+void refuse_formula(window_handle dialog, const FormulaFault& fault) {
+    const char* text = fault.code == lexical_error_code ? "Lexicon Error!" : "Sytax error!";
+    message_box(dialog, text, "Error while defining the function", box_ok | box_icon_exclamation);
+    select_dialog_item_text(dialog, define_formula_field, std::size_t(fault.start),
+                            std::size_t(fault.length));
+}
+
+// An empty field is not checked: the function is then undefined and the dialog stays open. A
+// text the user changed is the user's own: no method produced it, so a drag of the points it
+// keeps moves them and runs no method over the new text.
 void accept_formula(window_handle dialog) {
     read_field(dialog);
     const char* slot = edited_slot();
     const bool empty = slot[0] == '\0';
-    if (!empty) check_syntax(slot);
+    const FormulaFault fault = empty ? FormulaFault{} : find_formula_fault(slot);
+    const bool accepted = !empty && fault.code == 0;
+    if (!empty && !accepted) note_refused_formula(current_slot(), slot, fault);
+    if (accepted && std::strcmp(slot, opening_text) != 0)
+        derivation_kind[current_slot()] = derived_none;
     announce_function_text_change();
-    if (empty) return;
-    if (EvalError == 0) {
-        end_dialog(dialog, 0);
-        return;
-    }
-    const char* text = EvalError == lexical_error_code ? "Lexicon Error!" : "Sytax error!";
-    message_box(dialog, text, "Error while defining the function", box_ok | box_icon_exclamation);
+    if (accepted) end_dialog(dialog, 0);
+    else if (!empty) refuse_formula(dialog, fault);
 }
 
 void cancel(window_handle dialog) {

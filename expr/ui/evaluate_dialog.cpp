@@ -30,7 +30,7 @@ void evaluate_point(window_handle dialog) {
     const FieldReading x = read_field(dialog, evaluate_x_field);
     const FieldReading y = read_field(dialog, evaluate_y_field);
     if (const char* message = invalid_values_message(x, y)) {
-        show_input_error(dialog, message);
+        show_field_error(dialog, message, {x, y});
         return;
     }
     if (x.kind != FieldKind::number && y.kind != FieldKind::number) return;

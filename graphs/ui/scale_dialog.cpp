@@ -52,7 +52,7 @@ void on_ok(window_handle dialog) {
     const FieldReading quality = read_field(dialog, quality_field);
     view_entry_points = is_dialog_button_checked(dialog, view_points_box) ? 1 : 0;
     if (unsigned bad = failing_fields({scale, quality})) {
-        show_input_error(dialog, invalid_field_messages[bad]);
+        show_field_error(dialog, invalid_field_messages[bad], {scale, quality});
         return;
     }
     if (field_empty(scale) || field_empty(quality)) return;

@@ -50,7 +50,7 @@ void accept_into_other(window_handle dialog) {
 }
 
 constexpr DialogCommand interpolation_result_commands[] = {
-    {id_ok, accept}, {id_cancel, close_dialog}, {into_other_button, accept_into_other}};
+    {id_ok, accept}, {id_cancel, refuse_result}, {into_other_button, accept_into_other}};
 constexpr DialogHandlers interpolation_result_handlers = {show_result,
                                                           interpolation_result_commands};
 

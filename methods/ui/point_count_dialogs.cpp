@@ -5,6 +5,7 @@
 #include "graphs/ui/mouse_window.h"
 #include "methods/approximation.h"
 #include "methods/data_points.h"
+#include "methods/entry_session.h"
 #include "methods/ui/point_entry.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -70,7 +71,7 @@ void accept_count(window_handle dialog, const PointCountDialog& kind) {
     FieldReading count = read_field(dialog, count_field);
     if (field_empty(count)) return;
     if (field_fails(count)) {
-        show_input_error(dialog, "Invalid number of points value");
+        show_field_error(dialog, "Invalid number of points value", {count});
         return;
     }
     const CountRule& rule = kind.rule();
@@ -100,7 +101,9 @@ void accept_saved_set(window_handle dialog, const PointCountDialog& kind, std::i
 }
 
 // The choice of points is stored at every OK, also when the count or the set is then refused.
+// The points the current function has now are kept for a result that does not become it.
 void accept(window_handle dialog, const PointCountDialog& kind) {
+    begin_point_entry(current_function);
     const std::int16_t source = chosen_source(dialog);
     view_entry_points = source;
     if (source == 0)

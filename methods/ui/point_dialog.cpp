@@ -32,7 +32,7 @@ void accept_point(window_handle dialog) {
     FieldReading y = read_field(dialog, point_y_field);
     FieldReading x = read_field(dialog, point_x_field);
     if (unsigned bad = failing_fields({x, y})) {
-        show_input_error(dialog, invalid_point_messages[bad]);
+        show_field_error(dialog, invalid_point_messages[bad], {x, y});
         return;
     }
     if (field_empty(x) || field_empty(y)) return;

@@ -4,7 +4,9 @@
 #include "base/fixed_text.h"
 #include "expr/function_store.h"
 #include "methods/data_points.h"
+#include "methods/entry_session.h"
 #include "methods/result_texts.h"
+#include "platform/dialog.h"
 #include "ui/function_text_change.h"
 
 namespace {
@@ -18,6 +20,7 @@ std::int16_t other_function() {
 void accept_result_text(std::int16_t derivation) {
     copy_text(function_slots[current_function], result_text);
     derivation_kind[current_function] = derivation;
+    settle_entry_points(ResultTaken::current, current_function);
     if (function_slots[current_function][0] != '\0') announce_function_text_change();
 }
 
@@ -25,8 +28,13 @@ void accept_result_into_other(std::int16_t derivation) {
     const std::int16_t other = other_function();
     copy_text(function_slots[other], result_text);
     derivation_kind[other] = derivation;
-    copy_saved_points(current_function, other);
+    settle_entry_points(ResultTaken::other, current_function);
     announce_function_text_change();
+}
+
+void refuse_result(window_handle dialog) {
+    end_dialog(dialog, 0);
+    if (settle_entry_points(ResultTaken::none, current_function)) announce_function_text_change();
 }
 
 const char* into_other_label() {

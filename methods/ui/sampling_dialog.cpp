@@ -3,6 +3,7 @@
 
 #include "expr/function_store.h"
 #include "expr/ui/show_eval_error.h"
+#include "methods/entry_session.h"
 #include "methods/function_sampling.h"
 #include "methods/method_bounds.h"
 #include "methods/ui/interpolation_result.h"
@@ -19,6 +20,7 @@ constexpr BoundMessages invalid_field_messages =
 // Closes the dialog, samples the current function at n + 1 points and interpolates them.
 void sample_and_interpolate(window_handle dialog, int n) {
     end_dialog(dialog, 0);
+    begin_point_entry(current_function);
     SampleOutcome samples = sample_function_points(current_function, n, xo, xn);
     if (samples.message != nullptr) {
         show_method_message(active_window(), *samples.message);

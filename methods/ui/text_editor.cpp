@@ -6,6 +6,8 @@
 #include "ui/program_messages.h"
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -22,22 +24,33 @@ editor_start start_editor(const char* file, char* editor, std::size_t size) {
     return start_default_program(file, file) ? editor_start::started : editor_start::failed;
 }
 
+// The folder the file lies in, as a full path on a line of its own (so that it is read, and
+// copied, whole), for the user to find the table without an editor; the file's own name when
+// the folder cannot be told.
+std::string folder_of(const char* file) {
+    std::error_code failed;
+    const std::filesystem::path full = std::filesystem::absolute(file, failed);
+    if (failed || !full.has_parent_path()) return file;
+    return full.parent_path().string();
+}
+
 } // namespace
 
 void open_in_text_editor(const char* file, window_handle owner) {
     char editor[1024];
-    char text[3 * text_capacity];
-    switch (start_editor(file, editor, sizeof editor)) {
-    case editor_start::started: return;
-    case editor_start::not_found:
-        format_text(text, sizeof text,
-                    "No text editor was found to open %s.\nThe table is in that file.", file);
-        break;
-    case editor_start::failed:
-        format_text(text, sizeof text,
-                    "The text editor %s could not be started.\nThe table is in the file %s.",
-                    editor, file);
-        break;
-    }
-    show_program_message(owner, text);
+    const editor_start outcome = start_editor(file, editor, sizeof editor);
+    if (outcome == editor_start::started) return;
+    const std::string folder = folder_of(file);
+    std::string text(sizeof editor + 2 * text_capacity + folder.size(), '\0');
+    if (outcome == editor_start::not_found)
+        format_text(text.data(), text.size(),
+                    "No text editor was found to open %s.\nThe table is in that file, in the "
+                    "folder\n%s",
+                    file, folder.c_str());
+    else
+        format_text(text.data(), text.size(),
+                    "The text editor %s could not be started.\nThe table is in the file %s, in "
+                    "the folder\n%s",
+                    editor, file, folder.c_str());
+    show_program_message(owner, text.c_str());
 }

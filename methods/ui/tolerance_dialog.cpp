@@ -14,7 +14,7 @@ void accept(window_handle dialog) {
     FieldReading bound = read_field(dialog, tolerance_field);
     if (field_empty(bound)) return;
     if (field_fails(bound) || bound.value < 0) {
-        show_input_error(dialog, "Invalid error value");
+        show_field_error(dialog, "Invalid error value", {bound});
         return;
     }
     if (bound.value == 0) {

@@ -111,7 +111,8 @@ show_window() {
 tab=$'\t'
 show_window f "Fit comparison" "model${tab}formula${tab}measure${tab}SSE${tab}R2${tab}chosen" 6
 show_window d "Divided differences" "x${tab}y${tab}order 1${tab}order 2" 6
-show_window i "Integration details" "quantity${tab}value" 12
+# the integration of sin(x)*x over 0 .. 1 meets its tolerance: one row says so, no "why not"
+show_window i "Integration details" "quantity${tab}value" 13
 # over 0 .. 1 within 0.000001 the solution takes 32 steps: 33 points
 show_window s "Solution graph" "x${tab}y" 34
 

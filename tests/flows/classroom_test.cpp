@@ -83,39 +83,27 @@ TEST_F(ClassroomTest, MainWindowSummarisesBothFunctionsAndFollowsEveryChange) {
               (std::vector<std::string>{"f1(x,y): not defined", "(current)", "no entry points",
                                         "f2(x,y): not defined", "no entry points"}));
 
-    {
-        ui_script script;
-        script.dialog(dlg_define_function).type(define_formula_field, "x*x").press(id_ok);
-        send_command(main, cmd_define_function);
-    }
-    EXPECT_EQ(summary_of(main)[2], "typed \xB7 no entry points");
+    define_in_dialog("x*x");
+    // Typed and not yet in quadvx.def.
+    EXPECT_EQ(summary_of(main)[2], "(not saved)");
+    EXPECT_EQ(summary_of(main)[3], "typed \xB7 no entry points");
 
-    {
-        ui_script script;
-        script.dialog(dlg_function_select).press(select_f2_radio).press(id_ok);
-        send_command(main, cmd_function_select);
-    }
+    select_function(1);
     EXPECT_EQ(summary_of(main),
-              (std::vector<std::string>{"f1(x,y) = x*x", "typed \xB7 no entry points",
+              (std::vector<std::string>{"f1(x,y) = x*x", "(not saved)", "typed \xB7 no entry points",
                                         "f2(x,y): not defined", "(current)", "no entry points"}));
 
     // A straight line through three typed points becomes f2.
-    {
-        ui_script script;
-        script.dialog(dlg_approximation).type(count_field, "3").press(id_ok);
-        for (const char* point : {"0", "1", "2"})
-            script.dialog(dlg_point).type(point_x_field, point).type(point_y_field, point).press(id_ok);
-        script.dialog(dlg_approximation_result).press(id_ok);
-        send_command(main, cmd_straight_line);
-    }
+    fit_line_through_three_points(id_ok);
     const std::vector<std::string> fitted = summary_of(main);
-    ASSERT_EQ(fitted.size(), 5u);
-    EXPECT_EQ(fitted[2], "f2(x,y) = " + std::string(function_slots[1]));
-    EXPECT_EQ(fitted[4], "straight-line fit \xB7 3 entry points");
+    ASSERT_EQ(fitted.size(), 7u);
+    EXPECT_EQ(fitted[3], "f2(x,y) = " + std::string(function_slots[1]));
+    EXPECT_EQ(fitted[5], "(not saved)");
+    EXPECT_EQ(fitted[6], "straight-line fit \xB7 3 entry points");
 }
 
 // A formula too long for the client, even written smaller, goes on over further lines that
-// stay inside it: all of it is shown, and "(current)" follows its last line.
+// stay inside it: all of it is shown, and "(current)" and "(not saved)" follow its last line.
 TEST_F(ClassroomTest, LongFormulaInTheSummaryGoesOnOverLinesInsideTheClient) {
     const std::string polynomial =
         "+0.0000013847*x**10 -0.0000001581*x**9 -0.0001524193*x**8 +0.0000045024*x**7 "
@@ -136,10 +124,12 @@ TEST_F(ClassroomTest, LongFormulaInTheSummaryGoesOnOverLinesInsideTheClient) {
         const auto current = std::find(texts.begin(), texts.end(), "(current)");
         ASSERT_NE(current, texts.end());
         std::string joined;
-        for (auto line = texts.begin() + 2; line != current; ++line) joined += *line;
-        EXPECT_GT(current - (texts.begin() + 2), 1) << "more than one line";
+        EXPECT_EQ(texts[1], "(not saved)");
+        for (auto line = texts.begin() + 3; line != current; ++line) joined += *line;
+        EXPECT_GT(current - (texts.begin() + 3), 1) << "more than one line";
         EXPECT_EQ(joined, "f2(x,y) = " + formula) << "all of it, in order";
-        EXPECT_EQ(current + 2, texts.end()) << "then its origin line";
+        ASSERT_EQ(current + 3, texts.end()) << "then its marks and its origin line";
+        EXPECT_EQ(*(current + 1), "(not saved)");
         for (int y = 0; y < 500; ++y)
             for (int x = 690; x < 700; ++x)
                 ASSERT_EQ(client_pixel(main, x, y), rgb(255, 255, 255)) << x << ", " << y;
@@ -175,7 +165,7 @@ TEST_F(ClassroomTest, SummaryCountsEntryPointsAsTheyAreClickedOrTyped) {
         script.dialog(dlg_point)
             .then([&](window_handle) {
                 process_events();
-                while_typing.push_back(summary_of(main).at(4));
+                while_typing.push_back(summary_of(main).at(5));
             })
             .type(point_x_field, point)
             .type(point_y_field, point)

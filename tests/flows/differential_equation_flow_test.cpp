@@ -84,8 +84,11 @@ TEST_F(DifferentialEquationFlow, WithNoEditorAtAllTheTableIsStillWrittenAndNamed
     define(0, "y");
     ui_script script;
     solve(script, "1000", "1", "0", "1");
-    script.message_box("Quadrivex", "No text editor was found to open eqdif.txt.\n"
-                                    "The table is in that file.");
+    // The message says where the table is: in the folder the program was started in.
+    const std::string message =
+        "No text editor was found to open eqdif.txt.\nThe table is in that file, in the folder\n" +
+        directory.string();
+    script.message_box("Quadrivex", message.c_str());
     send_command(main, cmd_differential_equation);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(script.message_boxes()[0].owner, main);

@@ -154,21 +154,24 @@ TEST_F(FaultInjection, ATableThatCannotBeWrittenIsReportedAndCostsNothing) {
 struct EditorFault {
     const char* what;
     const char* notepad; // the contents of a notepad on the search path, or none
-    const char* message; // caption "Quadrivex"; %s is the notepad's path
+    const char* message; // caption "Quadrivex"; %s is the notepad's path, %d the folder
 };
 
 TEST_F(FaultInjection, AMissingOrBrokenEditorLeavesTheTableAndSaysWhere) {
     const EditorFault faults[] = {
         {"no notepad and no program for text files", nullptr,
-         "No text editor was found to open eqdif.txt.\nThe table is in that file."},
+         "No text editor was found to open eqdif.txt.\nThe table is in that file, in the "
+         "folder\n%d"},
         // Without a "#!" line the file is no program; it is never handed to a shell either.
         {"a notepad that cannot be run", "touch ran-by-a-shell\n",
-         "The text editor %s could not be started.\nThe table is in the file eqdif.txt."},
+         "The text editor %s could not be started.\nThe table is in the file eqdif.txt, in the "
+         "folder\n%d"},
     };
     for (const EditorFault& fault : faults) {
         SCOPED_TRACE(fault.what);
         fs::remove(directory / "bin/notepad");
         std::string message = fault.message;
+        message.replace(message.find("%d"), 2, directory.string());
         if (fault.notepad) {
             const std::string notepad = install_notepad(fault.notepad);
             message.replace(message.find("%s"), 2, notepad);

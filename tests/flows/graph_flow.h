@@ -50,6 +50,33 @@ protected:
         derivation_kind[k] = kind;
     }
 
+    // Define Function with text typed into its field, then button pressed.
+    void define_in_dialog(const char* text, int button = id_ok) const {
+        ui_script script;
+        script.dialog(dlg_define_function).type(define_formula_field, text).press(button);
+        send_command(main, cmd_define_function);
+    }
+
+    // Function Select choosing function k.
+    void select_function(int k) const {
+        ui_script script;
+        script.dialog(dlg_function_select)
+            .press(k == 0 ? select_f1_radio : select_f2_radio)
+            .press(id_ok);
+        send_command(main, cmd_function_select);
+    }
+
+    // Straight line through the typed points (0, 0), (1, 1) and (2, 2), its result dialog
+    // answered with button.
+    void fit_line_through_three_points(int button) const {
+        ui_script script;
+        script.dialog(dlg_approximation).type(count_field, "3").press(id_ok);
+        for (const char* xy : {"0", "1", "2"})
+            script.dialog(dlg_point).type(point_x_field, xy).type(point_y_field, xy).press(id_ok);
+        script.dialog(dlg_approximation_result).press(button);
+        send_command(main, cmd_straight_line);
+    }
+
     // Ctrl+T pressed in window: the points (0, 0) and (1, 1) typed and their interpolant "+x "
     // accepted. Returns whether every dialog came as expected.
     bool interpolate_two_typed_points(window_handle window) {

@@ -165,6 +165,52 @@ TEST_F(ShowWindows, IntegrationDetailsWithTheDialogsNumbers) {
               std::string::npos);
 }
 
+// The two integrations of the lesson: from 3.14159 down to 0 the dialog keeps its positive
+// number and the table says which integral it is; 1e-13 on x*sin(x) from 0 to 100 is not met,
+// and the table says by how much and why.
+TEST_F(ShowWindows, IntegrationDetailsSayWhichIntegralAndWhetherTheBoundWasMet) {
+    struct Case {
+        const char *formula, *tolerance, *xo, *xn, *integral;
+        std::vector<const char*> rows;
+    };
+    const Case cases[] = {
+        {"sin(x)*x",
+         "0.000001",
+         "3.14159",
+         "0",
+         "3.1415933182",
+         {"\nxn < xo\tthe result is the integral from 0 to 3.14159; the integral from 3.14159 to "
+          "0 is its negative, -3.1415933182\n",
+          "\nerror estimate within the tolerance\tyes\n"}},
+        {"x*sin(x)",
+         "0.0000000000001",
+         "0",
+         "100",
+         "-86.7382530193",
+         {"\nN\t4210\n", "\nerror estimate within the tolerance\tno: 1500000 times the tolerance\n",
+          "\nwhy not\tN came from the fourth derivative estimated at 5 points"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        define(0, c.formula);
+        ui_script script;
+        script.dialog(dlg_tolerance).type(tolerance_field, c.tolerance).press(id_ok);
+        script.dialog(dlg_integration)
+            .type(xo_field, c.xo)
+            .type(xn_field, c.xn)
+            .press(id_ok)
+            .expect_text(integral_output, c.integral)
+            .press(id_cancel);
+        send_command(main, cmd_integration);
+        const window_handle w = open(cmd_show_integration_details, "Integration details");
+        const std::string table = copy_of(w);
+        for (const char* row : c.rows)
+            EXPECT_NE(table.find(row), std::string::npos) << row << table;
+        EXPECT_EQ(table.find("xn < xo") != std::string::npos, c.xn[0] == '0');
+        destroy_window(w);
+    }
+}
+
 // An open table window takes the next run of its method at once, whichever command runs it.
 TEST_F(ShowWindows, DividedDifferencesAndIntegrationDetailsFollowTheNextRun) {
     define(0, "x**2");
