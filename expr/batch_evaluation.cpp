@@ -115,7 +115,10 @@ void evaluate_function_batch(std::int16_t k, const BatchPoints& points, double* 
         return;
     }
     run_program_batch(*program, points, values, codes);
-    settle_batch(points, values, codes);
+    if (program->batch_may_fail)
+        settle_batch(points, values, codes);
+    else
+        settle_carry(points, values, codes, 0); // every point succeeded
 }
 
 std::size_t evaluate_function_batch_until_error(std::int16_t k, const BatchPoints& points,

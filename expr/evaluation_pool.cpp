@@ -142,7 +142,7 @@ void Pool::evaluate(std::size_t job) {
         if (work.points) work.points(work.context, b);
         run_program_batch(*program_, {b.x, nullptr, one_y_, b.n}, b.values, b.codes);
         if (work.after) work.after(work.context, b);
-        r.first_success = settle_within(b.values, b.codes, b.n);
+        r.first_success = program_->batch_may_fail ? settle_within(b.values, b.codes, b.n) : 0;
     } catch (...) {
         r.failure = std::current_exception();
     }
