@@ -103,11 +103,15 @@ constexpr Command commands[] = {
      dialog(dlg_function_select, PROCDLGFUNCAO), {}},
     {{cmd_hints, 0}, Guard::none, keep, keep, act(show_hints), {}},
     {{cmd_show_fit_comparison, 0}, Guard::none, keep, keep, act(show_fit_comparison), {}},
+    {{cmd_show_residuals, 0}, Guard::none, keep, keep, act(show_residuals), {}},
+    {{cmd_show_linearised_view, 0}, Guard::none, keep, keep, act(show_linearised_view), {}},
     {{cmd_show_divided_differences, 0}, Guard::none, keep, keep,
      act(show_divided_differences), {}},
     {{cmd_show_integration_details, 0}, Guard::none, keep, keep,
      act(show_integration_details), {}},
     {{cmd_show_solution_graph, 0}, Guard::none, keep, keep, act(show_solution_graph), {}},
+    {{cmd_show_error_against_steps, 0}, Guard::none, keep, keep, act(show_error_against_steps),
+     {}},
 };
 // clang-format on
 

@@ -11,17 +11,22 @@
 #include "platform/messages.h"
 #include "resources/resource_ids.h"
 #include "ui/dialog_toolkit.h"
+#include "ui/program_messages.h"
 
 namespace {
 
 // The About box is the start-up screen: the window is shown only after the user closed it.
-// Without it the start values and the definitions are skipped, as after any failed dialog.
+// Without it the start values and the definitions are skipped, as after any failed dialog. A
+// quadvx.def whose texts are not text says so once.
 std::int32_t on_create(window_handle window, std::int32_t instance_id) {
     main_window = window;
     function_slots[0][0] = '\0';
     function_slots[1][0] = '\0';
     quadrivex_instance = instance_handle{std::uint32_t(instance_id)};
-    if (open_dialog(dlg_about, window, PROCDLGSOBRE)) set_start_values();
+    if (!open_dialog(dlg_about, window, PROCDLGSOBRE)) return 0;
+    char message[text_capacity];
+    if (not_text_message(set_start_values(), message, sizeof message))
+        show_program_message(window, message);
     return 0;
 }
 

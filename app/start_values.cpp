@@ -24,9 +24,9 @@ void set_setting_start_values() {
 
 } // namespace
 
-void set_start_values() {
+LoadResult set_start_values() {
     set_setting_start_values();
     set_data_point_start_values();
     forget_point_entry();
-    load_definitions();
+    return load_definitions();
 }

@@ -4,7 +4,10 @@
 // (and every test) begins from the same known state.
 #pragma once
 
+#include "expr/function_store.h"
+
 // Gives every shared setting its start value, reads quadvx.def on the way, and marks both
 // functions as having no saved data points. The order matters only for the definitions, which
-// are read after the settings and before the saved points are cleared.
-void set_start_values();
+// are read after the settings and before the saved points are cleared. Returns what the
+// reading of quadvx.def found.
+LoadResult set_start_values();

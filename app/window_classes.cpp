@@ -8,10 +8,12 @@
 #include "graphs/ui/graph_window.h"
 #include "graphs/ui/mouse_window.h"
 #include "graphs/ui/readout_window.h"
+#include "methods/ui/show_windows.h"
 #include "platform/draw.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "ui/entry_point_moves.h"
 #include "ui/function_text_change.h"
 
 namespace {
@@ -54,4 +56,5 @@ void register_window_classes() {
                         get_stock_brush(row.background), row.menu});
     }
     answer_function_text_changes(show_changed_function_texts);
+    answer_entry_point_moves(follow_entry_point_move);
 }

@@ -5,7 +5,8 @@ Each evaluation figure is shown with its ratio to muparser, fparser and native C
 run, the checksums are compared (ours, the reference and native must agree exactly, the two
 libraries closely), and the goals are checked. The batch evaluation is set beside native C++ over
 the same arrays and the two libraries' one-point Eval, the repaint at quality 1000 on one thread
-beside the evaluation pool.
+beside the evaluation pool. The soak of a long lesson shows the heap in use at its start, after
+its warm-up and at its end.
 
 A library is judged only where its values are ours bit for bit: on a formula where any of its
 values differs, its ratio is shown with "values differ" and no goal reads it. The one-point
@@ -32,6 +33,9 @@ LIBRARIES = ("muparser", "fparser")
 # RK-4 at 50,000 steps before its table was written by to_chars and its evaluations went through
 # the batch work (make bench on the development machine); the goal is half of it.
 RK4_BEFORE_MS = 53.7
+# The most the heap in use may grow over the soak's cycles of a long lesson, in MB.
+SOAK_GROWTH_GOAL_MB = 1.0
+SOAK = "soak/lesson_500_cycles"
 
 
 def load(path):
@@ -256,6 +260,43 @@ def rk4_goal(table):
                  "{:.1f} ms, was {:.1f}".format(ms, RK4_BEFORE_MS), 2 * ms <= RK4_BEFORE_MS)]
 
 
+def soak_run(table):
+    for name, run in table.items():
+        if name.startswith(SOAK):
+            return run
+    return None
+
+
+def soak_table(table):
+    run = soak_run(table)
+    if run is None:
+        return
+    print()
+    print("Memory over a long lesson: each cycle a graph window opened and closed and an")
+    print("integration whose area window is shown; malloc's heap in use in the bench's process")
+    if run.get("error_occurred"):
+        print("  not measured: " + run.get("error_message", ""))
+        return
+    print("{:<26}{:>9.2f} MB".format("at start", run["heap_start_mb"]))
+    print("{:<26}{:>9.2f} MB".format("after the warm-up", run["heap_warmed_mb"]))
+    print("{:<26}{:>9.2f} MB   ({:+.2f} MB over {:.0f} cycles)".format(
+        "at the end", run["heap_end_mb"], run["heap_end_mb"] - run["heap_warmed_mb"],
+        run["cycles"]))
+
+
+def soak_goal(table):
+    run = soak_run(table)
+    if run is None:
+        return []
+    if run.get("error_occurred"):
+        print("  heap flat within {:g} MB over a lesson: not measured".format(SOAK_GROWTH_GOAL_MB))
+        return [False]
+    growth = run["heap_end_mb"] - run["heap_warmed_mb"]
+    return [goal("heap flat within {:g} MB over {:.0f} cycles of a lesson".format(
+        SOAK_GROWTH_GOAL_MB, run["cycles"]), "{:+.2f} MB".format(growth),
+        growth <= SOAK_GROWTH_GOAL_MB)]
+
+
 def main():
     table = load(sys.argv[1])
     formulas = []
@@ -269,6 +310,7 @@ def main():
     methods_table(table)
     rows = pooled_repaints(table)
     pooled_table(rows)
+    soak_table(table)
     print()
     print("Goals")
     results = [goal("first evaluation at least 10x faster than muparser", "lowest {:.1f}x".format(
@@ -277,6 +319,7 @@ def main():
     results += batch_goals(native, judged)
     results += pool_goals(rows, table)
     results += rk4_goal(table)
+    results += soak_goal(table)
     print("{} of {} goals hold".format(sum(results), len(results)))
 
 

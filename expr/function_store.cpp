@@ -97,8 +97,21 @@ int open_definitions() {
     return fd;
 }
 
-// The file's two blocks into texts, each cut at 259; false when there is no file to read.
-bool read_definition_blocks(FunctionText (&texts)[2]) {
+// The bytes a text of the program is made of: the printable ASCII characters and the blanks of
+// a text file.
+bool text_byte(unsigned char c) {
+    return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool printable_text(const char* text) {
+    for (; *text != '\0'; ++text)
+        if (!text_byte(static_cast<unsigned char>(*text))) return false;
+    return true;
+}
+
+// The file's two blocks into texts, each cut at 259, and a text that is not printable text
+// left all zeros (and marked in found); false when there is no file to read.
+bool read_definition_blocks(FunctionText (&texts)[2], LoadResult& found) {
     int fd = open_definitions();
     if (fd < 0) return false;
     Block block = {};
@@ -108,6 +121,8 @@ bool read_definition_blocks(FunctionText (&texts)[2]) {
     for (int k = 0; k < 2; ++k) {
         std::memcpy(texts[k], block + k * text_capacity, text_capacity);
         texts[k][text_capacity - 1] = '\0';
+        found.not_text[k] = !printable_text(texts[k]);
+        if (found.not_text[k]) std::memset(texts[k], 0, text_capacity);
     }
     return true;
 }
@@ -120,11 +135,34 @@ bool function_defined() {
 }
 
 void read_definitions(FunctionText (&texts)[2]) {
-    if (!read_definition_blocks(texts)) texts[0][0] = texts[1][0] = '\0';
+    LoadResult ignored{};
+    if (!read_definition_blocks(texts, ignored)) texts[0][0] = texts[1][0] = '\0';
 }
 
-void load_definitions() {
-    read_definition_blocks(function_slots);
+LoadResult load_definitions() {
+    LoadResult found{};
+    read_definition_blocks(function_slots, found);
+    return found;
+}
+
+bool not_text_message(const LoadResult& loaded, char* text, std::size_t size) {
+    const bool f1 = loaded.not_text[0], f2 = loaded.not_text[1];
+    if (!f1 && !f2) {
+        copy_text(text, size, "");
+        return false;
+    }
+    if (f1 && f2) {
+        copy_text(text, size,
+                  "The texts of f1 and f2 in quadvx.def hold bytes that are not printable "
+                  "characters.\nf1 and f2 are left undefined.");
+    } else {
+        const char* name = f1 ? "f1" : "f2";
+        format_text(text, size,
+                    "The text of %s in quadvx.def holds bytes that are not printable "
+                    "characters.\n%s is left undefined.",
+                    name, name);
+    }
+    return true;
 }
 
 SaveResult save_definitions() {

@@ -31,6 +31,12 @@ inline std::int16_t current_slot() {
 // True when the current function's slot holds a text.
 bool function_defined();
 
+// What a load found: the slots whose text held bytes that are not printable text, which it
+// left undefined.
+struct LoadResult {
+    bool not_text[2];
+};
+
 // The two texts that quadvx.def holds now, read as load_definitions reads them; both empty when
 // there is no such file or it cannot be read.
 void read_definitions(FunctionText (&texts)[2]);
@@ -38,8 +44,14 @@ void read_definitions(FunctionText (&texts)[2]);
 // Reads both slots from quadvx.def. A missing or unreadable file changes nothing and says
 // nothing, and so does anything of that name that is not a plain file (a folder, a pipe, which
 // is never waited on); bytes the file does not supply are zeros; a block without a NUL is cut
-// at 259.
-void load_definitions();
+// at 259. A text with a byte that is neither a printable ASCII character nor a blank of a text
+// (tab, line feed, carriage return) is no formula the program wrote or a person typed (a file
+// of binary bytes, say): that slot is left undefined, all zeros, and the result says so.
+LoadResult load_definitions();
+
+// The one message for a load that left slots undefined, written into text (size bytes); false
+// when the load left none, and text is then empty.
+bool not_text_message(const LoadResult& loaded, char* text, std::size_t size);
 
 enum class SaveOutcome : std::uint8_t {
     saved,

@@ -4,7 +4,8 @@
 // so that the save's flush to disk costs nothing). Each input is written as quadvx.def, loaded
 // into slots full of stale bytes, and then:
 // - each slot holds its 260-byte block up to the first NUL, cut at 259 characters, and zeros
-//   where the file supplied nothing; bytes beyond 520 change nothing;
+//   where the file supplied nothing; bytes beyond 520 change nothing; a text with a byte that
+//   is not printable text leaves its slot all zeros, and the load says so for that slot alone;
 // - both slots pass the rules of evaluation_oracle.h;
 // - saving writes exactly 520 bytes that load back to the same texts, or, with both slots
 //   empty, leaves the file as it was.
@@ -57,13 +58,23 @@ std::string read_file() {
     return bytes;
 }
 
-// Slot k as the file defines it: its block, zero-padded, up to the first NUL, cut at 259.
-void check_loaded_slot(std::int16_t k, const std::uint8_t* data, std::size_t size) {
+bool text_byte(std::uint8_t c) {
+    return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Slot k as the file defines it: its block, zero-padded, up to the first NUL, cut at 259; all
+// zeros when that text holds a byte that is not text.
+void check_loaded_slot(std::int16_t k, const std::uint8_t* data, std::size_t size,
+                       const LoadResult& loaded) {
     std::size_t start = k * text_capacity;
     std::size_t supplied = size <= start ? 0 : size - start;
     if (supplied > text_capacity) supplied = text_capacity;
     std::size_t length = 0;
-    while (length < supplied && length < text_capacity - 1 && data[start + length] != 0) ++length;
+    bool text = true;
+    while (length < supplied && length < text_capacity - 1 && data[start + length] != 0)
+        text = text_byte(data[start + length++]) && text;
+    fuzz_require(loaded.not_text[k] == !text, "slot %d misjudged as text or not", k);
+    if (!text) length = supplied = 0;
     const char* slot = function_slots[k];
     fuzz_require(std::memcmp(slot, data + start, length) == 0 && slot[length] == '\0',
                  "slot %d does not hold its block's text", k);
@@ -100,8 +111,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     write_file(data, size);
     std::memset(function_slots, 0x5A, sizeof function_slots); // stale bytes the load must replace
-    load_definitions();
-    for (std::int16_t k = 0; k < 2; ++k) check_loaded_slot(k, data, size);
+    const LoadResult loaded = load_definitions();
+    for (std::int16_t k = 0; k < 2; ++k) check_loaded_slot(k, data, size, loaded);
     for (std::int16_t k = 0; k < 2; ++k) check_function_slot(k, nullptr, 0);
     check_save(data, size);
     return 0;

@@ -8,7 +8,8 @@
 //           4 the work table's last index is the input's next double instead of n - 1
 //   byte 2  the point whose x the last point repeats
 // Every method either refuses with a message (and leaves result_text empty) or leaves a formula
-// of at most 259 characters that check_syntax accepts and that evaluates safely at the points.
+// of at most 259 characters that check_syntax accepts and that evaluates safely at the points;
+// an interpolation's formula passes through the points within the check's tolerance.
 // The fits leave the work table as it was; the best-fit measure fits exactly the models whose
 // measure is the smallest one.
 #include "expr/eval_error.h"
@@ -22,6 +23,7 @@
 #include "methods/interpolation.h"
 #include "methods/least_squares.h"
 #include "methods/method_tables.h"
+#include "methods/result_check.h"
 #include "methods/result_texts.h"
 
 #include <cmath>
@@ -96,6 +98,11 @@ void check_interpolation() {
                  "newton_text not terminated");
     int degree = std::atoi(degree_text);
     fuzz_require(degree >= 1 && degree < point_count(), "degree %s out of range", degree_text);
+    // The polynomial offered passes through the points as the evaluator reads it.
+    const int n = point_count();
+    const PointMiss miss = largest_miss(result_text, points.x, points.y, n);
+    fuzz_require(miss.evaluated && miss.miss <= miss_tolerance(points.y, n),
+                 "interpolation: the polynomial misses a point by %g", miss.miss);
 }
 
 using Fit = MethodOutcome (*)(int);
@@ -110,7 +117,10 @@ constexpr NamedFit fits[] = {
 
 void check_fit(const NamedFit& f) {
     point_table = points;
-    check_outcome(f.fit(point_number), f.name);
+    const MethodOutcome outcome = f.fit(point_number);
+    check_outcome(outcome, f.name);
+    fuzz_require(!outcome.done || last_result_check.passed, "%s: offered a text that missed",
+                 f.name);
     fuzz_require(std::memcmp(&point_table, &points, sizeof points) == 0,
                  "%s changed the work table", f.name);
 }
@@ -160,8 +170,9 @@ void check_shown_records() {
         fuzz_require(strnlen(comparison.models[k].formula, text_capacity) < text_capacity,
                      "comparison row %d: formula not terminated", k);
     const ShownTable fits_table = fit_comparison_table(comparison);
-    fuzz_require(fits_table.cells.rfind("model\tformula\tmeasure\tSSE\tR2\tchosen\n", 0) == 0,
-                 "the comparison's header row");
+    fuzz_require(
+        fits_table.cells.rfind("model\tformula\tmeasure\tSSE\tR2\tlargest miss\tchosen\n", 0) == 0,
+        "the comparison's header row");
     point_table = points;
     static InterpolationDetails details;
     if (!interpolate_points(points.y[0], &details).done) return;

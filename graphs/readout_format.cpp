@@ -1,6 +1,7 @@
 // Formatting the read-outs.
 #include "graphs/readout_format.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -20,4 +21,13 @@ void format_readout(char (&text)[readout_text_capacity], double x, double y, int
     if (fixed_point(text, sizeof text, x, y, decimals) < int(sizeof text)) return;
     // "-1.23457e+308" has 13 characters: two of them and "(,)" make 29.
     std::snprintf(text, sizeof text, "(%.6g,%.6g)", x, y);
+}
+
+ReadoutSpan widened_readout(ReadoutSpan now, int client_width, int text_width, int screen_width) {
+    if (text_width <= client_width) return now;
+    const int lacking = text_width + 2 * readout_text_margin - client_width;
+    const int width = std::min(now.width + lacking, std::max(screen_width, now.width));
+    const int right = now.left + now.width;
+    const int left = std::clamp(right - width, 0, std::max(0, screen_width - width));
+    return {left, width};
 }

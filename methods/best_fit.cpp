@@ -2,30 +2,38 @@
 #include "methods/best_fit.h"
 
 #include "methods/data_points.h"
+#include "methods/scaled_sums.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
 
 constexpr int model_count = static_cast<int>(BestFitModel::count);
 
-// The texts by model, in BestFitModel order: domain, division, too large.
-const MethodMessage messages[model_count][3] = {
+// The texts by model, in BestFitModel order: domain, division, too large, beyond.
+const MethodMessage messages[model_count][4] = {
     {{"", error_caption},
      {"Division by zero! (Approximation to a straight line)", error_caption},
-     {"The numbers are too large to measure. (Approximation to a straight line)", error_caption}},
+     {"The numbers are too large to measure. (Approximation to a straight line)", error_caption},
+     {"The measure is too large to be computed. (Approximation to a straight line)",
+      error_caption}},
     {{"", error_caption},
      {"Division by zero! (Approximation to a parabola)", error_caption},
-     {"The numbers are too large to measure. (Approximation to a parabola)", error_caption}},
+     {"The numbers are too large to measure. (Approximation to a parabola)", error_caption},
+     {"The measure is too large to be computed. (Approximation to a parabola)", error_caption}},
     {{"Ln function domain error! (Approximation to an exponential)", error_caption},
      {"Division by zero! (Approximation to an exponential)", error_caption},
-     {"The numbers are too large to measure. (Approximation to an exponential)", error_caption}},
+     {"The numbers are too large to measure. (Approximation to an exponential)", error_caption},
+     {"The measure is too large to be computed. (Approximation to an exponential)", error_caption}},
     {{"Ln function domain error! (Approximation to a power)", error_caption},
      {"Division by zero! (Approximation to a power)", error_caption},
-     {"The numbers are too large to measure. (Approximation to a power)", error_caption}},
+     {"The numbers are too large to measure. (Approximation to a power)", error_caption},
+     {"The measure is too large to be computed. (Approximation to a power)", error_caption}},
     {{"Division by zero! (Approximation to a rational))", error_caption},
      {"Division by zero! (Approximation to a rational))", error_caption},
-     {"The numbers are too large to measure. (Approximation to a rational)", error_caption}},
+     {"The numbers are too large to measure. (Approximation to a rational)", error_caption},
+     {"The measure is too large to be computed. (Approximation to a rational)", error_caption}},
 };
 
 const MethodMessage count_message = {"It's necessary at least 3 points and at most 260",
@@ -95,7 +103,20 @@ Slopes second_differences(int n, double* d) {
     return Slopes::measured;
 }
 
-// V = s / mean^2 of the m values; the mean is 0 when V cannot be formed.
+// True when values as small as these lose their measure to squares that vanish: the mean's,
+// or the deviations' while the values differ.
+bool squares_vanish(const double* d, int m, double mean, double squares) {
+    if (!std::isfinite(mean) || !std::isfinite(squares)) return false;
+    if (mean != 0.0 && std::pow(mean, 2.0) < DBL_MIN) return true;
+    if (squares >= DBL_MIN) return false;
+    for (int i = 0; i < m; ++i)
+        if (d[i] != mean) return true;
+    return false;
+}
+
+// V = s / mean^2 of the m values; the mean is 0 when V cannot be formed. Values so small that
+// squares vanish are measured scaled, as s / |mean| / |mean|; values so large that their sums
+// overflow leave V not a number.
 double variation(const double* d, int m, double& mean) {
     double sum = 0.0;
     for (int i = 0; i < m; ++i) sum += d[i];
@@ -103,7 +124,8 @@ double variation(const double* d, int m, double& mean) {
     double squares = 0.0;
     for (int i = 0; i < m; ++i) squares += std::pow(d[i] - mean, 2.0);
     double s = std::sqrt(squares / m);
-    return s / std::pow(mean, 2.0);
+    if (!squares_vanish(d, m, mean, squares)) return s / std::pow(mean, 2.0);
+    return spread_of(d, m) / std::fabs(mean) / std::fabs(mean);
 }
 
 // Measures one model; a message for it goes into the choice.
@@ -125,6 +147,8 @@ void measure_model(BestFitChoice& choice, BestFitModel model, int n) {
         message = &messages[k][1];
     else if (std::isnan(v))
         message = &messages[k][2];
+    else if (std::isinf(v))
+        message = &messages[k][3];
     if (message != nullptr) {
         v = unmeasured;
         choice.messages[choice.message_count++] = message;

@@ -35,6 +35,8 @@ struct BestFitChoice {
 // Changes nothing: the caller shows the messages, then walks the steps.
 BestFitChoice choose_best_fit(int n);
 
-// The messages of the choice, all with the caption "Error!".
-enum class BestFitMessage { domain, division, too_large };
+// The messages of the choice, all with the caption "Error!": too_large where the numbers'
+// sums overflow, beyond where the measure itself passes the largest double (slopes whose mean
+// is nearly 0 beside their spread, as rounding leaves the slopes of tiny values).
+enum class BestFitMessage { domain, division, too_large, beyond };
 const MethodMessage& best_fit_message(BestFitModel model, BestFitMessage which);

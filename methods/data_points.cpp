@@ -73,7 +73,10 @@ void copy_saved_points(std::int16_t from, std::int16_t to) {
 }
 
 double load_saved_points(std::int16_t k) {
-    const EntryPoints& set = entry_points[k];
+    return load_point_set(entry_points[k]);
+}
+
+double load_point_set(const EntryPoints& set) {
     int last = saved_last(set);
     for (int i = 0; i <= last; ++i) {
         point_table.x[i] = set.x[i];

@@ -82,3 +82,5 @@ void copy_saved_points(std::int16_t from, std::int16_t to);
 
 // Copies function k's saved set into the work table and returns the y of its point 0.
 double load_saved_points(std::int16_t k);
+// The same for any set of points.
+double load_point_set(const EntryPoints& set);

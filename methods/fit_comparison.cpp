@@ -6,9 +6,11 @@
 #include "expr/formula_program.h"
 #include "methods/approximation.h"
 #include "methods/result_texts.h"
+#include "methods/scaled_sums.h"
 
-#include <cmath>
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -29,8 +31,8 @@ const ModelRow rows[compared_models] = {
 // The reason the choice gives for a model it cannot measure, among the messages it left.
 const char* measure_reason(const BestFitChoice& choice, BestFitModel model) {
     for (int i = 0; i < choice.message_count; ++i)
-        for (BestFitMessage which :
-             {BestFitMessage::domain, BestFitMessage::division, BestFitMessage::too_large})
+        for (BestFitMessage which : {BestFitMessage::domain, BestFitMessage::division,
+                                     BestFitMessage::too_large, BestFitMessage::beyond})
             if (choice.messages[i] == &best_fit_message(model, which))
                 return choice.messages[i]->text;
     return nullptr;
@@ -45,6 +47,7 @@ bool chosen_by(const BestFitChoice& choice, std::int16_t approx_kind) {
 void fit_model(ComparedModel& row, std::int16_t approx_kind, int n, const double* x,
                const double* y) {
     MethodOutcome outcome = approximation_model(approx_kind)->fit(n);
+    row.check = last_result_check;
     row.fitted = outcome.done;
     copy_text(row.formula, outcome.done ? result_text : outcome.message->text);
     row.quality = outcome.done ? fit_quality(row.formula, x, y, n) : FitQuality{};
@@ -52,28 +55,34 @@ void fit_model(ComparedModel& row, std::int16_t approx_kind, int n, const double
 
 } // namespace
 
+int compared_row(std::int16_t approx_kind) {
+    for (int k = 0; k < compared_models; ++k)
+        if (rows[k].approx_kind == approx_kind) return k;
+    return -1;
+}
+
 FitQuality fit_quality(const char* formula, const double* x, const double* y, int n) {
     EvaluatorSnapshot kept;
     static FormulaProgram program;
+    std::vector<double> f(static_cast<std::size_t>(std::max(n, 0)));
     FitQuality q{};
     compile_formula(formula, program);
-    double sum_y = 0.0;
-    for (int i = 0; i < n; ++i) sum_y += y[i];
-    const double mean = sum_y / n;
-    double about_mean = 0.0;
     for (int i = 0; i < n; ++i) {
-        const Evaluation f = run_formula_at(program, x[i], 0.0);
-        if (f.code != 0) {
+        const Evaluation at = run_formula_at(program, x[i], 0.0);
+        if (at.code != 0) {
             q.failed_x = x[i];
-            q.failed_code = f.code;
+            q.failed_code = at.code;
             return q;
         }
-        q.sse += std::pow(y[i] - f.value, 2.0);
-        about_mean += std::pow(y[i] - mean, 2.0);
+        f[i] = at.value;
     }
+    const SquareSum residuals = squared_differences(y, f.data(), n);
+    const SquareSum about_mean = squared_deviations(y, mean_of(y, n), n);
     q.evaluated = true;
-    q.r2_defined = about_mean != 0.0;
-    if (q.r2_defined) q.r2 = 1.0 - q.sse / about_mean;
+    q.sse = residuals.sum;
+    q.sse_scale = residuals.scale;
+    q.r2_defined = about_mean.sum != 0.0;
+    if (q.r2_defined) q.r2 = 1.0 - ratio_of(residuals, about_mean);
     return q;
 }
 

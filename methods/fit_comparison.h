@@ -10,14 +10,17 @@
 #include "base/fixed_text.h"
 #include "methods/best_fit.h"
 #include "methods/data_points.h"
+#include "methods/result_check.h"
 
 #include <cstdint>
 
 // How closely a formula follows points: SSE = sum of (y - f(x))^2, and R^2 = 1 - SSE / sum of
-// (y - mean of y)^2.
+// (y - mean of y)^2. Both sums are scaled where their squares would vanish or overflow
+// (methods/scaled_sums.h), so that R^2 and the SSE of tiny or huge values are what they are.
 struct FitQuality {
     bool evaluated;  // false when the formula fails at a point (failed_x, failed_code)
-    double sse;      // when evaluated
+    double sse;      // when evaluated: SSE = sse × 4^sse_scale
+    int sse_scale;   // 0 unless no double holds the SSE as it adds up
     bool r2_defined; // false when every y is the same: the sum of squares about the mean is 0
     double r2;       // when evaluated and r2_defined
     double failed_x; // where the formula could not be evaluated
@@ -31,6 +34,9 @@ FitQuality fit_quality(const char* formula, const double* x, const double* y, in
 // The order of the rows: straight line, rational, parabola, exponential, power.
 inline constexpr int compared_models = 5;
 
+// The row of the model that an ApproxKind (1 .. 5) names; -1 for any other value.
+int compared_row(std::int16_t approx_kind);
+
 struct ComparedModel {
     const char* name;            // "straight line", ...
     bool fitted;                 // the fit wrote a formula
@@ -38,6 +44,7 @@ struct ComparedModel {
     double measure;              // the best-fit measure; unmeasured when it does not apply
     const char* measure_reason;  // why it does not apply, in the choice's words, or null
     FitQuality quality;          // of the formula, when fitted
+    ResultCheck check;           // the fit's check of its formula: the largest miss at the points
     bool chosen;                 // the best-fit choice fits this model for these points
 };
 

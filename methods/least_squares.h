@@ -2,8 +2,11 @@
 //
 // Each fit computes its coefficients in closed form from sums over points 0 .. n - 1, taken in
 // point order, and writes the fitted function into result_text as a formula of the program's
-// language. The fits show nothing: the caller shows a refusal's message, or opens the result
-// dialog unless it derives quietly. A refusal leaves result_text empty.
+// language. Before it does, the formula is checked against the same model computed the stable
+// way (stable_least_squares.h) at the points; a formula that misses is written with more
+// decimals or from the stable coefficients, or refused (result_check.h). The fits show nothing:
+// the caller shows a refusal's message, or opens the result dialog unless it derives quietly.
+// A refusal leaves result_text empty.
 #pragma once
 
 #include "methods/method_message.h"
@@ -24,6 +27,8 @@ enum class FitMessage {
     too_large,         // a coefficient overflows or has too many digits for a formula
     too_long,          // the formula would not fit a function's 259 characters
     point_count,       // fewer than 2 or more than 260 points
+    far_from_zero,     // no text follows the fit at points far from x = 0 (result_check.h)
+    imprecise,         // no text of 259 characters follows the fit at the points
     count
 };
 const MethodMessage& fit_message(FitMessage which);

@@ -3,10 +3,14 @@
 
 #include "expr/eval_error.h"
 #include "methods/approximation.h"
+#include "methods/scaled_sums.h"
 #include "methods/simpson_bound.h"
 #include "methods/strip_zeros.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -26,6 +30,22 @@ std::string measure_cell(const ComparedModel& model, int points) {
     return "none";
 }
 
+// A sum that no double holds, as "%.10g" would write its value: ten significant digits and
+// the exponent of ten, worked out from its logarithm.
+std::string beyond_doubles_text(const SquareSum& s) {
+    const double log10_value = std::log10(s.sum) + 2.0 * s.scale * std::log10(2.0);
+    double exponent = std::floor(log10_value);
+    char digits[number_text_capacity];
+    std::snprintf(digits, sizeof digits, "%.10g", std::pow(10.0, log10_value - exponent));
+    if (std::strcmp(digits, "10") == 0) {
+        std::snprintf(digits, sizeof digits, "1");
+        exponent += 1;
+    }
+    use_decimal_point(digits);
+    const int e = static_cast<int>(exponent);
+    return std::string(digits) + (e < 0 ? "e-" : "e+") + std::to_string(e < 0 ? -e : e);
+}
+
 std::string sse_cell(const ComparedModel& model) {
     if (!model.fitted) return "";
     if (!model.quality.evaluated) {
@@ -33,13 +53,74 @@ std::string sse_cell(const ComparedModel& model) {
         return "undefined at x = " + table_number(model.quality.failed_x) +
                (why ? std::string(": ") + why : std::string());
     }
-    return table_number(model.quality.sse);
+    const SquareSum sse{model.quality.sse, model.quality.sse_scale};
+    return beyond_doubles(sse) ? beyond_doubles_text(sse) : table_number(value_of(sse));
 }
 
 std::string r2_cell(const ComparedModel& model) {
     if (!model.fitted || !model.quality.evaluated) return "";
     if (!model.quality.r2_defined) return "undefined: every y is the same";
     return table_number(model.quality.r2);
+}
+
+// A miss and where it is largest: "0.25 at x = 3"; "0" when the formula gives every value
+// exactly; where the formula cannot be evaluated, and why.
+std::string miss_at(const PointMiss& m) {
+    if (!m.evaluated) {
+        const char* why = eval_error_text(m.code);
+        return "undefined at x = " + table_number(m.x) +
+               (why ? std::string(": ") + why : std::string());
+    }
+    if (m.miss == 0.0) return "0";
+    return table_number(m.miss) + " at x = " + table_number(m.x);
+}
+
+std::string written_with(const CheckedText& t) {
+    return std::to_string(t.decimals) + " decimals" + (t.stable ? " and stable coefficients" : "");
+}
+
+// The text offered is another than the closed form's with ten decimals.
+bool offered_another(const ResultCheck& r) {
+    return r.best.checked && (r.best.decimals != result_decimals || r.best.stable);
+}
+
+// The largest miss of the formula offered; after a refusal by the check, "refused" and the
+// miss of the ten-decimal text (or of the closest one, when ten decimals had no room).
+std::string miss_cell(const ResultCheck& r) {
+    if (r.passed) return miss_at(r.best.miss);
+    if (r.first.checked) return "refused: " + miss_at(r.first.miss);
+    if (r.best.checked) return "refused: " + miss_at(r.best.miss);
+    return "";
+}
+
+// "misses by 0.25 at x = 3", or "is undefined at x = 3: ..."
+std::string misses(const PointMiss& m) {
+    return (m.evaluated ? "misses by " : "is ") + miss_at(m);
+}
+
+// How the text offered was written, beside the ten decimals' miss; after a refusal, the closest
+// any text came. Empty for a result written as always; else a sentence.
+std::string miss_detail(const ResultCheck& r) {
+    const std::string ten = r.first.checked ? "with ten decimals it " + misses(r.first.miss) : "";
+    std::string detail;
+    if (r.passed && offered_another(r))
+        detail = "written with " + written_with(r.best) + (ten.empty() ? "" : "; " + ten);
+    else if (!r.passed && !offered_another(r))
+        detail = ten;
+    else if (!r.passed)
+        detail = (ten.empty() ? "" : ten + "; ") + "the closest text, with " +
+                 written_with(r.best) + ", " + misses(r.best.miss);
+    if (!detail.empty() && detail.back() != '!') detail += '.';
+    return detail;
+}
+
+// What the largest miss means, and how far the formula may miss these points.
+std::string miss_note(const char* wanted, const double* y, int n) {
+    return std::string("largest miss: how far the formula as written, read by the evaluator, "
+                       "lies at a point from ") +
+           wanted + "; it may miss by " + table_number(miss_tolerance(y, n)) +
+           " (1e-6 of the y range, and 1e-9). More decimals, or stable coefficients (x about "
+           "the points' mean, in long double), are used where ten decimals miss.";
 }
 
 std::string asked_for(std::int16_t asked) {
@@ -61,8 +142,20 @@ std::string plain_number(double value) {
 
 } // namespace
 
+std::string fit_sse_text(const ComparedModel& model) {
+    return sse_cell(model);
+}
+
+std::string fit_r2_text(const ComparedModel& model) {
+    return r2_cell(model);
+}
+
 const char* function_name(std::int16_t function) {
     return function == 1 ? "f2" : "f1";
+}
+
+std::string table_row(std::initializer_list<std::string> cells) {
+    return row(cells);
 }
 
 std::string table_number(double value) {
@@ -76,15 +169,20 @@ std::string table_number(double value) {
 
 ShownTable fit_comparison_table(const FitComparison& c) {
     ShownTable t;
-    t.cells = row({"model", "formula", "measure", "SSE", "R2", "chosen"});
+    t.cells = row({"model", "formula", "measure", "SSE", "R2", "largest miss", "chosen"});
     for (const ComparedModel& m : c.models)
         t.cells += row({m.name, m.formula, measure_cell(m, c.points), sse_cell(m), r2_cell(m),
-                        m.chosen ? "chosen" : ""});
+                        miss_cell(m.check), m.chosen ? "chosen" : ""});
     t.note = std::string("Approximation of ") + function_name(c.function) + " over " +
              count_of(c.points, "point") + ", asked for " + asked_for(c.asked) + ".\n" +
              "measure: how far the model's slopes between the points vary (s / mean^2); the "
              "best-fit choice takes the smallest.\n"
-             "SSE and R2: of each formula as written, at the points.";
+             "SSE and R2: of each formula as written, at the points.\n" +
+             miss_note("the model's value there", c.y, c.points);
+    for (const ComparedModel& m : c.models) {
+        const std::string detail = miss_detail(m.check);
+        if (!detail.empty()) t.note += std::string("\n") + m.name + ": " + detail;
+    }
     return t;
 }
 
@@ -105,11 +203,18 @@ ShownTable divided_differences_table(const InterpolationDetails& d, std::int16_t
         spread += '\t' + table_number(d.spread[k]);
         chosen += k == d.degree ? "\tdegree " + std::to_string(k) : "\t";
     }
-    t.cells += spread + '\n' + chosen + '\n';
+    const std::string miss = "largest miss\t" + miss_cell(d.check) +
+                             std::string(static_cast<std::size_t>(d.orders), '\t');
+    t.cells += spread + '\n' + chosen + '\n' + miss + '\n';
     t.note = std::string("Interpolation of ") + function_name(function) + " over " +
              count_of(d.points, "point") + ": degree " + std::to_string(d.degree) +
              ", the order whose divided differences vary least (smallest spread).\n" +
-             "Newton form: " + d.newton + "\nSimplified polynomial: " + d.polynomial;
+             "Newton form: " + d.newton + "\nSimplified polynomial" +
+             (d.refused ? ", refused: " : ": ") + d.polynomial + "\n" +
+             (d.refused ? std::string(d.refused->text) + "\n" : std::string()) +
+             miss_note("the point's y", d.y, d.points);
+    const std::string detail = miss_detail(d.check);
+    if (!detail.empty()) t.note += "\nThe simplified polynomial: " + detail;
     return t;
 }
 

@@ -12,6 +12,7 @@
 #include "methods/simpson.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 struct ShownTable {
@@ -21,9 +22,14 @@ struct ShownTable {
 
 // A number by the rule above.
 std::string table_number(double value);
+// One row of a table: the cells separated by tabs, ended by '\n'.
+std::string table_row(std::initializer_list<std::string> cells);
 
 // "model	formula	measure	SSE	R2	chosen", one row per model.
 ShownTable fit_comparison_table(const FitComparison& comparison);
+// A model's SSE and R2 cells of that table: the numbers, or why there are none.
+std::string fit_sse_text(const ComparedModel& model);
+std::string fit_r2_text(const ComparedModel& model);
 // "x	y	order 1	...", one row per point, then the spread of each order and the chosen one;
 // below it the Newton form and the simplified polynomial.
 ShownTable divided_differences_table(const InterpolationDetails& details, std::int16_t function);

@@ -44,8 +44,12 @@ bool increment(std::int16_t k, double x, double y, double h, double& k_out) {
 }
 
 bool rk4_step(std::int16_t k, double x, double y, double h, Rk4Step& s) {
-    return increment(k, x, y, h, s.k1) && increment(k, x + h / 2, y + s.k1 / 2, h, s.k2) &&
-           increment(k, x + h / 2, y + s.k2 / 2, h, s.k3) && increment(k, x + h, y + s.k3, h, s.k4);
+    double* const increments[] = {&s.k1, &s.k2, &s.k3, &s.k4};
+    for (int j = 0; j < 4; ++j) {
+        const Rk4Stage at = rk4_stage(j, x, y, h, s);
+        if (!increment(k, at.x, at.y, h, *increments[j])) return false;
+    }
+    return true;
 }
 
 // The two header lines; false when writing failed.
@@ -84,6 +88,7 @@ int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, 
         if (points) {
             points->x.push_back(x);
             points->y.push_back(y);
+            points->k.push_back(s);
         }
         y = (2 * s.k2 + s.k1 + 2 * s.k3 + s.k4) / 6 + y;
         x = h + x;
@@ -119,8 +124,10 @@ void start_solution(Rk4Solution& s, std::int16_t k, double y0, double from, doub
     s.to = to;
     s.tolerance = tol;
     s.steps = steps;
+    s.step = (to - from) / steps;
     s.x.clear();
     s.y.clear();
+    s.k.clear();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "base/fixed_text.h"
 #include "methods/method_message.h"
+#include "methods/rk4_rows.h"
 
 #include <cstdint>
 #include <vector>
@@ -41,14 +42,32 @@ struct Rk4Outcome {
     const char* caption;             // the message's caption
 };
 
-// The points (xn, yn) of the rows that a solution wrote, with what it was solved for.
+// The rows that a solution wrote, with what it was solved for: each row's point (xn, yn) and
+// the increments k1 .. k4 of the step that leaves it, the numbers the file was written from.
 struct Rk4Solution {
     std::int16_t function; // k
     double y0, from, to, tolerance;
-    double steps;          // N
-    std::vector<double> x; // xn of each row written
-    std::vector<double> y; // yn of each row written
+    double steps;             // N
+    double step;              // h, as the steps used it
+    std::vector<double> x;    // xn of each row written
+    std::vector<double> y;    // yn of each row written
+    std::vector<Rk4Step> k;   // k1 .. k4 of each row written
 };
+
+// Where increment j of a step is evaluated (0 for k1 .. 3 for k4), given the increments before
+// it in s: (x, y), (x + h/2, y + k1/2), (x + h/2, y + k2/2) and (x + h, y + k3). The steps of
+// solve_rk4 take their points from here, and so does whatever shows a step.
+struct Rk4Stage {
+    double x, y;
+};
+inline Rk4Stage rk4_stage(int j, double x, double y, double h, const Rk4Step& s) {
+    switch (j) {
+    case 0: return {x, y};
+    case 1: return {x + h / 2, y + s.k1 / 2};
+    case 2: return {x + h / 2, y + s.k2 / 2};
+    default: return {x + h, y + s.k3};
+    }
+}
 
 // The refusal of a solution from `from` to `to` within tol whose step count is beyond
 // rk4_step_limit: the message that solve_rk4 gives it, or null when solve_rk4 takes the

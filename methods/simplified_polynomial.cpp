@@ -43,10 +43,10 @@ void add_newton_term(Expansion& w, double c, int i) {
 
 // Writes the term of power p with coefficient b and returns its length; term has room for the
 // term of any finite coefficient.
-std::size_t format_term(char* term, std::size_t size, int p, double b) {
-    char s[number_text_capacity + 2] = "+";
-    if (p == 0 || !is_one(b)) {
-        strip_zeros(s, NumberStyle::sign, b);
+std::size_t format_term(char* term, std::size_t size, int p, double b, int decimals) {
+    char s[decimal_text_capacity + 2] = "+";
+    if (p == 0 || !is_one(b, decimals)) {
+        strip_zeros(s, sizeof s, NumberStyle::sign, b, decimals);
         if (p != 0) append_text(s, "*");
     }
     if (p == 1) return format_text(term, size, "%sx ", s);
@@ -76,19 +76,66 @@ bool finite_coefficients(const PowerCoefficients& coefficients) {
     return true;
 }
 
-bool write_simplified_polynomial(const PowerCoefficients& coefficients) {
-    result_text[0] = '\0';
+Writing write_simplified_polynomial(const PowerCoefficients& coefficients, int decimals,
+                                    char (&text)[text_capacity]) {
+    text[0] = '\0';
+    std::size_t used = 0;
+    bool too_long = false;
     for (int m = 0; m <= coefficients.degree; ++m) {
         double b = coefficients.p[m];
-        if (std::fabs(b) < 1e-10) continue;
-        char term[number_text_capacity + 16];
-        const std::size_t length = format_term(term, sizeof term, coefficients.degree - m, b);
-        if (length >= text_capacity) {
-            result_text[0] = '\0';
-            return false;
-        }
-        if (std::strlen(result_text) + length < text_capacity) append_text(result_text, term);
+        if (!std::isfinite(b)) return Writing::unwritable;
+        if (is_negligible(b, decimals)) continue;
+        char term[decimal_text_capacity + 16];
+        const std::size_t length =
+            format_term(term, sizeof term, coefficients.degree - m, b, decimals);
+        if (length >= text_capacity) return Writing::unwritable;
+        used += length;
+        if (used >= text_capacity)
+            too_long = true;
+        else
+            append_text(text, term);
     }
-    if (result_text[0] == '\0') copy_text(result_text, "0");
-    return true;
+    if (too_long) return Writing::too_long;
+    if (text[0] == '\0') copy_text(text, "0");
+    return Writing::written;
+}
+
+namespace {
+
+// Multiplies the polynomial q (q[j] the coefficient of t^j, j = 0 .. degree) by (t - a) and
+// adds c: one step of Horner's scheme on polynomials.
+void times_t_minus(long double* q, int& degree, long double a, long double c) {
+    q[degree + 1] = q[degree];
+    for (int j = degree; j >= 1; --j) q[j] = q[j - 1] - a * q[j];
+    q[0] = c - a * q[0];
+    ++degree;
+}
+
+} // namespace
+
+bool expand_stably(const double* x, const double* y, int n, int degree,
+                   PowerCoefficients& coefficients) {
+    if (degree < 1 || degree >= n || n > point_table_size) return false;
+    long double mean = 0.0L;
+    for (int i = 0; i < n; ++i) mean += x[i];
+    mean /= n;
+    static long double t[point_table_size], d[point_table_size];
+    for (int i = 0; i <= degree; ++i) {
+        t[i] = x[i] - mean;
+        d[i] = y[i];
+    }
+    // d[k] becomes the divided difference of points 0 .. k, the Newton coefficient of order k
+    for (int k = 1; k <= degree; ++k)
+        for (int j = degree; j >= k; --j) d[j] = (d[j] - d[j - 1]) / (t[j] - t[j - k]);
+    // the Newton form in powers of t = x - mean, then in powers of x = t + mean
+    static long double in_t[expansion_size], in_x[expansion_size];
+    int p = 0;
+    in_t[0] = d[degree];
+    for (int k = degree - 1; k >= 0; --k) times_t_minus(in_t, p, t[k], d[k]);
+    p = 0;
+    in_x[0] = in_t[degree];
+    for (int k = degree - 1; k >= 0; --k) times_t_minus(in_x, p, mean, in_t[k]);
+    coefficients.degree = degree;
+    for (int m = 0; m <= degree; ++m) coefficients.p[m] = static_cast<double>(in_x[degree - m]);
+    return finite_coefficients(coefficients);
 }

@@ -36,13 +36,31 @@ const MethodMessage* message(SimpsonMessage which) {
 // The samples are evaluated this many at a time.
 constexpr std::size_t sample_batch = 1024;
 
-// f(x, 0) of function k at the n points x into values; false at the first evaluation error,
-// where EvalError holds its code.
-bool values_at(std::int16_t k, const double* x, std::size_t n, double* values) {
+// Where the samples' values come from: the slot of function k, or a program compiled from a
+// formula text that need no longer be in its slot (the two give the same values to the bit).
+struct ValueSource {
+    std::int16_t slot;
+    const FormulaProgram* program; // null: the slot
+};
+
+// f(x, 0) at the n points x into values, from the source; how many points evaluated before the
+// first evaluation error (n when none failed). For a slot, EvalError then holds the failure's code.
+std::size_t values_at(const ValueSource& source, const double* x, std::size_t n, double* values) {
     std::int16_t codes[sample_batch];
-    const std::size_t evaluated = evaluate_function_batch_until_error(k, {x, nullptr, 0.0, n},
-                                                                      values, codes);
-    return codes[evaluated - 1] == 0;
+    const BatchPoints points{x, nullptr, 0.0, n};
+    if (!source.program) {
+        const std::size_t evaluated =
+            evaluate_function_batch_until_error(source.slot, points, values, codes);
+        return codes[evaluated - 1] == 0 ? evaluated : evaluated - 1;
+    }
+    run_program_batch(*source.program, points, values, codes);
+    return std::size_t(std::find_if(codes, codes + n, [](std::int16_t c) { return c != 0; }) -
+                       codes);
+}
+
+// The same for slot k; false at the first evaluation error, where EvalError holds its code.
+bool values_at(std::int16_t k, const double* x, std::size_t n, double* values) {
+    return values_at(ValueSource{k, nullptr}, x, n, values) == n;
 }
 
 // The five equally spaced points of the estimate, each the one before plus the step; false when
@@ -77,8 +95,10 @@ double step_count(double from, double to, double d, double tol) {
 }
 
 // The weighted sum S of the samples at x = from, from + h, ... (x accumulated), i = 0 .. n,
-// in that order, the samples evaluated a batch at a time.
-bool weighted_sum(std::int16_t k, double from, double h, long n, double& s) {
+// in that order, the samples evaluated a batch at a time. When kept is given, the samples go
+// into it too, up to the first that fails, whose x becomes its failed_x.
+bool weighted_sum(const ValueSource& source, double from, double h, long n, double& s,
+                  SimpsonSamples* kept) {
     double x = from;
     s = 0.0;
     double xs[sample_batch], ys[sample_batch];
@@ -88,13 +108,30 @@ bool weighted_sum(std::int16_t k, double from, double h, long n, double& s) {
             xs[j] = x;
             x += h;
         }
-        if (!values_at(k, xs, count, ys)) return false;
+        const std::size_t evaluated = values_at(source, xs, count, ys);
+        if (kept) {
+            kept->x.insert(kept->x.end(), xs, xs + evaluated);
+            kept->y.insert(kept->y.end(), ys, ys + evaluated);
+            if (evaluated < count) kept->failed_x = xs[evaluated];
+        }
+        if (evaluated < count) return false;
         for (std::size_t j = 0; j < count; ++j) {
             const long i = first + long(j);
             double w = (i == 0 || i == n) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
             s += w * ys[j];
         }
     }
+    return true;
+}
+
+// The rule with n steps from the source: S h / 3, the sign turned for to < from.
+bool rule(const ValueSource& source, double from, double to, double n, double& integral,
+          SimpsonSamples* kept) {
+    double h = (to - from) / n;
+    double s = 0.0;
+    if (!weighted_sum(source, from, h, static_cast<long>(n), s, kept)) return false;
+    integral = s * h / 3;
+    if (to < from) integral = -integral;
     return true;
 }
 
@@ -151,12 +188,22 @@ const MethodMessage& simpson_message(SimpsonMessage which) {
 }
 
 bool simpson_rule(std::int16_t k, double from, double to, double n, double& integral) {
-    double h = (to - from) / n;
-    double s = 0.0;
-    if (!weighted_sum(k, from, h, static_cast<long>(n), s)) return false;
-    integral = s * h / 3;
-    if (to < from) integral = -integral;
-    return true;
+    return rule(ValueSource{k, nullptr}, from, to, n, integral, nullptr);
+}
+
+bool simpson_rule_keeping(std::int16_t k, double from, double to, double n, double& integral,
+                          SimpsonSamples& samples) {
+    samples = {};
+    return rule(ValueSource{k, nullptr}, from, to, n, integral, &samples);
+}
+
+bool simpson_rule_of_text(const FormulaProgram& program, double from, double to, double n,
+                          double& integral) {
+    return rule(ValueSource{-1, &program}, from, to, n, integral, nullptr);
+}
+
+double simpson_error_bound(double from, double to, double d, double n) {
+    return std::fabs(std::pow(to - from, 5.0) * d / (180 * std::pow(n, 4.0)));
 }
 
 double simpson_error_estimate(double result, double other, bool other_has_half_the_steps) {

@@ -9,6 +9,9 @@
 #include "methods/strip_zeros.h"
 
 #include <cstdint>
+#include <vector>
+
+struct FormulaProgram;
 
 // The most steps one integration takes, so that it ends within about a second: with the
 // compiled evaluator a million evaluations of an 11-term polynomial of 200 characters take
@@ -56,6 +59,27 @@ SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double 
 // The composite Simpson rule with n (even) steps, as the integration computes it; false when an
 // evaluation fails (EvalError holds its code).
 bool simpson_rule(std::int16_t k, double from, double to, double n, double& integral);
+
+// The samples that the rule summed: x_i, accumulated from the first bound as the rule makes
+// them, and f(x_i, 0), for i = 0 .. n, or up to the first that failed, at failed_x.
+struct SimpsonSamples {
+    std::vector<double> x, y;
+    double failed_x = 0.0;
+};
+
+// simpson_rule, keeping the samples it sums in samples.
+bool simpson_rule_keeping(std::int16_t k, double from, double to, double n, double& integral,
+                          SimpsonSamples& samples);
+
+// simpson_rule for a formula compiled for the purpose (compile_formula) rather than read from
+// its slot: the same samples, weights and sum, so the same result as a slot holding the text.
+// It touches neither the slots nor the evaluator's state.
+bool simpson_rule_of_text(const FormulaProgram& program, double from, double to, double n,
+                          double& integral);
+
+// The error bound of the rule with n steps for the fourth-derivative estimate d,
+// |(to - from)^5 d / (180 n^4)|: the bound that the step count keeps within the tolerance.
+double simpson_error_bound(double from, double to, double d, double n);
 
 // The estimate of the actual error of S(N): |S(N) - S(N/2)| / 15 from the rule with half the
 // steps, or 16 |S(2N) - S(N)| / 15 from the rule with twice the steps.

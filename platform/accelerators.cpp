@@ -26,7 +26,8 @@ constexpr key_number virtual_keys[] = {
     {Qt::Key_F1, key_f1},          {Qt::Key_F2, key_f2},         {Qt::Key_F3, key_f3},
     {Qt::Key_F4, key_f4},          {Qt::Key_F5, key_f5},         {Qt::Key_F6, key_f6},
     {Qt::Key_F7, key_f7},          {Qt::Key_F8, key_f8},         {Qt::Key_F9, key_f9},
-    {Qt::Key_F10, key_f10},
+    {Qt::Key_F10, key_f10},        {Qt::Key_Home, key_home},     {Qt::Key_End, key_end},
+    {Qt::Key_Left, key_left},      {Qt::Key_Right, key_right},
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/qt/window_hints.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -90,6 +91,30 @@ void add_controls(window_handle d, const dialog_template& t, dialog_box* box) {
     box->overlay()->raise();
 }
 
+// A dialog in the toolkit's grey face. It is a class of its own so that every such dialog
+// takes the one palette that the application keeps for the class: the style keeps the pieces it
+// draws under the palette's key, and a palette set on each dialog would be a new key each time,
+// leaving a new set of pieces behind every dialog.
+class toolkit_dialog_box : public dialog_box {
+    Q_OBJECT
+public:
+    using dialog_box::dialog_box;
+};
+
+// Gives the class the toolkit's colours over the palette that a dialog has by nature, unless it
+// has them already.
+void use_toolkit_palette() {
+    QPalette p = QApplication::palette("QDialog");
+    p.setColor(QPalette::Window, qt_colour(toolkit_grey));
+    p.setColor(QPalette::Button, qt_colour(toolkit_grey));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, qt_colour(toolkit_disabled_text));
+    // The class's own palette, not one laid over another's: a dialog takes it as it is.
+    p.setResolveMask(0);
+    const char* name = toolkit_dialog_box::staticMetaObject.className();
+    if (QApplication::palette(name) != p) QApplication::setPalette(p, name);
+}
+
 dialog_box* build_dialog(window_handle d, const dialog_template& t, window_handle owner,
                          dialog_procedure procedure) {
     window_record& r = windows()[d.id];
@@ -98,21 +123,15 @@ dialog_box* build_dialog(window_handle d, const dialog_template& t, window_handl
     r.owner = owner;
     r.template_id = t.id;
     r.style = (t.style & dialog_system_menu) ? unsigned(style_system_menu) : 0u;
-    auto* box = new dialog_box(d, top_widget(owner));
+    const bool toolkit = is_toolkit_frame(t.class_name);
+    if (toolkit) use_toolkit_palette();
+    auto* box = toolkit ? new toolkit_dialog_box(d, top_widget(owner))
+                        : new dialog_box(d, top_widget(owner));
     r.widget = box;
     box->setWindowFlags(dialog_flags(t.style));
     set_frame_role(box, frame_role::dialog);
     box->setWindowTitle(from_program(t.caption));
     box->setFixedSize(t.width * pixels_per_dialog_unit, t.height * pixels_per_dialog_unit);
-    if (is_toolkit_frame(t.class_name)) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Window, qt_colour(toolkit_grey));
-        palette.setColor(QPalette::Button, qt_colour(toolkit_grey));
-        for (QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(QPalette::Disabled, role, qt_colour(toolkit_disabled_text));
-        box->setPalette(palette);
-    }
     QFont font = box->font();
     font.setPixelSize(12);
     box->setFont(font);
@@ -282,3 +301,5 @@ bool is_dialog_button_checked(window_handle dialog, int id) {
     QAbstractButton* button = button_of(dialog, id);
     return button && button->isChecked();
 }
+
+#include "dialog.moc"

@@ -29,7 +29,7 @@ void send_command(window_handle dialog, int id) {
 
 // The OK and Cancel pictures: the program's bitmaps 1 and 2 when it has them, else a green
 // tick and a red cross drawn here.
-QIcon toolkit_picture(bool ok) {
+QIcon make_toolkit_picture(bool ok) {
     if (const QImage* picture = resource_bitmap(ok ? 1 : 2)) {
         // The button face shows through where the picture has the face's light grey.
         QImage see_through = picture->convertToFormat(QImage::Format_ARGB32);
@@ -54,6 +54,23 @@ QIcon toolkit_picture(bool ok) {
         painter.drawLine(13, 3, 3, 13);
     }
     return QIcon(pixmap);
+}
+
+// Each picture is made once and shared by the buttons of every dialog (until the bitmaps are
+// registered again): the style keeps what it draws of an icon, a disabled face say, under the
+// pixmap's key, so a new pixmap per dialog would leave new entries behind every dialog.
+QIcon toolkit_picture(bool ok) {
+    struct made_picture {
+        bool made = false;
+        qint64 bitmap_key = 0; // the bitmap's key, 0 for the picture drawn here
+        QIcon icon;
+    };
+    static made_picture made[2];
+    const QImage* bitmap = resource_bitmap(ok ? 1 : 2);
+    const qint64 key = bitmap ? bitmap->cacheKey() : 0;
+    made_picture& m = made[ok ? 0 : 1];
+    if (!m.made || m.bitmap_key != key) m = {true, key, make_toolkit_picture(ok)};
+    return m.icon;
 }
 
 QImage bitmap_or_none(int id) {

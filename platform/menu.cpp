@@ -196,6 +196,20 @@ bool is_menu_item_checked(menu_handle menu, int which, menu_by by) {
     return m && m->items[index].checked;
 }
 
+bool enable_menu_item(menu_handle menu, int which, menu_by by, bool enabled) {
+    auto [m, index] = locate(menu, which, by);
+    if (!m) return false;
+    if (m->items[index].enabled == enabled) return true; // nothing to show anew
+    m->items[index].enabled = enabled;
+    changed(find_menu(menu));
+    return true;
+}
+
+bool is_menu_item_enabled(menu_handle menu, int which, menu_by by) {
+    auto [m, index] = locate(menu, which, by);
+    return m && m->items[index].enabled;
+}
+
 int menu_item_count(menu_handle menu) {
     menu_record* m = find_menu(menu);
     return m ? int(m->items.size()) : 0;

@@ -60,6 +60,11 @@ bool delete_menu_item(menu_handle menu, int which, menu_by by);
 bool check_menu_item(menu_handle menu, int which, menu_by by, bool checked);
 // True when the item is checked.
 bool is_menu_item_checked(menu_handle menu, int which, menu_by by);
+// Greys an item (it shows but cannot be chosen) or gives it back; false when there is no such
+// item.
+bool enable_menu_item(menu_handle menu, int which, menu_by by, bool enabled);
+// True when the item can be chosen.
+bool is_menu_item_enabled(menu_handle menu, int which, menu_by by);
 // Number of items of the menu (pop-ups and separators count).
 int menu_item_count(menu_handle menu);
 // Command id of the item at position (0 for a separator or pop-up, -1 past the end).

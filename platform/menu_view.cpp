@@ -114,6 +114,7 @@ void add_item(QWidget* menu, const menu_item& item, window_handle w, bool system
         }
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
+        action->setEnabled(item.enabled);
         action->setData(item.command);
         const std::uint32_t message = system ? msg_system_command : msg_command;
         const int command = item.command;

@@ -55,13 +55,6 @@ picture_format settle_format(QString& name, const QString& filter) {
     return f->format;
 }
 
-bool copy_out(const QByteArray& text, char* out, std::size_t size) {
-    if (!out || size == 0 || std::size_t(text.size()) >= size) return false;
-    std::memcpy(out, text.constData(), std::size_t(text.size()));
-    out[text.size()] = '\0';
-    return true;
-}
-
 void tell(char* reason, std::size_t size, const QString& why) {
     if (reason) copy_text(reason, size, to_program(why).constData());
 }
@@ -136,8 +129,7 @@ QString ask_name(window_handle owner, const char* title, QString& filter) {
 
 } // namespace
 
-picture_format ask_picture_file(window_handle owner, const char* title, char* path,
-                                std::size_t size) {
+picture_format ask_picture_file(window_handle owner, const char* title, std::string& path) {
     ensure_started();
     QString name;
     QString filter = QLatin1String(formats[0].filter);
@@ -148,7 +140,8 @@ picture_format ask_picture_file(window_handle owner, const char* title, char* pa
         name = ask_name(owner, title, filter);
     if (name.isEmpty()) return picture_format::none;
     const picture_format format = settle_format(name, filter);
-    return copy_out(QFile::encodeName(name), path, size) ? format : picture_format::none;
+    path = QFile::encodeName(name).toStdString();
+    return format;
 }
 
 bool save_bitmap_png(bitmap_handle bitmap, const char* path, char* reason, std::size_t size) {

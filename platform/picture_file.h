@@ -5,16 +5,16 @@
 #include "platform/handles.h"
 
 #include <cstddef>
+#include <string>
 
 enum class picture_format { none, png, svg };
 
 // Asks for the name of a picture file with the desktop's own save dialog, captioned title and
-// offering PNG and SVG files. The chosen name goes into path (at most size - 1 bytes; a name
-// that does not fit counts as cancelled). The format follows the name's ending, else the
-// filter chosen; a name without an ending gets the filter's, before the dialog asks whether to
-// replace a file of that name. None when the user cancelled.
-picture_format ask_picture_file(window_handle owner, const char* title, char* path,
-                                std::size_t size);
+// offering PNG and SVG files. The chosen name goes into path whole, however long: whether the
+// system takes it is for the save to find out and say. The format follows the name's ending,
+// else the filter chosen; a name without an ending gets the filter's, before the dialog asks
+// whether to replace a file of that name. None when the user cancelled.
+picture_format ask_picture_file(window_handle owner, const char* title, std::string& path);
 
 // Both savers replace the file whole through a temporary file beside it (base/replace_file.h):
 // a pipe of that name is not waited on, and a failure leaves the file that was there.

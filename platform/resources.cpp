@@ -75,9 +75,23 @@ const QImage* resource_bitmap(int id) {
     return it == bitmap_resources().end() ? nullptr : &it->second;
 }
 
+// One icon per registered picture, made at its first use and shared by every window after it:
+// the desktop and the style cache the sizes they draw of an icon under its pixmap's key, so a
+// new pixmap per window would leave a new set of entries behind each window. A picture
+// registered again gets a new icon.
 QIcon icon_of(icon_handle icon) {
-    auto it = icon_resources().find(int(icon.id) - 1);
-    return it == icon_resources().end() ? QIcon() : QIcon(QPixmap::fromImage(it->second));
+    struct made_icon {
+        qint64 picture_key = 0;
+        QIcon icon;
+    };
+    static std::unordered_map<int, made_icon> made;
+    const int id = int(icon.id) - 1;
+    auto it = icon_resources().find(id);
+    if (it == icon_resources().end()) return QIcon();
+    made_icon& m = made[id];
+    if (m.icon.isNull() || m.picture_key != it->second.cacheKey())
+        m = {it->second.cacheKey(), QIcon(QPixmap::fromImage(it->second))};
+    return m.icon;
 }
 
 } // namespace platform_qt

@@ -81,8 +81,14 @@ text_table_view* make_table(window_handle window, QWidget* client) {
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* band = new QWidget(client); // paints nothing: the client's image shows through it
+    band->setObjectName(QStringLiteral("text_table_band"));
+    band->setAttribute(Qt::WA_TransparentForMouseEvents);
+    band->setFixedHeight(0);
+    band->hide();
     layout->addWidget(table, 1);
     layout->addWidget(note);
+    layout->addWidget(band);
     client->setFocusProxy(table); // the focus that the window gives its client goes to the table
     table->setFocus();
     return table;
@@ -150,6 +156,27 @@ bool show_text_table(window_handle window, const char* cells, const char* note) 
     fill(table, from_program(cells));
     client->findChild<QLabel*>(QStringLiteral("text_table_note"))->setText(from_program(note));
     return true;
+}
+
+static QWidget* band_of(window_handle window) {
+    QWidget* client = client_of(window);
+    return client ? client->findChild<QWidget*>(QStringLiteral("text_table_band")) : nullptr;
+}
+
+bool set_text_table_band(window_handle window, int height) {
+    QWidget* band = band_of(window);
+    if (!band) return false;
+    band->setFixedHeight(std::max(0, height));
+    band->setVisible(height > 0);
+    if (QLayout* layout = client_of(window)->layout()) layout->activate(); // placed at once
+    return true;
+}
+
+rect text_table_band(window_handle window) {
+    const QWidget* band = band_of(window);
+    if (!band || band->isHidden()) return {};
+    const QRect g = band->geometry();
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
 bool copy_text_table(window_handle window) {

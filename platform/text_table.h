@@ -16,6 +16,12 @@ bool show_text_table(window_handle window, const char* cells, const char* note);
 // short shows its whole text as its tip. Returns the client width that shows every column as
 // sized and the note's lines without wrapping them much; 0 when the window has no table.
 int fit_text_table(window_handle window, int room);
+// Keeps a band `height` pixels high free across the foot of the client, below the note, where
+// the window's own paint shows and its mouse clicks reach the window; 0 gives the room back to
+// the table. False when the window has no table.
+bool set_text_table_band(window_handle window, int height);
+// The band's rectangle in client coordinates; empty (all 0) when there is none.
+rect text_table_band(window_handle window);
 // Places the window's whole table on the clipboard as its text; false when it has none or the
 // clipboard cannot take it.
 bool copy_text_table(window_handle window);

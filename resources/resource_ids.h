@@ -35,6 +35,9 @@ enum command_id : int {
     cmd_show_divided_differences = 561,
     cmd_show_integration_details = 562,
     cmd_show_solution_graph = 563,
+    cmd_show_error_against_steps = 564,
+    cmd_show_residuals = 566,
+    cmd_show_linearised_view = 567,
 
     button_define_function = 533,
     button_evaluate = 534,
@@ -149,6 +152,26 @@ inline constexpr int cmd_copy_to_clipboard = 548;
 inline constexpr int cmd_axis_numbers = 580;
 inline constexpr int cmd_other_function = 581;
 inline constexpr int cmd_save_picture = 582;
+// Graph windows of an interpolated function: the Newton form's partial sums.
+inline constexpr int cmd_newton_terms = 583;
+
+// System-menu commands of the Show windows: the chart under the divided differences, the model
+// of the residuals (its row of the fit comparison added), and the plane of the linearised view
+// (the model's ApproxKind added).
+inline constexpr int cmd_degree_chart = 584;
+inline constexpr int cmd_residuals_model = 630;
+inline constexpr int cmd_linearised_model = 640;
+
+// Added to the area windows: Simpson's parabolas over the strips of the rule, and how many.
+inline constexpr int cmd_show_parabolas = 590;
+inline constexpr int cmd_more_strips = 591;
+inline constexpr int cmd_fewer_strips = 592;
+
+// System-menu commands of the Solution graph: the slope field behind the solution, one step
+// taken apart, and Euler's and Heun's methods beside it.
+inline constexpr int cmd_slope_field = 593;
+inline constexpr int cmd_step_anatomy = 594;
+inline constexpr int cmd_euler_and_heun = 595;
 
 // System-menu commands of the coordinate read-out windows.
 inline constexpr int cmd_one_decimal = 544;

@@ -5,6 +5,7 @@
 #include "graphs/graph_settings.h"
 #include "graphs/readout_format.h"
 #include "graphs/sample_loop.h"
+#include "graphs/ui/area_parabolas.h"
 #include "graphs/ui/graph_extras.h"
 #include "graphs/ui/graph_menu.h"
 #include "graphs/ui/graph_picture.h"
@@ -13,6 +14,7 @@
 #include "methods/method_bounds.h"
 #include "platform/draw.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
 #include "ui/main_window_handle.h"
 #include "ui/window_class_names.h"
 
@@ -70,6 +72,7 @@ void on_paint(window_handle window) {
     const pen_handle red = create_pen(1, shading_colour);
     select_pen(dc, red);
     draw_area(dc, k, client.right, client.bottom, graph_scale[k]);
+    draw_simpson_parabolas(dc, window, k, client.right, client.bottom, graph_scale[k]);
     end_paint(window, dc);
     delete_pen(red);
 }
@@ -80,7 +83,20 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
                                         client.bottom, graph_scale[area_function()]);
     format_readout(readout_text[readout_of_area_window], p.x, p.y,
                    readout_decimals[readout_of_area_window]);
-    invalidate_window(readout_of(window), true);
+    show_readout_text(readout_of_area_window, readout_of(window));
+}
+
+// The commands of the system menu; "Show parabolas" starts the count afresh when it switches.
+void on_system_command(window_handle window, std::uint16_t command) {
+    if (command == cmd_show_parabolas) forget_strip_choice(window);
+    if (!strip_command(window, area_function(), command))
+        graph_menu_command(window, area_index, command);
+}
+
+// "+" and "-" are the keys of "More strips" and "Fewer strips".
+void on_char(window_handle window, std::uint16_t character) {
+    if (character == '+') strip_command(window, area_function(), cmd_more_strips);
+    if (character == '-') strip_command(window, area_function(), cmd_fewer_strips);
 }
 
 } // namespace
@@ -104,7 +120,8 @@ std::int32_t PROCJANFILHA3(window_handle window, std::uint32_t message, std::uin
     case msg_destroy: on_destroy(window); return 0;
     case msg_paint: on_paint(window); return 0;
     case msg_mouse_move: on_mouse_move(window, long_param); return 0;
-    case msg_system_command: graph_menu_command(window, area_index, word); break;
+    case msg_system_command: on_system_command(window, word); break;
+    case msg_char: on_char(window, word); break;
     default: break;
     }
     return default_window_procedure(window, message, word, long_param);

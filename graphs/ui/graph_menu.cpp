@@ -11,7 +11,7 @@
 #include "resources/resource_ids.h"
 #include "ui/program_messages.h"
 
-#include <cstdio>
+#include <string>
 
 const char clipboard_failure_text[] = "Can't copy the picture to the clipboard:\n"
                                       "it is in use by another program or not available.";
@@ -44,18 +44,38 @@ void check_background(window_handle window, int command) {
         check_menu_item(menu, b.command, menu_by::command, b.command == command);
 }
 
-// The view items: each switches one part of the window's view on or off.
+// Which windows have a view item.
+enum class ViewWindows { all, graph_windows, area_windows };
+
+// The view items: each switches one part of the window's view on or off. The interpolation's
+// item stands in a group of its own above the backgrounds, the others below them.
 struct ViewItem {
     int command;
     const char* text;
     bool GraphView::*part;
-    bool graph_windows_only;
+    ViewWindows windows;
+    bool above_backgrounds = false;
 };
 
 constexpr ViewItem view_items[] = {
-    {cmd_axis_numbers, "Axis &numbers and grid", &GraphView::numbers_and_grid, false},
-    {cmd_other_function, "Show the &other function too", &GraphView::other_function, true},
+    {cmd_newton_terms, "Newton &terms", &GraphView::newton_terms, ViewWindows::graph_windows,
+     true},
+    {cmd_axis_numbers, "Axis &numbers and grid", &GraphView::numbers_and_grid, ViewWindows::all},
+    {cmd_other_function, "Show the &other function too", &GraphView::other_function,
+     ViewWindows::graph_windows},
+    {cmd_show_parabolas, "Show &parabolas", &GraphView::parabolas, ViewWindows::area_windows},
 };
+
+bool has_item(const ViewItem& v, int index) {
+    if (v.windows == ViewWindows::all) return true;
+    return (v.windows == ViewWindows::area_windows) == (index == area_index);
+}
+
+void append_view_items(menu_handle menu, int index, bool above_backgrounds) {
+    for (const ViewItem& v : view_items)
+        if (v.above_backgrounds == above_backgrounds && has_item(v, index))
+            append_menu_item(menu, v.command, v.text);
+}
 
 const ViewItem* view_item_of(int command) {
     for (const ViewItem& v : view_items)
@@ -65,7 +85,9 @@ const ViewItem* view_item_of(int command) {
 
 bool toggle_view(window_handle window, int index, int command) {
     const ViewItem* v = view_item_of(command);
-    if (!v || (v->graph_windows_only && index == area_index)) return false;
+    if (!v || !has_item(*v, index)) return false;
+    if (!is_menu_item_enabled(get_system_menu(window, false), command, menu_by::command))
+        return true; // a greyed item does nothing
     bool& on = view_of(window).*(v->part);
     on = !on;
     check_menu_item(get_system_menu(window, false), command, menu_by::command, on);
@@ -87,10 +109,26 @@ bitmap_handle client_bitmap(window_handle window) {
     return picture;
 }
 
-void show_save_failure(window_handle window, const char* path, const char* reason) {
-    char text[600];
-    std::snprintf(text, sizeof text, "Can't save the picture as\n%.300s:\n%.200s", path, reason);
-    show_program_message(window, text);
+// The most of a path that a failure message shows: a longer one shows its start and its end
+// (where the file's name is) around "...", each cut where a character starts.
+constexpr std::size_t shown_path_limit = 300;
+
+bool starts_character(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+}
+
+std::string shown_path(const std::string& path) {
+    if (path.size() <= shown_path_limit) return path;
+    const std::size_t part = (shown_path_limit - 3) / 2;
+    std::size_t head = part, tail = path.size() - part;
+    while (head > 0 && !starts_character(path[head])) --head;
+    while (tail < path.size() && !starts_character(path[tail])) ++tail;
+    return path.substr(0, head) + "..." + path.substr(tail);
+}
+
+void show_save_failure(window_handle window, const std::string& path, const char* reason) {
+    const std::string text = "Can't save the picture as\n" + shown_path(path) + ":\n" + reason;
+    show_program_message(window, text.c_str());
 }
 
 void use_background(window_handle window, int command) {
@@ -117,12 +155,18 @@ void remove_graph_system_items(window_handle window) {
 void append_graph_menu_items(window_handle window, int index) {
     const menu_handle menu = get_system_menu(window, false);
     append_menu_item(menu, 0, nullptr);
+    if (index != area_index) {
+        append_view_items(menu, index, true);
+        append_menu_item(menu, 0, nullptr);
+    }
     append_menu_item(menu, cmd_gray_background, "Gray background");
     append_menu_item(menu, cmd_white_background, "White background");
     append_menu_item(menu, 0, nullptr);
-    for (const ViewItem& v : view_items)
-        if (!v.graph_windows_only || index != area_index)
-            append_menu_item(menu, v.command, v.text);
+    append_view_items(menu, index, false);
+    if (index == area_index) {
+        append_menu_item(menu, cmd_more_strips, "&More strips");
+        append_menu_item(menu, cmd_fewer_strips, "&Fewer strips");
+    }
     append_menu_item(menu, 0, nullptr);
     append_menu_item(menu, cmd_save_picture, "Save &picture...");
     append_menu_item(menu, cmd_copy_to_clipboard, "Copy to clipboard");
@@ -148,6 +192,17 @@ bool graph_menu_command(window_handle window, int index, int command) {
     return true;
 }
 
+bool show_newton_terms_item(window_handle window, bool derived_by_interpolation) {
+    const menu_handle menu = get_system_menu(window, false);
+    enable_menu_item(menu, cmd_newton_terms, menu_by::command, derived_by_interpolation);
+    GraphView& view = view_of(window);
+    if (!derived_by_interpolation && view.newton_terms) {
+        view.newton_terms = false;
+        check_menu_item(menu, cmd_newton_terms, menu_by::command, false);
+    }
+    return view.newton_terms;
+}
+
 void copy_client_to_clipboard(window_handle window) {
     const bitmap_handle picture = client_bitmap(window);
     bool placed = false;
@@ -161,17 +216,17 @@ void copy_client_to_clipboard(window_handle window) {
 }
 
 void save_client_picture(window_handle window) {
-    char path[1024];
-    const picture_format format = ask_picture_file(window, "Save picture", path, sizeof path);
+    std::string path;
+    const picture_format format = ask_picture_file(window, "Save picture", path);
     if (format == picture_format::none) return;
     char reason[300] = "";
     bool saved = false;
     if (format == picture_format::png) {
         const bitmap_handle picture = client_bitmap(window);
-        saved = save_bitmap_png(picture, path, reason, sizeof reason);
+        saved = save_bitmap_png(picture, path.c_str(), reason, sizeof reason);
         delete_bitmap(picture);
     } else {
-        saved = save_client_svg(window, path, reason, sizeof reason);
+        saved = save_client_svg(window, path.c_str(), reason, sizeof reason);
     }
     if (!saved) show_save_failure(window, path, reason);
 }

@@ -16,9 +16,15 @@ void remove_graph_system_items(window_handle window);
 // Appends "Gray background", "White background" and "Copy to clipboard", checks the item of
 // the window's background (graph_background[index]) and makes its class brush match it.
 // Between them, in groups of their own, go the view items, unchecked ("Axis &numbers and
-// grid", and in a graph window "Show the &other function too") and "Save &picture..." just
-// before the copy, which stays the last item.
+// grid", in a graph window "Show the &other function too", in an area window "Show
+// &parabolas" followed by "&More strips" and "&Fewer strips") and "Save &picture..." just
+// before the copy, which stays the last item. A graph window has "Newton &terms" above the
+// backgrounds, in a group of its own.
 void append_graph_menu_items(window_handle window, int index);
+
+// Greys "Newton &terms" unless the window's function was derived by interpolation, taking its
+// check mark off with it; returns whether the Newton terms are shown.
+bool show_newton_terms_item(window_handle window, bool derived_by_interpolation);
 
 // Carries out a background or copy command of a window of graph_background's index; false for
 // any other command. A background change repaints every open window of the index.

@@ -7,6 +7,7 @@
 // a function repaints all of its windows.
 #pragma once
 
+#include "graphs/simpson_strips.h"
 #include "platform/handles.h"
 
 #include <vector>
@@ -35,6 +36,10 @@ void repaint_graph_windows(int index);
 struct GraphView {
     bool numbers_and_grid = false;
     bool other_function = false; // graph windows only
+    bool newton_terms = false;   // graph windows of an interpolated function only
+    int newton_order = 0;        // the last partial sum drawn, P_0 .. P_order
+    bool parabolas = false;      // area windows only
+    StripChoice strips;          // area windows: how many strips the parabolas cover
 };
 // The view of a listed window; a window that is not listed gets a view that is all off.
 GraphView& view_of(window_handle window);

@@ -10,11 +10,13 @@
 #include "graphs/ui/graph_picture.h"
 #include "graphs/ui/graph_registry.h"
 #include "graphs/ui/graph_repaint.h"
+#include "graphs/ui/newton_terms_view.h"
 #include "graphs/ui/readout_window.h"
 #include "methods/point_drag.h"
 #include "platform/draw.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "ui/entry_point_moves.h"
 #include "ui/function_text_change.h"
 #include "ui/main_window_handle.h"
 
@@ -79,6 +81,7 @@ void on_create(int k, window_handle window) {
     add_graph_window(k, window, readout_window[k]);
     if (graph_open[1 - k]) tile_graph_windows(k, window);
     append_graph_menu_items(window, k);
+    show_newton_terms_item(window, derivation_kind[k] == derived_interpolation);
 }
 
 void end_drag() {
@@ -127,16 +130,20 @@ void on_paint(int k, window_handle window) {
     const context_handle dc = begin_paint(window);
     const Client c = client_of(window);
     const double s = graph_scale[k];
+    const bool newton_terms =
+        show_newton_terms_item(window, derivation_kind[k] == derived_interpolation);
     const GraphView view = view_of(window);
     if (view.numbers_and_grid) draw_grid(dc, c.w, c.h, s, graph_background[k]);
     draw_axes(dc, c.w, c.h);
     if (view.numbers_and_grid) draw_axis_numbers(dc, c.w, c.h, s);
     if (view.other_function)
         draw_other_curve(dc, std::int16_t(1 - k), c.w, c.h, s, graph_quality[k]);
+    if (newton_terms) draw_newton_terms(dc, entry_points[k], c.w, c.h, s, view.newton_order);
     draw_curve(dc, k, c.w, c.h, s, graph_quality[k]);
     if (view_entry_points)
         draw_marks(dc, entry_points[k], c.w, c.h, s, mark_colour(graph_background[k]));
     if (view.other_function) draw_curve_legend(dc, std::int16_t(k));
+    if (newton_terms) draw_newton_legend(dc, entry_points[k], c.h, view.newton_order);
     end_paint(window, dc);
 }
 
@@ -149,7 +156,7 @@ bool inside_client(window_handle window, std::int32_t long_param) {
 void show_readout(int k, window_handle window, std::int32_t long_param) {
     const GraphPoint p = graph_point_at(k, window, long_param);
     format_readout(readout_text[k], p.x, p.y, readout_decimals[k]);
-    invalidate_window(readout_of(window), true);
+    show_readout_text(k, readout_of(window));
 }
 
 void on_mouse_move(int k, window_handle window, std::int32_t long_param) {
@@ -178,7 +185,9 @@ void show_live_drag(int k, window_handle window) {
         restore_drag_origin(std::int16_t(k), drag.origin);
     }
     drag.moved = true;
+    const EntryPoints before = drag.shown.points;
     drag.shown = remember_drag_origin(std::int16_t(k));
+    announce_entry_point_move(std::int16_t(k), before);
     announce_function_text_change();
     repaint_graph_windows(k);
     update_window(window);
@@ -228,9 +237,11 @@ void on_left_up(int k, window_handle window, std::int32_t long_param) {
     release_capture();
     const int i = drag.dragged_point;
     if (drag.moved) restore_drag_origin(std::int16_t(k), drag.origin);
+    const EntryPoints shown = drag.shown.points;
     if (!inside_client(window, long_param)) {
         const bool moved = drag.moved;
         end_drag();
+        if (moved) announce_entry_point_move(std::int16_t(k), shown);
         if (moved) announce_function_text_change();
         invalidate_window(window, true);
         return;
@@ -241,8 +252,20 @@ void on_left_up(int k, window_handle window, std::int32_t long_param) {
         message_box(window, drop.message->text, drop.message->caption,
                     box_ok | box_icon_exclamation);
     end_drag();
+    announce_entry_point_move(std::int16_t(k), shown);
     repaint_graph_windows(k);
     announce_function_text_change();
+}
+
+// "+" and "-" add a term to the Newton terms shown or take one away.
+void on_char(int k, window_handle window, std::uint16_t c) {
+    GraphView& view = view_of(window);
+    const int step = c == '+' || c == '=' ? 1 : c == '-' ? -1 : 0;
+    if (!view.newton_terms || step == 0) return;
+    const int order = step_newton_order(entry_points[k], view.newton_order, step);
+    if (order == view.newton_order) return;
+    view.newton_order = order;
+    invalidate_window(window, true);
 }
 
 std::int32_t graph_procedure(int k, window_handle window, std::uint32_t message, std::uint16_t word,
@@ -257,6 +280,7 @@ std::int32_t graph_procedure(int k, window_handle window, std::uint32_t message,
     case msg_command: return 0;
     case msg_mouse_wheel: on_wheel(k, window, std::int16_t(word), long_param); return 0;
     case msg_show_live_drag: show_live_drag(k, window); return 0;
+    case msg_char: on_char(k, window, word); return 0;
     case msg_system_command: graph_menu_command(window, k, word); break;
     default: break;
     }

@@ -100,7 +100,7 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
     const GraphPoint p = graph_point_at(window, long_param);
     format_readout(readout_text[readout_of_mouse_window], p.x, p.y,
                    readout_decimals[readout_of_mouse_window]);
-    invalidate_window(readout, true);
+    show_readout_text(readout_of_mouse_window, readout);
 }
 
 } // namespace

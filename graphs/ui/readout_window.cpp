@@ -3,6 +3,7 @@
 
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
+#include "graphs/readout_format.h"
 #include "graphs/ui/graph_menu.h"
 #include "graphs/ui/graph_registry.h"
 #include "graphs/ui/scale_dialog.h"
@@ -99,7 +100,28 @@ std::int32_t readout_procedure(int i, window_handle window, std::uint32_t messag
     return default_window_procedure(window, message, word, long_param);
 }
 
+// Widens the read-out to its text where the text is wider than its client (coordinates at an
+// extreme scale), so that the text is not cut on both sides; it never narrows again.
+void widen_to_text(int i, window_handle window) {
+    const context_handle dc = get_context(window);
+    const int text = measure_text(dc, readout_text[i]).width;
+    release_context(window, dc);
+    const rect frame = window_rect(window);
+    const ReadoutSpan now{frame.left, frame.right - frame.left};
+    const ReadoutSpan wider =
+        widened_readout(now, client_rect(window).right, text, screen_width());
+    if (wider.left != now.left || wider.width != now.width)
+        set_window_pos(window, z_order::keep, wider.left, frame.top, wider.width,
+                       frame.bottom - frame.top, 0);
+}
+
 } // namespace
+
+void show_readout_text(int i, window_handle readout) {
+    if (!is_window(readout)) return;
+    if (readout_text[i][0] != '\0') widen_to_text(i, readout);
+    invalidate_window(readout, true);
+}
 
 window_handle create_readout_window(int i, window_handle owner) {
     readout_text[i][0] = '\0';

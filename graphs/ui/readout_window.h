@@ -17,6 +17,10 @@ inline constexpr int readout_of_area_window = 3;
 // default place with its right edge near the owner's.
 window_handle create_readout_window(int i, window_handle owner);
 
+// Shows readout_text[i] in read-out window readout (its owner has just written it): the window
+// is widened first where the text does not fit its client, within the screen, then repainted.
+void show_readout_text(int i, window_handle readout);
+
 // The window procedures of read-outs 0 to 3.
 std::int32_t PROCJANCURSOR(window_handle window, std::uint32_t message, std::uint16_t word,
                            std::int32_t long_param);

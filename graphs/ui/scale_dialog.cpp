@@ -4,6 +4,7 @@
 #include "base/fixed_text.h"
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
+#include "graphs/scale_text.h"
 #include "methods/approximation.h"
 #include "methods/data_points.h"
 #include "platform/window.h"
@@ -28,10 +29,16 @@ void show_integer_part(window_handle dialog, int id, double value) {
     set_dialog_item_text(dialog, id, text);
 }
 
+void show_scale(window_handle dialog, double scale) {
+    char text[text_capacity];
+    format_scale_text(text, sizeof text, scale);
+    set_dialog_item_text(dialog, scale_field, text);
+}
+
 // The box can be ticked only for a function with at least two entry points, and then it is.
 void on_init(window_handle dialog) {
     const int k = target_slot();
-    show_integer_part(dialog, scale_field, graph_scale[k]);
+    show_scale(dialog, graph_scale[k]);
     show_integer_part(dialog, quality_field, graph_quality[k]);
     const bool points = entry_points[k].last > 0;
     check_dialog_button(dialog, view_points_box, points);
@@ -46,7 +53,17 @@ const char* const invalid_field_messages[] = {
     "Invalid scale and quality values",
 };
 
-// The box takes effect at once, also when the values are then refused.
+// By the values that are not above 0: the scale 2, the quality 1.
+const char* const not_positive_messages[] = {
+    nullptr,
+    "The quality value must be greater than 0",
+    "The scale value must be greater than 0",
+    "The scale and quality values must be greater than 0",
+};
+
+// The box takes effect at once, also when the values are then refused. A value that is not
+// above 0 cannot be a scale or a quality: it is refused with a message, as a text that holds
+// no number is.
 void on_ok(window_handle dialog) {
     const FieldReading scale = read_field(dialog, scale_field);
     const FieldReading quality = read_field(dialog, quality_field);
@@ -56,7 +73,10 @@ void on_ok(window_handle dialog) {
         return;
     }
     if (field_empty(scale) || field_empty(quality)) return;
-    if (scale.value <= 0 || quality.value <= 0) return;
+    if (unsigned low = (scale.value <= 0 ? 2u : 0u) | (quality.value <= 0 ? 1u : 0u)) {
+        show_input_error(dialog, not_positive_messages[low]);
+        return;
+    }
     const int k = target_slot();
     graph_scale[k] = scale.value;
     graph_quality[k] = quality.value;

@@ -18,11 +18,12 @@ namespace {
 
 constexpr BoundMessages invalid_bound_messages = bound_messages();
 
-// The integration just computed, for the Integration details window.
+// The integration just computed, for the Integration details and Error against steps windows.
 void keep_integration() {
     copy_text(last_runs.integrated_formula, function_slots[current_function]);
     last_runs.integrated = true;
     follow_run(ShowWindow::integration_details);
+    follow_run(ShowWindow::error_against_steps);
 }
 
 // Integrates from xo to xn and shows what was computed; an evaluation error leaves the

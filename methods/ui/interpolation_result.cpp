@@ -14,18 +14,28 @@
 #include "ui/dialog_support.h"
 #include "ui/dialog_toolkit.h"
 
+namespace {
+
+// The Divided differences window shows the run, and so a refused polynomial with its miss.
+void keep_run() {
+    last_runs.interpolated = true;
+    last_runs.interpolation_function = current_function;
+    follow_run(ShowWindow::divided_differences);
+}
+
+} // namespace
+
 void interpolate_and_show(double y0) {
     MethodOutcome outcome =
         interpolate_points(y0, rederive_quietly ? nullptr : &last_runs.interpolation);
     window_handle owner = active_window();
     if (!outcome.done) {
+        if (!rederive_quietly && result_checked()) keep_run();
         show_method_message(owner, *outcome.message);
         return;
     }
     if (rederive_quietly) return;
-    last_runs.interpolated = true;
-    last_runs.interpolation_function = current_function;
-    follow_run(ShowWindow::divided_differences);
+    keep_run();
     open_dialog(dlg_interpolation_result, owner, PROCDLGINTRESP);
 }
 

@@ -2,15 +2,13 @@
 // the solution, the read-out under the pointer and the copy of the points.
 #include "methods/ui/solution_graph.h"
 
-#include "graphs/axis_ticks.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
-#include "platform/accelerators.h"
-#include "platform/clipboard.h"
+#include "methods/ui/plot_frame.h"
+#include "methods/ui/plot_window.h"
+#include "methods/ui/solution_extras.h"
 #include "platform/draw.h"
 #include "platform/window.h"
-#include "ui/main_window_handle.h"
-#include "ui/window_class_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,106 +20,36 @@ namespace {
 
 constexpr char graph_class[] = "Quadrivex solution graph";
 constexpr colour curve = rgb(0, 0, 255);
-constexpr colour grid = rgb(220, 220, 220);
-constexpr int char_width = 7; // of the default font's digits, for placing the numbers
 constexpr int left_margin = 80, right_margin = 24, top_margin = 28, bottom_margin = 36;
+constexpr int line_height = 16;     // of each line that the extras add above the plot
+constexpr int readout_height = 24;  // of the read-out's box at the top right
 
-// An interval of values that holds all of them, widened when they are all the same.
-struct Range {
-    double low = 0, high = 0;
-};
-
-Range widened(double low, double high) {
-    if (!(low <= high)) return {-1, 1};
-    if (low == high) {
-        const double d = low == 0 ? 1 : std::fabs(low) / 2;
-        return {low - d, high + d};
-    }
-    const double pad = (high - low) / 20;
-    return {low - pad, high + pad};
+// The values of y the plot fits: the solution's, and those the extras draw beside it.
+std::vector<double> fitted_y() {
+    std::vector<double> y = extras_values();
+    if (y.empty()) return last_runs.solution.y;
+    y.insert(y.end(), last_runs.solution.y.begin(), last_runs.solution.y.end());
+    return y;
 }
-
-Range range_of(const std::vector<double>& v, bool pad) {
-    double low = INFINITY, high = -INFINITY;
-    for (double value : v)
-        if (std::isfinite(value)) {
-            low = std::min(low, value);
-            high = std::max(high, value);
-        }
-    Range r = widened(low, high);
-    if (!pad && low < high) r = {low, high};
-    if (!std::isfinite(r.high - r.low)) r = {-1, 1};
-    return r;
-}
-
-// The plot's rectangle in the client and the ranges it shows.
-struct Frame {
-    int left, top, right, bottom;
-    Range x, y;
-    int px(double v) const { return pixel(left, right, (v - x.low) / (x.high - x.low)); }
-    int py(double v) const { return pixel(bottom, top, (v - y.low) / (y.high - y.low)); }
-    double value_x(int p) const { return x.low + (p - left) * (x.high - x.low) / (right - left); }
-    double value_y(int p) const { return y.low + (bottom - p) * (y.high - y.low) / (bottom - top); }
-    bool inside(int px_, int py_) const {
-        return px_ >= left && px_ <= right && py_ >= top && py_ <= bottom;
-    }
-    static int pixel(int from, int to, double t) {
-        const double p = from + t * (to - from);
-        return static_cast<int>(std::clamp(p, -1e6, 1e6));
-    }
-};
 
 Frame frame_of(window_handle window) {
     const rect c = client_rect(window);
+    const int top = top_margin + line_height * int(extras_lines().size());
     Frame f{left_margin,
-            top_margin,
+            top,
             std::max(left_margin + 1, c.right - right_margin),
-            std::max(top_margin + 1, c.bottom - bottom_margin),
+            std::max(top + 1, c.bottom - bottom_margin),
             {},
             {}};
+    if (extras_view(f.x.low, f.x.high, f.y.low, f.y.high)) return f;
     f.x = range_of(last_runs.solution.x, false);
-    f.y = range_of(last_runs.solution.y, true);
+    f.y = range_of(fitted_y(), true);
     return f;
 }
 
-void line(context_handle dc, int x0, int y0, int x1, int y1) {
-    move_to(dc, x0, y0);
-    line_to(dc, x1, y1);
-}
-
-void draw_x_numbers(context_handle dc, const Frame& f, pen_handle light) {
-    const AxisTicks ticks = axis_ticks(f.x.low, f.x.high, f.right - f.left, 70);
-    for (const Tick& t : ticks.ticks) {
-        const int p = f.px(t.value);
-        select_pen(dc, light);
-        line(dc, p, f.top, p, f.bottom);
-        select_pen(dc, {});
-        line(dc, p, f.bottom, p, f.bottom + 5);
-        char text[tick_text_capacity];
-        format_tick(text, ticks.step, t.value);
-        text_out(dc, p - int(std::strlen(text)) * char_width / 2, f.bottom + 8, text, -1);
-    }
-}
-
-void draw_y_numbers(context_handle dc, const Frame& f, pen_handle light) {
-    const AxisTicks ticks = axis_ticks(f.y.low, f.y.high, f.bottom - f.top, 40);
-    for (const Tick& t : ticks.ticks) {
-        const int p = f.py(t.value);
-        select_pen(dc, light);
-        line(dc, f.left, p, f.right, p);
-        select_pen(dc, {});
-        line(dc, f.left - 5, p, f.left, p);
-        char text[tick_text_capacity];
-        format_tick(text, ticks.step, t.value);
-        text_out(dc, f.left - 8 - int(std::strlen(text)) * char_width, p - 7, text, -1);
-    }
-}
-
-void draw_frame(context_handle dc, const Frame& f) {
-    line(dc, f.left, f.top, f.right, f.top);
-    line(dc, f.right, f.top, f.right, f.bottom);
-    line(dc, f.right, f.bottom, f.left, f.bottom);
-    line(dc, f.left, f.bottom, f.left, f.top);
+PlotBox box_of(const Frame& f) {
+    return {double(f.left), double(f.top), double(f.right), double(f.bottom),
+            f.x.low,        f.x.high,      f.y.low,         f.y.high};
 }
 
 // A point that has a place in the plot: both its numbers are finite.
@@ -131,21 +59,33 @@ bool plotted(const Rk4Solution& s, std::size_t i) {
 
 // The points joined in order; a point that is not a number breaks the line and is not marked.
 // Few points are also marked, so that the steps show.
+// Zoomed in on a step, the lines are cut to the plot and every point inside it is marked.
 void draw_solution(context_handle dc, const Frame& f) {
     const Rk4Solution& s = last_runs.solution;
+    const bool zoomed = extras_zoomed();
     const pen_handle pen = create_pen(2, curve);
     select_pen(dc, pen);
     bool joined = false;
+    const PlotBox box = box_of(f);
     for (std::size_t i = 0; i < s.x.size(); ++i) {
         const bool usable = plotted(s, i);
-        if (usable && joined) line_to(dc, f.px(s.x[i]), f.py(s.y[i]));
+        if (usable && joined && zoomed) {
+            PixelSegment piece{box.px(s.x[i - 1]), box.py(s.y[i - 1]), box.px(s.x[i]),
+                               box.py(s.y[i])};
+            if (clip_to_box(box, piece)) {
+                move_to(dc, int(std::lround(piece.x0)), int(std::lround(piece.y0)));
+                line_to(dc, int(std::lround(piece.x1)), int(std::lround(piece.y1)));
+            }
+        } else if (usable && joined) {
+            line_to(dc, f.px(s.x[i]), f.py(s.y[i]));
+        }
         if (usable) move_to(dc, f.px(s.x[i]), f.py(s.y[i]));
         joined = usable;
     }
     static const brush_handle marks = create_brush(curve); // brushes are kept for the run
-    if (s.x.size() <= 60)
+    if (s.x.size() <= 60 || zoomed)
         for (std::size_t i = 0; i < s.x.size(); ++i)
-            if (plotted(s, i))
+            if (plotted(s, i) && (!zoomed || f.inside(f.px(s.x[i]), f.py(s.y[i]))))
                 fill_rect(dc,
                           {f.px(s.x[i]) - 2, f.py(s.y[i]) - 2, f.px(s.x[i]) + 3, f.py(s.y[i]) + 3},
                           marks);
@@ -174,15 +114,15 @@ std::string title() {
 void on_paint(window_handle window) {
     const context_handle dc = begin_paint(window);
     const Frame f = frame_of(window);
-    const pen_handle light = create_pen(1, grid);
-    draw_x_numbers(dc, f, light);
-    draw_y_numbers(dc, f, light);
-    draw_frame(dc, f);
+    draw_numbered_frame(dc, f);
+    draw_extras_under(dc, box_of(f));
     draw_solution(dc, f);
+    draw_extras_over(dc, box_of(f));
     const std::string t = title();
     text_out(dc, f.left, 6, t.c_str(), -1);
+    int y = 6;
+    for (const std::string& line : extras_lines()) text_out(dc, f.left, y += line_height, line.c_str(), -1);
     end_paint(window, dc);
-    delete_pen(light);
 }
 
 // The coordinates under the pointer, at the top right, drawn at once.
@@ -194,40 +134,47 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
         std::snprintf(text, sizeof text, "x = %.6g   y = %.6g", f.value_x(px), f.value_y(py));
     const rect c = client_rect(window);
     const context_handle dc = get_context(window);
-    const rect box{std::max(f.left, c.right - 260), 0, c.right, top_margin - 4};
+    const rect box{std::max(f.left, c.right - 260), 0, c.right, readout_height};
     fill_rect(dc, box, get_stock_brush(stock_brush::white));
     text_out(dc, box.left + 4, 6, text, -1);
     release_context(window, dc);
 }
 
 void copy_points(window_handle window) {
-    const ShownTable t = solution_table(last_runs.solution, last_runs.solved_formula);
-    if (!open_clipboard(window)) return;
-    if (empty_clipboard()) set_clipboard_text(t.cells.c_str());
-    close_clipboard();
+    ShownTable t;
+    if (!extras_copy(t)) t = solution_table(last_runs.solution, last_runs.solved_formula);
+    copy_table_text(window, t);
 }
 
 std::int32_t solution_procedure(window_handle window, std::uint32_t message, std::uint16_t word,
                                 std::int32_t long_param) {
-    constexpr std::uint16_t ctrl_c = 3;
     switch (message) {
+    case msg_create: add_solution_extras(window); return 0;
     case msg_paint: on_paint(window); return 0;
-    case msg_size: invalidate_window(window, true); return 0;
     case msg_mouse_move: on_mouse_move(window, long_param); return 0;
+    case msg_left_down:
+        extras_click(window, box_of(frame_of(window)), low_word(long_param),
+                     high_word(long_param));
+        return 0;
+    case msg_system_command:
+        if (extras_command(window, word)) return 0;
+        break;
     case msg_key_down:
-        if (word == key_escape) destroy_window(window);
-        return 0;
-    case msg_char:
-        if (word == ctrl_c) copy_points(window);
-        return 0;
-    default: return default_window_procedure(window, message, word, long_param);
+        if (extras_key(window, word)) return 0;
+        break;
+    default: break;
     }
+    return answer_plot_message(window, message, word, long_param, copy_points);
 }
 
 } // namespace
 
 window_handle create_solution_graph(window_handle owner, int x, int y, int width, int height) {
-    if (!class_registered(graph_class)) register_class({graph_class, solution_procedure});
-    return create_window(graph_class, "Solution graph", sizable_window_style, x, y, width, height,
-                         owner, quadrivex_instance);
+    return create_plot_window(graph_class, solution_procedure, "Solution graph", owner, x, y,
+                              width, height);
+}
+
+void follow_solution_graph(window_handle window) {
+    follow_solution_extras();
+    invalidate_window(window, true);
 }

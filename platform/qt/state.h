@@ -109,6 +109,7 @@ struct menu_item {
     int command = 0;
     std::string text;
     bool checked = false;
+    bool enabled = true; // a greyed item shows but cannot be chosen
     bool right_aligned = false;
     std::string tip; // shown while the mouse rests on the item in a bar
     QImage picture;

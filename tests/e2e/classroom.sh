@@ -73,7 +73,7 @@ is_graph_at() {
 copy_graph "$shot_dir/zoomed-in.png"
 is_graph_at "$shot_dir/zoomed-in.png" 20 || fail "after one notch the graph is not that of scale 20"
 
-step "two notches back: 16 / 1.25 = 12.8 pixels a unit, and the scale dialog shows 12"
+step "two notches back: 16 / 1.25 = 12.8 pixels a unit, and the scale dialog shows 12.8"
 xdotool mousemove --window "$graph" $((width / 2)) $((height / 2)) click 5 click 5
 sleep 0.5
 copy_graph "$shot_dir/zoomed-out.png"
@@ -84,7 +84,7 @@ wait_until "the read-out's system menu to open" menu_open
 xdotool key --clearmodifiers Up Return # its last item, "Scale/Quality"
 dialog=$(wait_for_window "Graph f(x)")
 shown=$(field_text "$dialog")
-[ "$shown" = 12 ] || fail "the scale dialog shows \"$shown\", not 12"
+[ "$shown" = 12.8 ] || fail "the scale dialog shows \"$shown\", not 12.8"
 keys_to "$dialog" Escape
 wait_gone "$dialog" "Graph f(x)"
 

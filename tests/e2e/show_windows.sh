@@ -18,27 +18,6 @@ export PATH="$session_dir/bin:$PATH"
 start_program
 pass_start_up_screen
 
-active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }
-is_active() { [ "$(active_window)" = "$1" ]; }
-
-# Runs a dialog: waits for it, types the fields, presses Enter and waits for it to close.
-dialog_with() {
-    local name=$1 id
-    shift
-    id=$(wait_for_window "$name")
-    [ $# -eq 0 ] || fields_to "$id" "$@"
-    keys_to "$id" Return
-    wait_gone "$id" "$name"
-}
-
-# Enters the points (x y x y ...) in the point dialogs, one dialog each.
-points() {
-    while [ $# -gt 0 ]; do
-        dialog_with "Entering the data points" "$1" "$2"
-        shift 2
-    done
-}
-
 step "before any run, Show > Fit comparison says what to run first"
 menu alt+n s f
 box=$(wait_for_window "Quadrivex")
@@ -51,7 +30,7 @@ menu alt+f d
 dialog_with "Define Function" "sin(x)*x"
 keys_to "$main" ctrl+t
 dialog_with "Interpolation > Entry data points" 3
-points -1 0 0 1 1 0
+enter_points -1 0 0 1 1 0
 result=$(wait_for_window "Interpolation")
 shot into-f2
 keys_to "$result" alt+2
@@ -66,7 +45,7 @@ wait_until "quadvx.def to be written" test -s "$work/quadvx.def"
 step "a straight line through three points, an integration and a differential equation"
 menu alt+n a s
 dialog_with "Approximation" 3
-points 0 1 1 3 2 5
+enter_points 0 1 1 3 2 5
 result=$(wait_for_window "Approximation")
 keys_to "$result" Escape
 wait_gone "$result" "Approximation"
@@ -93,7 +72,7 @@ show_window() {
     step "Show > $name"
     menu alt+n s "$letter"
     id=$(wait_for_window "$name")
-    wait_until "\"$name\" to be the active window" is_active "$id"
+    wait_until "\"$name\" to be the active window" is_active_window "$id"
     sleep 0.3
     shot "${name// /-}"
     printf 'none' | xclip -selection clipboard -i
@@ -109,8 +88,8 @@ show_window() {
 }
 
 tab=$'\t'
-show_window f "Fit comparison" "model${tab}formula${tab}measure${tab}SSE${tab}R2${tab}chosen" 6
-show_window d "Divided differences" "x${tab}y${tab}order 1${tab}order 2" 6
+show_window f "Fit comparison" "model${tab}formula${tab}measure${tab}SSE${tab}R2${tab}largest miss${tab}chosen" 6
+show_window d "Divided differences" "x${tab}y${tab}order 1${tab}order 2" 7
 # the integration of sin(x)*x over 0 .. 1 meets its tolerance: one row says so, no "why not"
 show_window i "Integration details" "quantity${tab}value" 13
 # over 0 .. 1 within 0.000001 the solution takes 32 steps: 33 points

@@ -207,7 +207,9 @@ above "$dialog" "$area" || fail "a click into the area window hides the integrat
 shot area-window
 xdotool mousemove --window "$area" 30 30 click 3
 wait_until "the area window's system menu to open" menu_open
-keys_here p # Save picture...
+# "Show &parabolas" shares the p of "Save &picture...": the first p chooses it, the second the
+# save item, and Return opens the save dialog.
+keys_here p p Return # Save picture...
 save=$(wait_for_window "Save picture")
 shot save-dialog-over-integration
 above "$save" "$dialog" || fail "the save dialog opened behind the integration dialog"

@@ -163,6 +163,44 @@ read_defined_formula() {
 
 focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
+# Opens the window's system menu with Shift+F10 and chooses an item by its keys.
+system_menu() {
+    local id=$1
+    shift
+    keys_to "$id" shift+F10
+    wait_until "the system menu to open" menu_open
+    xdotool key --clearmodifiers --delay 40 "$@"
+    wait_until "the system menu to close" menu_closed
+}
+
+# The clipboard holds the program's copy, in copy.
+copied() { copy=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) && [ "$copy" != none ]; }
+
+# Ctrl+C in the window; the copy's text goes to copy.
+copy_of() {
+    printf 'none' | xclip -selection clipboard -i
+    keys_to "$1" ctrl+c
+    wait_until "the copy on the clipboard" copied
+}
+
+# Runs a dialog: waits for it, types the fields, presses Enter and waits for it to close.
+dialog_with() {
+    local name=$1 id
+    shift
+    id=$(wait_for_window "$name")
+    [ $# -eq 0 ] || fields_to "$id" "$@"
+    keys_to "$id" Return
+    wait_gone "$id" "$name"
+}
+
+# Enters the points (x y x y ...) in the point dialogs, one dialog each.
+enter_points() {
+    while [ $# -gt 0 ]; do
+        dialog_with "Entering the data points" "$1" "$2"
+        shift 2
+    done
+}
+
 # Replaces the text of the field that has the focus in the window.
 text_to() {
     keys_to "$1" ctrl+a
@@ -212,6 +250,17 @@ start_student_session() {
     start_program
     pass_start_up_screen
 }
+
+# A text editor for the RK-4 table that opens nothing, found first as notepad on the search path.
+use_quiet_editor() {
+    mkdir -p "$session_dir/bin"
+    printf '#!/bin/sh\nexit 0\n' >"$session_dir/bin/notepad"
+    chmod +x "$session_dir/bin/notepad"
+    export PATH="$session_dir/bin:$PATH"
+}
+
+# The window manager's active window is the window of this id.
+is_active_window() { [ "$(printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')")" = "$1" ]; }
 
 # The text of the field that has the focus in the dialog, through the clipboard.
 field_text() {

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -26,8 +27,6 @@
 #include <vector>
 
 namespace {
-
-using Pixels = std::set<std::pair<int, int>>;
 
 class ClassroomTest : public GraphFlowTest {
 protected:
@@ -38,15 +37,6 @@ protected:
         for (int y = 0; y < client.bottom; ++y)
             for (int x = 0; x < client.right; ++x) pixels.push_back(client_pixel(w, x, y));
         return pixels;
-    }
-
-    static Pixels pixels_of(window_handle w, colour c) {
-        Pixels found;
-        const rect client = client_rect(w);
-        for (int y = 0; y < client.bottom; ++y)
-            for (int x = 0; x < client.right; ++x)
-                if (client_pixel(w, x, y) == c) found.insert({x, y});
-        return found;
     }
 
     // The pixels of function k's samples in a w x h client at scale s and quality q.
@@ -424,6 +414,45 @@ TEST_F(ClassroomTest, AFailedSaveSaysWhyAndACancelDoesNothing) {
     EXPECT_EQ(text.rfind("Can't save the picture as\n" + nowhere + ":\n", 0), 0u) << text;
     EXPECT_GT(text.size(), nowhere.size() + 30) << "and why: " << text;
     expect_warning_box(script.message_boxes()[0], graph);
+}
+
+// Every picture name the file system takes is saved, however long the path or the name; one it
+// refuses gets the message with the reason, and a path too long to show whole shows its start
+// and its file name.
+TEST_F(ClassroomTest, LongPicturePathsAreSavedOrRefusedWithTheReason) {
+    define(0, "x");
+    const window_handle graph = open_graph(0);
+    // Folders under the scratch directory that make a path at least length bytes long.
+    const auto folder_of = [&](std::size_t length) {
+        std::string folder = directory.string();
+        while (folder.size() < length) folder += "/" + std::string(100, 'd');
+        return folder;
+    };
+    std::filesystem::create_directories(folder_of(1030));
+    const std::string deep = folder_of(1030) + "/graph.png";
+    const std::string long_name = path_of(std::string(251, 'n').c_str()) + ".png"; // 255 bytes
+    for (const std::string& path : {deep, long_name}) {
+        SCOPED_TRACE(std::to_string(path.size()) + " bytes");
+        save_picture_as(graph, path);
+        EXPECT_EQ(read_picture_file(path.c_str()).width, 400);
+    }
+    const std::string too_long_name = path_of(std::string(252, 'n').c_str()) + ".png";
+    const std::string too_long_path = folder_of(4100) + "/graph.png";
+    ui_script script;
+    for (const std::string* path : {&too_long_name, &too_long_path}) {
+        script.save_file_dialog("Save picture", path->c_str());
+        script.message_box("Quadrivex", "");
+        choose_system_menu_item(graph, cmd_save_picture);
+    }
+    ASSERT_EQ(script.message_boxes().size(), 2u);
+    const std::string reason = std::string(":\n") + std::strerror(ENAMETOOLONG);
+    EXPECT_EQ(script.message_boxes()[0].text,
+              "Can't save the picture as\n" + too_long_name + reason);
+    const std::string shown = script.message_boxes()[1].text;
+    EXPECT_EQ(shown.rfind("Can't save the picture as\n" + directory.string(), 0), 0u) << shown;
+    EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - reason.size() - 10), "/graph.png" + reason) << shown;
+    EXPECT_LT(shown.size(), 400u);
 }
 
 // A saved picture replaces the file of its name whole: a pipe of that name never holds the

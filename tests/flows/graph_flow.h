@@ -12,12 +12,27 @@
 #include "resources/resource_ids.h"
 
 #include <initializer_list>
+#include <set>
+#include <utility>
 
 inline constexpr colour gray = rgb(192, 192, 192);
 inline constexpr colour white = rgb(255, 255, 255);
 inline constexpr colour black = rgb(0, 0, 0);
 inline constexpr colour blue = rgb(0, 0, 255);
 inline constexpr colour red = rgb(255, 0, 0);
+
+// Function Graph in the main window for function k with dialog 304 accepted as it opens, the
+// client then sized w x h. Returns the new window.
+inline window_handle open_graph_window(window_handle main, int k, int w = 400, int h = 300) {
+    current_function = std::int16_t(k);
+    {
+        ui_script script;
+        script.dialog(dlg_scale).press(id_ok);
+        send_command(main, cmd_function_graph);
+    }
+    resize_client(graph_window[k], w, h);
+    return graph_window[k];
+}
 
 class GraphFlowTest : public FlowTest {
 protected:
@@ -26,17 +41,8 @@ protected:
         start_main_window();
     }
 
-    // Function Graph for function k with dialog 304 accepted as it opens, the client then sized
-    // w x h. Returns the new window.
     window_handle open_graph(int k, int w = 400, int h = 300) {
-        current_function = std::int16_t(k);
-        {
-            ui_script script;
-            script.dialog(dlg_scale).press(id_ok);
-            send_command(main, cmd_function_graph);
-        }
-        resize_client(graph_window[k], w, h);
-        return graph_window[k];
+        return open_graph_window(main, k, w, h);
     }
 
     // Saves points for function k, made by a method of the given kind.
@@ -97,6 +103,17 @@ inline std::vector<int> rows_of(window_handle w, int column, colour c) {
     for (int y = 0; y < client.bottom; ++y)
         if (client_pixel(w, column, y) == c) rows.push_back(y);
     return rows;
+}
+
+// The pixels of this colour in the whole client, as (x, y).
+using Pixels = std::set<std::pair<int, int>>;
+inline Pixels pixels_of(window_handle w, colour c) {
+    Pixels found;
+    const rect client = client_rect(w);
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (client_pixel(w, x, y) == c) found.insert({x, y});
+    return found;
 }
 
 // The number of pixels of this colour in the whole client.

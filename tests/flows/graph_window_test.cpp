@@ -318,6 +318,8 @@ TEST_F(GraphWindowTest, SystemMenuKeepsItsItemsAndAddsTheGraphCommands) {
                             0,
                             sys_close,
                             0,
+                            cmd_newton_terms,
+                            0,
                             cmd_gray_background,
                             cmd_white_background,
                             0,
@@ -330,6 +332,8 @@ TEST_F(GraphWindowTest, SystemMenuKeepsItsItemsAndAddsTheGraphCommands) {
     for (int i = 0; i < int(std::size(expected)); ++i)
         EXPECT_EQ(menu_item_command(menu, i), expected[i]) << i;
     EXPECT_TRUE(is_menu_item_checked(menu, cmd_gray_background, menu_by::command));
+    EXPECT_FALSE(is_menu_item_enabled(menu, cmd_newton_terms, menu_by::command))
+        << "x was typed, not interpolated";
     const menu_handle readout = get_system_menu(readout_window[0], false);
     const int readout_items[] = {
         sys_move,        sys_size,         0, sys_close,        0, cmd_no_decimals,

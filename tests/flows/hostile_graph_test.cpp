@@ -1,8 +1,11 @@
 // Hostile settings of the graph windows: scale and quality typed into dialog 304 at and beyond
-// the ends of the double range, each refused (with its message, or silently for a value that is
-// not positive) or accepted and painted. A paint takes a bounded number of samples whatever the
-// settings, draws the curve where it can, and the read-out stays within its 29 characters; the
+// the ends of the double range, each refused with its message or accepted and painted. A paint
+// takes a bounded number of samples whatever the settings, draws the curve where it can, and
+// the read-out stays within its 29 characters and widens to show them, within the screen; the
 // area window shades within its client even for values and bounds beyond it.
+// Ahead of the fixture, so that the fixture's colour white comes after the brush of that name.
+#include "platform/draw.h"
+
 #include "graph_flow.h"
 
 #include "graphs/ui/area_window.h"
@@ -30,10 +33,10 @@ TEST_F(HostileGraphs, ScaleDialogRefusesWhatIsNotAPositiveNumber) {
         {"1e99999", "1e99999", "Invalid scale and quality values"},
         {"   ", "5", "Invalid scale value"},
         {"+", "-", "Invalid scale and quality values"},
-        {"-1e308", "5", nullptr},
-        {"16", "-1e-320", nullptr},
-        {"1e-99999", "5", nullptr}, // too small to tell from 0
-        {"-0", "5", nullptr},
+        {"-1e308", "5", "The scale value must be greater than 0"},
+        {"16", "-1e-320", "The quality value must be greater than 0"},
+        {"1e-99999", "5", "The scale value must be greater than 0"}, // too small to tell from 0
+        {"-0", "5", "The scale value must be greater than 0"},
     };
     ui_script script;
     dialog_step& step = script.dialog(dlg_scale);
@@ -90,6 +93,37 @@ TEST_F(HostileGraphs, EveryAcceptedSettingPaintsAndEnds) {
         click_close_box(graph);
         process_events();
         EXPECT_EQ(graph_open[0], 0);
+    }
+}
+
+// The read-outs of both graphs, tiled so that f2's stands at the screen's right edge, at
+// scales whose coordinates need up to 29 characters: each shows its whole text within the
+// screen; at the start scale their texts fit and they keep the width they opened with.
+TEST_F(HostileGraphs, TheReadOutShowsItsWholeTextWithinTheScreen) {
+    define(0, "x");
+    define(1, "x");
+    readout_decimals[0] = readout_decimals[1] = 2;
+    const window_handle graphs[] = {open_graph(0), open_graph(1)};
+    const int opened_width =
+        window_rect(readout_window[1]).right - window_rect(readout_window[1]).left;
+    for (double scale : {16.0, 1e-3, 1e-6, 1e-300}) {
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(testing::Message() << "f" << k + 1 << " at scale " << scale);
+            graph_scale[k] = scale;
+            mouse_move(graphs[k], 0, 0);
+            process_events();
+            const window_handle readout = readout_window[k];
+            const context_handle dc = get_context(readout);
+            const int text = measure_text(dc, readout_text[k]).width;
+            release_context(readout, dc);
+            const rect frame = window_rect(readout);
+            EXPECT_LE(text, client_rect(readout).right) << readout_text[k];
+            EXPECT_GE(frame.left, 0);
+            EXPECT_LE(frame.right, screen_width());
+            if (scale == 16.0) {
+                EXPECT_EQ(frame.right - frame.left, opened_width) << readout_text[k];
+            }
+        }
     }
 }
 

@@ -167,7 +167,13 @@ TEST_F(HostileValues, ExtremePointsGiveAFormulaOrAMessage) {
     const char* const coefficients =
         "The fitted coefficients are too large to be written as a formula.";
     const PointSetCase cases[] = {
-        {cmd_interpolate_keyboard, {{"1e308", "1"}, {"-1e308", "2"}}, {}, "+1"},
+        // the slope -5e-309 overflows the divided difference to -0, and "+1" misses (-1e308, 2);
+        // written in full it needs more than 259 characters
+        {cmd_interpolate_keyboard,
+         {{"1e308", "1"}, {"-1e308", "2"}},
+         {"The polynomial cannot be written closely enough in the 259 characters of a function "
+          "to pass through the points. Use fewer points, or smaller numbers, and try again."},
+         nullptr},
         {cmd_interpolate_keyboard,
          {{"1e-320", "1"}, {"0", "2"}},
          {"The points' values are too large: the polynomial's coefficients overflow."},

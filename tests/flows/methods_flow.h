@@ -49,6 +49,35 @@ protected:
     static std::vector<double> saved_x(int k) {
         return {entry_points[k].x, entry_points[k].x + int(entry_points[k].last) + 1};
     }
+
+    // Opens the Show window of the command through the menu and returns it, in front and owned
+    // by the main window.
+    window_handle open(int command, const char* caption) {
+        choose_menu_item(main, command);
+        process_events();
+        const window_handle w = find_window_by_caption(caption);
+        EXPECT_TRUE(w) << caption;
+        EXPECT_EQ(window_owner(w), main);
+        EXPECT_EQ(get_active_window(), w);
+        return w;
+    }
+
+    // Solves y' = formula from 0 to xn with y(0) = 1 within tolerance (the one the dialog offers
+    // when null). There is no editor here for the table: its message comes instead.
+    void solve(const char* formula, const char* tolerance, const char* xn) {
+        define(0, formula);
+        ui_script script;
+        dialog_step& bound = script.dialog(dlg_tolerance);
+        if (tolerance) bound.type(tolerance_field, tolerance);
+        bound.press(id_ok);
+        script.dialog(dlg_differential_equation)
+            .type(y0_field, "1")
+            .type(xo_field, "0")
+            .type(xn_field, xn)
+            .press(id_ok);
+        script.message_box("Quadrivex", "");
+        send_command(main, cmd_differential_equation);
+    }
 };
 
 // One try in a dialog's fields: a text for each field, and the message it gives.

@@ -30,8 +30,10 @@ TEST_F(ScaleDialogTest, OkStoresTwoPositiveNumbersAndRefusesTheRest) {
         {"", "q", "Invalid quality value", false},
         {"", "5", nullptr, false},
         {"16", "", nullptr, false},
-        {"0", "5", nullptr, false},
-        {"16", "-1", nullptr, false},
+        {"0.5", "5", nullptr, true, 0.5, 5},
+        {"0", "5", "The scale value must be greater than 0", false},
+        {"16", "-1", "The quality value must be greater than 0", false},
+        {"-2", "0", "The scale and quality values must be greater than 0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scale) + " / " + c.quality);
@@ -60,7 +62,7 @@ TEST_F(ScaleDialogTest, OkStoresTwoPositiveNumbersAndRefusesTheRest) {
     }
 }
 
-TEST_F(ScaleDialogTest, ShowsIntegerPartsAndIsPlacedAtTheScreensCentre) {
+TEST_F(ScaleDialogTest, ShowsItsValuesAndIsPlacedAtTheScreensCentre) {
     define(0, "x");
     graph_scale[0] = 0.5;
     graph_quality[0] = 5.9;
@@ -71,14 +73,45 @@ TEST_F(ScaleDialogTest, ShowsIntegerPartsAndIsPlacedAtTheScreensCentre) {
             EXPECT_EQ(at.left, (screen_width() - 188) / 2);
             EXPECT_EQ(at.top, (screen_height() - 230) / 2);
         })
-        .expect_text(scale_field, "0")
+        .expect_text(scale_field, "0.5") // below one pixel a unit, not "0"
         .expect_text(quality_field, "5")
-        .press(id_ok) // a scale of "0": refused without a word
-        .expect_open()
-        .close_box();
+        .press(id_ok);
     send_command(main, cmd_function_graph);
     EXPECT_EQ(graph_scale[0], 0.5);
-    EXPECT_EQ(graph_open[0], 0);
+    EXPECT_EQ(graph_open[0], 1);
+}
+
+// Whatever scale the wheel leaves, the dialog shows it as a number that reads back as that
+// scale, and OK with the field unchanged keeps it to the bit: zooming and confirming never
+// drifts the scale, not even below one pixel a unit.
+TEST_F(ScaleDialogTest, OkWithTheScaleUnchangedKeepsTheWheelsScale) {
+    define(0, "x");
+    const window_handle graph = open_graph(0);
+    struct Case {
+        int notches;
+        const char* shown; // null: any text but "0"
+    };
+    const Case cases[] = {{-1, "12.8"}, {-13, nullptr}, {-60, nullptr}, {1, "20"}, {0, "16"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.notches) + " notches from 16");
+        graph_scale[0] = 16;
+        turn_wheel(graph, 200, 150, c.notches);
+        const double wheel_scale = graph_scale[0];
+        ui_script script;
+        script.dialog(dlg_scale)
+            .then([&](window_handle d) {
+                char text[text_capacity];
+                get_dialog_item_text(d, scale_field, text, sizeof text);
+                if (c.shown) {
+                    EXPECT_STREQ(text, c.shown);
+                }
+                EXPECT_STRNE(text, "0");
+            })
+            .press(id_ok);
+        choose_system_menu_item(readout_window[0], cmd_scale_quality);
+        EXPECT_TRUE(script.message_boxes().empty());
+        EXPECT_EQ(graph_scale[0], wheel_scale);
+    }
 }
 
 TEST_F(ScaleDialogTest, TheBoxNeedsTwoPointsAndTakesEffectAtOnce) {

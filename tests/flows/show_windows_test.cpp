@@ -3,6 +3,7 @@
 #include "methods_flow.h"
 
 #include "expr/function_store.h"
+#include "methods/interpolation.h"
 #include "methods/last_runs.h"
 #include "methods/method_tables.h"
 #include "methods/ui/show_windows.h"
@@ -21,34 +22,6 @@ protected:
         MethodsFlow::SetUp();
         last_runs.approximated = last_runs.interpolated = false;
         last_runs.integrated = last_runs.solved = false;
-    }
-
-    // Opens the window of the command through the menu and returns it, in front.
-    window_handle open(int command, const char* caption) {
-        choose_menu_item(main, command);
-        process_events();
-        const window_handle w = find_window_by_caption(caption);
-        EXPECT_TRUE(w) << caption;
-        EXPECT_EQ(window_owner(w), main);
-        EXPECT_EQ(get_active_window(), w);
-        return w;
-    }
-
-    // Solves y' = formula from 0 to xn with y(0) = 1 within tolerance (the one the dialog offers
-    // when null). There is no editor here for the table: its message comes instead.
-    void solve(const char* formula, const char* tolerance, const char* xn) {
-        define(0, formula);
-        ui_script script;
-        dialog_step& bound = script.dialog(dlg_tolerance);
-        if (tolerance) bound.type(tolerance_field, tolerance);
-        bound.press(id_ok);
-        script.dialog(dlg_differential_equation)
-            .type(y0_field, "1")
-            .type(xo_field, "0")
-            .type(xn_field, xn)
-            .press(id_ok);
-        script.message_box("Quadrivex", "");
-        send_command(main, cmd_differential_equation);
     }
 
     // The table's copy is exactly what it shows, header first.
@@ -90,7 +63,8 @@ TEST_F(ShowWindows, FitComparisonRowsFollowTheNextApproximation) {
     }
     const window_handle w = open(cmd_show_fit_comparison, "Fit comparison");
     const std::string table = copy_of(w);
-    EXPECT_EQ(table.substr(0, table.find('\n')), "model\tformula\tmeasure\tSSE\tR2\tchosen");
+    EXPECT_EQ(table.substr(0, table.find('\n')),
+              "model\tformula\tmeasure\tSSE\tR2\tlargest miss\tchosen");
     EXPECT_NE(table.find("\nstraight line\t4.6*x -4\t"), std::string::npos) << table;
     EXPECT_NE(table.find("\nexponential\t2**x\t"), std::string::npos);
     EXPECT_NE(table.find("\t9.2\t"), std::string::npos) << "the straight line's SSE";
@@ -107,7 +81,7 @@ TEST_F(ShowWindows, FitComparisonRowsFollowTheNextApproximation) {
     current_function = 0;
     EXPECT_EQ(find_window_by_caption("Fit comparison"), w) << "no second window";
     const shown_text_table now = text_table_of(w);
-    EXPECT_NE(now.cells.find("\nstraight line\t2*x +1\t0\t0\t1\tchosen\n"), std::string::npos)
+    EXPECT_NE(now.cells.find("\nstraight line\t2*x +1\t0\t0\t1\t0\tchosen\n"), std::string::npos)
         << now.cells;
     EXPECT_NE(now.note.find("of f2 over 3 points, asked for a straight line"), std::string::npos);
     press_keys_on_focus(w, "Escape");
@@ -130,13 +104,44 @@ TEST_F(ShowWindows, DividedDifferencesOfTheLastInterpolation) {
                           "1\t1\t3\t\n"
                           "2\t4\t\t\n"
                           "spread\t\t1\t0\n"
-                          "chosen\t\t\tdegree 2\n");
+                          "chosen\t\t\tdegree 2\n"
+                          "largest miss\t0\t\t\n");
     const std::string note = text_table_of(w).note;
     EXPECT_NE(note.find("Newton form: (x) + (x)(x-1)"), std::string::npos) << note;
     EXPECT_NE(note.find("Simplified polynomial: +x**2"), std::string::npos);
     click_close_box(w);
     process_events();
     EXPECT_FALSE(is_window(w));
+}
+
+// Years as x: no polynomial text passes through the points, so none is offered; the window
+// shows the run with the ten-decimal polynomial and how far it misses.
+TEST_F(ShowWindows, DividedDifferencesOfAPolynomialRefusedForFarPoints) {
+    define(0, "x");
+    ui_script script;
+    enter_points(script, dlg_point_count,
+                 {"1950", "2.5", "1960", "3", "1970", "3.7", "1980", "4.4", "1990", "5.3", "2000",
+                  "6.1", "2010", "6.9"});
+    script.message_box("Error!", interpolation_message(InterpolationMessage::far_from_zero).text);
+    send_command(main, cmd_interpolate_keyboard);
+    EXPECT_TRUE(script.finished()) << "no result dialog";
+    EXPECT_STREQ(function_slots[0], "x");
+    const window_handle w = open(cmd_show_divided_differences, "Divided differences");
+    const shown_text_table shown = text_table_of(w);
+    EXPECT_NE(shown.cells.find("\nchosen\t\t\t\t\t\t\tdegree 6\n"
+                               "largest miss\trefused: 544.3462768555 at x = 2010\t\t\t\t\t\t\n"),
+              std::string::npos)
+        << shown.cells;
+    EXPECT_NE(
+        shown.note.find("Simplified polynomial, refused: +0.0000000025*x**6 -0.0000297*x**5 "),
+        std::string::npos)
+        << shown.note;
+    EXPECT_NE(shown.note.find("Shift x (for example use x - 1980 for years)"), std::string::npos);
+    EXPECT_NE(shown.note.find("\nThe simplified polynomial: with ten decimals it misses by "
+                              "544.3462768555 at x = 2010; the closest text, with 23 decimals and "
+                              "stable coefficients, misses by 0.0003173828 at x = 1970."),
+              std::string::npos)
+        << shown.note;
 }
 
 TEST_F(ShowWindows, IntegrationDetailsWithTheDialogsNumbers) {
@@ -231,7 +236,8 @@ TEST_F(ShowWindows, DividedDifferencesAndIntegrationDetailsFollowTheNextRun) {
                                                 "0\t0\t3\n"
                                                 "3\t9\t\n"
                                                 "spread\t\t0\n"
-                                                "chosen\t\tdegree 1\n");
+                                                "chosen\t\tdegree 1\n"
+                                                "largest miss\t0\t\n");
 
     const auto integrate = [&](const char* to) {
         ui_script script;

@@ -14,6 +14,7 @@
 #include "ui/program_messages.h"
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,25 @@ TEST_F(StartUpTest, AboutBoxFirstThenStartValuesThenDefinitions) {
     EXPECT_EQ(mouse_window_open, 0);
     EXPECT_EQ(entry_points[0].last, -1.0);
     EXPECT_EQ(entry_points[1].last, -1.0);
+}
+
+// A quadvx.def of binary bytes (a megabyte, of which the load reads 520) holds no function:
+// the start-up says so in one message, after the start-up screen, and both stay undefined.
+TEST_F(StartUpTest, AQuadvxDefOfBinaryBytesIsSaidOnceAndLeavesBothUndefined) {
+    std::string binary(1 << 20, '\0');
+    std::mt19937 random(23);
+    for (char& c : binary) c = static_cast<char>(1 + random() % 255);
+    write_file("quadvx.def", binary);
+    ui_script script;
+    script.dialog(dlg_about).press(id_ok);
+    script.message_box("Quadrivex", "The texts of f1 and f2 in quadvx.def hold bytes that are not "
+                                    "printable characters.\nf1 and f2 are left undefined.");
+    create_main_window();
+    ASSERT_EQ(script.message_boxes().size(), 1u);
+    expect_warning_box(script.message_boxes()[0], main);
+    EXPECT_STREQ(function_slots[0], "");
+    EXPECT_STREQ(function_slots[1], "");
+    EXPECT_EQ(graph_scale[0], 16.0) << "the start values are set all the same";
 }
 
 TEST_F(StartUpTest, WithoutTheStartUpScreenNothingIsSetOrLoaded) {

@@ -4,6 +4,7 @@
 // Whatever stops a save (a write cut short, a file that cannot be created or opened, a folder of
 // that name, a current directory that is gone), the save says why and leaves the directory as it
 // was; an earlier file survives byte for byte, and the next save works.
+#include "base/replace_file.h"
 #include "expr/evaluator.h"
 #include "expr/function_store.h"
 #include "expr/grammar.h"
@@ -27,10 +28,14 @@ namespace fs = std::filesystem;
 
 using DefinitionsFaults = ScratchDirectory;
 
-// Slot k as the file defines it: its block up to the first NUL, cut at 259 characters.
+// Slot k as the file defines it: its block up to the first NUL, cut at 259 characters; empty
+// when that text holds a byte that is not printable text.
 std::string expected_slot(const std::string& file, std::size_t k) {
     std::string block = file.size() > k * text_capacity ? file.substr(k * text_capacity, 260) : "";
-    return block.substr(0, std::min(block.find('\0'), text_capacity - 1));
+    const std::string text = block.substr(0, std::min(block.find('\0'), text_capacity - 1));
+    for (unsigned char c : text)
+        if ((c < 0x20 || c >= 0x7F) && c != '\t' && c != '\n' && c != '\r') return "";
+    return text;
 }
 
 // Evaluates slot k where a formula has its usual trouble spots. A text the check accepts leaves
@@ -209,7 +214,9 @@ TEST_F(DefinitionsFaults, AFileTheUserMayNotWriteIsLeftAsItIs) {
 }
 
 TEST_F(DefinitionsFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
-    const std::string temporary = "quadvx.def." + std::to_string(getpid()) + ".tmp";
+    char temporary_name[32];
+    temporary_file_name(temporary_name, sizeof temporary_name);
+    const std::string temporary = temporary_name;
     const fs::path elsewhere = directory_ / "elsewhere";
     rlimit saved_limit{};
     expect_failed_save_keeps_the_file({

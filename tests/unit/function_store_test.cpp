@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -41,6 +43,55 @@ TEST_F(FunctionStore, LoadsWhatTheFileHolds) {
         load_definitions();
         EXPECT_EQ(std::string(function_slots[0]), c.f1) << c.what;
         EXPECT_EQ(std::string(function_slots[1]), c.f2) << c.what;
+    }
+}
+
+// A text with a byte that is not printable text is left undefined, its slot all zeros, and the
+// one message names the slots; the blanks of a text file and any filler behind a text count
+// for nothing.
+TEST_F(FunctionStore, TextsThatAreNotPrintableAreLeftUndefinedWithOneMessage) {
+    const char* const f1_message = "The text of f1 in quadvx.def holds bytes that are not "
+                                   "printable characters.\nf1 is left undefined.";
+    const char* const f2_message = "The text of f2 in quadvx.def holds bytes that are not "
+                                   "printable characters.\nf2 is left undefined.";
+    const char* const both_message = "The texts of f1 and f2 in quadvx.def hold bytes that are "
+                                     "not printable characters.\nf1 and f2 are left undefined.";
+    std::string binary(600, '\0');
+    std::mt19937 random(8);
+    for (char& c : binary) c = static_cast<char>(1 + random() % 255); // no NUL: 259 bytes each
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string f1, f2;
+        const char* message; // null: none
+    };
+    const Case cases[] = {
+        {"blanks of a text file", definitions("2*x\t+1\n", "x\r\n"), "2*x\t+1\n", "x\r\n", nullptr},
+        {"every printable character", definitions(" ~!(x)", "y"), " ~!(x)", "y", nullptr},
+        {"binary filler behind the texts", definitions("x", "y").replace(3, 3, "\x01\xff\x7f"), "x",
+         "y", nullptr},
+        {"a control byte in f1", definitions("x\x01", "y"), "", "y", f1_message},
+        {"DEL in f2", definitions("x", "y\x7f"), "x", "", f2_message},
+        {"bytes above 127 in both", definitions("\xcf\x80", "x\xff"), "", "", both_message},
+        {"random bytes", binary, "", "", both_message},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memset(function_slots, '#', sizeof function_slots);
+        write_file(definitions_file_name, c.file);
+        const LoadResult loaded = load_definitions();
+        EXPECT_EQ(std::string(function_slots[0]), c.f1);
+        EXPECT_EQ(std::string(function_slots[1]), c.f2);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(loaded.not_text[k], (k == 0 ? c.f1 : c.f2).empty() && c.message);
+            if (loaded.not_text[k]) {
+                EXPECT_EQ(std::count(function_slots[k], function_slots[k] + text_capacity, 0),
+                          std::ptrdiff_t(text_capacity));
+            }
+        }
+        char message[text_capacity] = "stale";
+        EXPECT_EQ(not_text_message(loaded, message, sizeof message), c.message != nullptr);
+        EXPECT_STREQ(message, c.message ? c.message : "");
     }
 }
 

@@ -181,6 +181,29 @@ TEST(ReadoutFormat, CoordinatesTooLongForTheTextAreWrittenShorter) {
     EXPECT_STREQ(text, "(1000000000000,1000000000000)") << "29 characters stay as they are";
 }
 
+TEST(ReadoutFormat, AReadOutWidensToItsTextWithinTheScreen) {
+    struct Case {
+        const char* what;
+        ReadoutSpan now;
+        int client, text, screen;
+        ReadoutSpan wider;
+    };
+    const Case cases[] = {
+        {"a text that fits keeps the window", {700, 96}, 96, 96, 1920, {700, 96}},
+        {"wider by what the text and its margins lack, right edge kept", {700, 96}, 96, 150, 1920,
+         {638, 158}},
+        {"at the screen's left edge it grows to the right", {10, 96}, 96, 150, 1920, {0, 158}},
+        {"past the right edge it moves back onto the screen", {1900, 96}, 96, 150, 1920,
+         {1762, 158}},
+        {"never wider than the screen", {700, 96}, 96, 5000, 800, {0, 800}},
+    };
+    for (const Case& c : cases) {
+        const ReadoutSpan got = widened_readout(c.now, c.client, c.text, c.screen);
+        EXPECT_EQ(got.left, c.wider.left) << c.what;
+        EXPECT_EQ(got.width, c.wider.width) << c.what;
+    }
+}
+
 TEST(TiledPlaces, HalvesOfTheScreenWithTheReadOutsAboveTheirRightEnds) {
     struct Case {
         int k, screen_w, screen_h;

@@ -2,6 +2,9 @@
 // viewer, every link reaches a page and an anchor, every picture is a PNG file of its book, the
 // README registers every page with the context number the page carries, each book's contents page
 // reaches all its pages, and the program's own texts are quoted exactly.
+#include "methods/interpolation.h"
+#include "methods/least_squares.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -285,6 +288,8 @@ TEST(HelpPages, ProgramTextsAreQuotedExactly) {
           "not defined",
           "(current)",
           "Fit comparison",
+          "Residuals",
+          "Linearised view",
           "Divided differences",
           "Integration details",
           "Solution graph"}},
@@ -292,13 +297,16 @@ TEST(HelpPages, ProgramTextsAreQuotedExactly) {
          {"The n value must be between 1 and 10", "The number of points must be between 2 and 11",
           "Invalid number of points value", "Ivalid xo value", "Polynomial Interpolation Degree:",
           "Newton Interpolation", "Use the last entry points - f2(x)", "+x**2 +1", "Into f2",
-          "Into f1", "Divided differences", "Nothing to show yet: run an interpolation first."}},
+          "Into f1", "Divided differences", "Nothing to show yet: run an interpolation first.",
+          "largest miss", "Degree chart"}},
         {"quadvx/approximation.html",
          {"It's necessary at least 3 points and at most 260", "Approximated to",
           "Division by zero! (Approximation to a rational))",
           "Ln function domain error! (Approximation to a power)", "2*x +1", "3*2**x", "2*x**(+3)",
           "Into f2", "Into f1", "Fit comparison",
-          "Nothing to show yet: run an approximation first."}},
+          "Nothing to show yet: run an approximation first.", "largest miss", "Residuals",
+          "Linearised view", "least squares of this line here; SSE in this plane =",
+          "chosen by the best fit", "not in this plane, not drawn"}},
         {"quadvx/integration.html",
          {"| E | <=", "Invalid error value", "The error value can't be 0",
           "Ivalid xo and xn values", "Initial x = final x", "Integration (Simpson)", "0.2000008333",
@@ -313,7 +321,7 @@ TEST(HelpPages, ProgramTextsAreQuotedExactly) {
           "One decimal place", "Two decimals places", "Scale/Quality",
           "Invalid scale and quality values", "Entering points with mouse clicks",
           "Close the window", "Axis numbers and grid", "Show the other function too",
-          "Save picture...", "Save picture"}},
+          "Save picture...", "Save picture", "Newton terms", "degree 2 of 4: P_2(x)"}},
         {"quadvx/files.html", {"quadvx.def", "520 bytes", "eqdif.txt"}},
     };
     for (const auto& [name, texts] : quoted) {
@@ -322,6 +330,24 @@ TEST(HelpPages, ProgramTextsAreQuotedExactly) {
             EXPECT_NE(pages().at(name).text.find(text), std::string::npos)
                 << name << " lacks \"" << text << "\"";
     }
+}
+
+// The refusals of a result that misses its points, as the methods give them.
+TEST(HelpPages, TheRefusalsOfFarPointsAreQuotedFromTheMethods) {
+    const struct {
+        const char* page;
+        const char* text;
+    } quoted[] = {
+        {"quadvx/interpolation.html",
+         interpolation_message(InterpolationMessage::far_from_zero).text},
+        {"quadvx/interpolation.html", interpolation_message(InterpolationMessage::imprecise).text},
+        {"quadvx/interpolation.html", interpolation_message(InterpolationMessage::no_room).text},
+        {"quadvx/approximation.html", fit_message(FitMessage::far_from_zero).text},
+        {"quadvx/approximation.html", fit_message(FitMessage::imprecise).text},
+    };
+    for (const auto& q : quoted)
+        EXPECT_NE(pages().at(q.page).text.find(q.text), std::string::npos)
+            << q.page << " lacks \"" << q.text << "\"";
 }
 
 } // namespace

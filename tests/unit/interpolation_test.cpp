@@ -48,35 +48,39 @@ TEST(Interpolation, ChoosesTheDegreeAndWritesBothForms) {
 }
 
 TEST(Interpolation, LongTextsLeaveOutTermsThatDoNotFit) {
+    // x**10 / 1e10 at x of many decimals: the Newton form's factors are long, while the
+    // simplified polynomial is one short term
     load_points(
         {{0.1234567891, 1.2345678912, 2.3456789123, 3.4567891234, 4.5678912345, 5.6789123456,
           6.7891234567, 7.8912345678, 8.9123456789, 9.1234567891, 10.2345678912},
-         {1.1111111111, -2.2222222222, 3.3333333333, -4.4444444444, 5.5555555555, -6.6666666666,
-          7.7777777777, -8.8888888888, 9.9999999999, -1.2121212121, 2.3232323232}});
-    ASSERT_TRUE(interpolate_points(1.1111111111).done);
+         {}});
+    for (int i = 0; i <= 10; ++i) point_table.y[i] = std::pow(point_table.x[i], 10) / 1e10;
+    point_table.last = 10;
+    ASSERT_TRUE(interpolate_points(point_table.y[0]).done);
     EXPECT_STREQ(degree_text, "10");
     std::string newton = newton_text;
     EXPECT_LE(newton.size(), 499u);
     EXPECT_GT(newton.size(), 300u);
     EXPECT_EQ(newton.back(), ')') << "a term was cut instead of left out";
     // the term of order 10 alone needs ten factors of 16 characters: it cannot be in the text
-    EXPECT_EQ(newton.find("(x-10.2345678912)"), std::string::npos);
-    std::string simplified = result_text;
-    EXPECT_LE(simplified.size(), 259u);
+    EXPECT_EQ(newton.find("(x-9.1234567891)"), std::string::npos);
+    EXPECT_STREQ(result_text, "+0.0000000001*x**10 ");
 }
 
-TEST(Interpolation, ASimplifiedTermThatDoesNotFitIsLeftOutWhileLaterOnesMayFit) {
+// The simplified polynomial is the function itself: a term for which there is no room is
+// never left out, since the text without it would be another polynomial.
+TEST(Interpolation, ASimplifiedTermThatDoesNotFitIsNeverLeftOut) {
     load_points({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                  {1234567.891, -2345678.912, 3456789.123, -4567891.234, 5678912.345, -6789123.456,
                   7891234.567, -8912345.678, 9123456.789, -1234567.891, 2345678.912}});
-    ASSERT_TRUE(interpolate_points(1234567.891).done);
-    std::string text = result_text;
-    EXPECT_LE(text.size(), 259u);
-    EXPECT_EQ(text.rfind("+1869.4092186797*x**10 ", 0), 0u);
-    EXPECT_NE(text.find("*x**2 +1234567.891"), std::string::npos) << text;
-    EXPECT_EQ(text.find("*x "), std::string::npos) << "the term of x did not fit: " << text;
-    check_syntax(result_text);
-    EXPECT_EQ(EvalError, 0);
+    copy_text(result_text, "stale");
+    const MethodOutcome outcome = interpolate_points(1234567.891);
+    EXPECT_FALSE(outcome.done);
+    EXPECT_EQ(outcome.message, &interpolation_message(InterpolationMessage::no_room));
+    EXPECT_STREQ(result_text, "");
+    EXPECT_STREQ(outcome.message->text,
+                 "The polynomial needs more than the 259 characters of a function: there is no "
+                 "room for all its terms. Use fewer points, or smaller numbers, and try again.");
 }
 
 TEST(Interpolation, TermsOfManyDigitsAreWrittenWhenTheyFit) {
@@ -89,8 +93,6 @@ TEST(Interpolation, TermsOfManyDigitsAreWrittenWhenTheyFit) {
     const LongCase cases[] = {
         {{{0, 1}, {1e200, 1e200}}, "", 1 + 200, 0, 1e200},
         {{{0, 1}, {0, 1e250}}, "*x ", 1 + 250 + 3, 1, 1e250},
-        // the constant does not fit after the term of x: left out, as any term that does not fit
-        {{{0, 1}, {1e200, 2e200}}, "*x ", 1 + 200 + 3, 1, 1e200},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(interpolate(c.points).done);
@@ -116,6 +118,14 @@ TEST(Interpolation, RefusesPointsItCannotInterpolate) {
         // a constant of 301 digits, and a term of x of 301, fit no function text
         {{{0, 1}, {1e300, 1e300}}, InterpolationMessage::too_long},
         {{{0, 1}, {0, 1e300}}, InterpolationMessage::too_long},
+        // the constant does not fit after the term of x, and is not left out
+        {{{0, 1}, {1e200, 2e200}}, InterpolationMessage::no_room},
+        // ten decimals miss by 0.08, and the digits that would pass take more than 259
+        {{{0.1234567891, 1.2345678912, 2.3456789123, 3.4567891234, 4.5678912345, 5.6789123456,
+           6.7891234567, 7.8912345678, 8.9123456789, 9.1234567891, 10.2345678912},
+          {1.1111111111, -2.2222222222, 3.3333333333, -4.4444444444, 5.5555555555, -6.6666666666,
+           7.7777777777, -8.8888888888, 9.9999999999, -1.2121212121, 2.3232323232}},
+         InterpolationMessage::imprecise},
     };
     for (const auto& c : cases) {
         copy_text(result_text, "stale");

@@ -88,8 +88,9 @@ TEST(LeastSquares, FitsAgreeWithValuesComputedIndependently) {
 }
 
 TEST(LeastSquares, RationalFitSumsQuotientsOfXAndY) {
-    // Summed as x * (1/y), the first gives -1.404001339 for b, and the second, whose x lie
-    // 4e-9 apart, gives 1/(-2439449.5*x +2439450.1090455661).
+    // Summed as x * (1/y), the first gives -1.404001339 for b. The second's x lie 4e-9 apart:
+    // there the closed form's sums cancel to 1/(-2439450*x +2439450.609045567), which gives
+    // 1.64 at x = 1 instead of 3, so the line through (x, 1/y) is computed the stable way.
     const FitCase cases[] = {
         {"last digit",
          fit_rational,
@@ -98,7 +99,7 @@ TEST(LeastSquares, RationalFitSumsQuotientsOfXAndY) {
         {"nearly equal x",
          fit_rational,
          {{1, 1.000000004}, {3, 8.0 / 7.0}},
-         "1/(-2439450*x +2439450.609045567)"},
+         "1/(135416662.9793766141*x -135416662.6460432708)"},
     };
     for (const auto& c : cases) {
         int n = load_points(c.points);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -85,7 +86,8 @@ TEST(FitComparison, EveryModelWithItsFormulaMeasureAndFit) {
     EXPECT_EQ(c.function, 1);
 
     ShownTable t = fit_comparison_table(c);
-    EXPECT_EQ(t.cells.substr(0, t.cells.find('\n')), "model\tformula\tmeasure\tSSE\tR2\tchosen");
+    EXPECT_EQ(t.cells.substr(0, t.cells.find('\n')),
+              "model\tformula\tmeasure\tSSE\tR2\tlargest miss\tchosen");
     EXPECT_NE(t.cells.find("\nexponential\t2**x\t"), std::string::npos);
     EXPECT_NE(t.cells.find("\tchosen\n"), std::string::npos);
 }
@@ -101,10 +103,103 @@ TEST(FitComparison, ModelsThatDoNotApplySayWhyInTheirOwnWords) {
                  "The fit divides by zero: a parabola needs at least three different x values.");
     EXPECT_STREQ(c.models[4].formula, "Ln function domain error!!");
     ShownTable t = fit_comparison_table(c);
-    EXPECT_NE(
-        t.cells.find("straight line\t3*x \tnone: the choice measures 3 points or more\t0\t1\t\n"),
-        std::string::npos)
+    EXPECT_NE(t.cells.find(
+                  "straight line\t3*x \tnone: the choice measures 3 points or more\t0\t1\t0\t\n"),
+              std::string::npos)
         << t.cells;
+}
+
+// The column "largest miss": the offered text's miss, or after a refusal by the check the
+// ten-decimal text's; the lines below say how a text needing more than ten decimals was
+// written and what ten would have missed, or how close the refused model came.
+TEST(FitComparison, TheLargestMissOfEachFormulaAsWritten) {
+    const Points years = {{1950, 1960, 1970, 1980, 1990, 2000, 2010},
+                          {2.5, 3.0, 3.7, 4.4, 5.3, 6.1, 6.9}};
+    const Points offset = {{1e6, 1e6 + 1, 1e6 + 2, 1e6 + 3}, {1, 2, 4, 8}};
+    const struct {
+        Points points;
+        int model; // row: straight line, rational, parabola, exponential, power
+        const char* cell;
+        const char* line; // below the table, or null for none of this model
+    } cases[] = {
+        {{{1, 2, 3, 4}, {2, 4, 8, 16}}, 3, "0", nullptr},
+        {years, 0, "4.286748734e-11 at x = 1950", nullptr},
+        {years, 3, "0.0000014986 at x = 2010",
+         "exponential: written with 20 decimals; with ten decimals it misses by 7.2124610685 at "
+         "x = 2010."},
+        {years, 2, "0.0000011535 at x = 2010",
+         "parabola: written with 12 decimals and stable coefficients; with ten decimals it misses "
+         "by 0.0001956238 at x = 2010."},
+        {offset, 2, "refused: 2.3433667596 at x = 1000003",
+         "parabola: with ten decimals it misses by 2.3433667596 at x = 1000003; the closest "
+         "text, with 10 decimals and stable coefficients, misses by 0.0001953125 at x = 1000003."},
+        {offset, 3, "refused: undefined at x = 1000000: Overflow!",
+         "exponential: with ten decimals it is undefined at x = 1000000: Overflow!"},
+        {{{0, 1, 2}, {1, -1, 2}}, 4, "", nullptr}, // refused before any formula: nothing checked
+    };
+    for (const auto& c : cases) {
+        const int n = load_points(c.points);
+        static FitComparison comparison;
+        compare_fits(comparison, n, 0, 0);
+        const ShownTable t = fit_comparison_table(comparison);
+        const std::string name = comparison.models[c.model].name;
+        SCOPED_TRACE(name);
+        const std::size_t row = t.cells.find("\n" + name + "\t");
+        ASSERT_NE(row, std::string::npos) << t.cells;
+        const std::string line = t.cells.substr(row + 1, t.cells.find('\n', row + 1) - row - 1);
+        std::vector<std::string> cell;
+        for (std::size_t at = 0, tab; at <= line.size(); at = tab + 1) {
+            tab = std::min(line.find('\t', at), line.size());
+            cell.push_back(line.substr(at, tab - at));
+        }
+        ASSERT_EQ(cell.size(), 7u) << line;
+        EXPECT_EQ(cell[5], c.cell) << line;
+        if (c.line)
+            EXPECT_NE(t.note.find(std::string("\n") + c.line), std::string::npos) << t.note;
+        else
+            EXPECT_EQ(t.note.find("\n" + name + ": "), std::string::npos) << t.note;
+    }
+}
+
+// 100 points y = i * 1e-300: the y differ, the slopes are equal, and every formula the fits
+// write for them is 0 (their coefficients have no digit within ten decimals). The sums of
+// squares lie below the doubles and are shown as they are; no text says the numbers are too
+// large or the y the same.
+TEST(FitComparison, TinyValuesAreMeasuredAndTheirSumsShownAsTheyAre) {
+    for (int i = 0; i < 100; ++i) {
+        point_table.x[i] = i + 1;
+        point_table.y[i] = (i + 1) * 1e-300;
+    }
+    static FitComparison c;
+    compare_fits(c, 100, 0, 0);
+    const ShownTable t = fit_comparison_table(c);
+    EXPECT_EQ(t.cells.find("every y is the same"), std::string::npos) << t.cells;
+    EXPECT_EQ(t.cells.find("too large to measure. (Approximation to a straight line)"),
+              std::string::npos);
+    EXPECT_NE(c.models[0].measure, unmeasured);
+    for (const ComparedModel& m : c.models) {
+        if (!m.fitted) continue;
+        SCOPED_TRACE(m.name);
+        // SSE = 1e-600 * (1^2 + ... + 100^2); about the mean 1e-600 * 83325
+        EXPECT_NE(t.cells.find(std::string(m.name) + "\t" + m.formula + "\t"), std::string::npos);
+        EXPECT_NEAR(m.quality.r2, 1 - 338350.0 / 83325, 1e-12);
+    }
+    EXPECT_NE(t.cells.find("\t3.3835e-595\t-3.0606060606\t"), std::string::npos) << t.cells;
+}
+
+// Divided differences far above or below one: every spread finite and not 0 where the
+// differences differ, and the degree the one plain values of the same shape give.
+TEST(InterpolationDetails, SpreadsOfHugeAndTinyDifferences) {
+    for (double scale : {1e160, 1e-170}) {
+        SCOPED_TRACE(scale);
+        load_points({{0, 1, 2}, {scale, 2 * scale, 5 * scale}});
+        InterpolationDetails d;
+        interpolate_points(scale, &d);
+        EXPECT_EQ(d.orders, 2);
+        EXPECT_NEAR(d.spread[1], scale, scale * 1e-15); // differences 1 and 3 times the scale
+        EXPECT_EQ(d.spread[2], 0);
+        EXPECT_EQ(d.degree, 2);
+    }
 }
 
 TEST(InterpolationDetails, DifferencesOfEachOrderTheirSpreadAndTheDegree) {
@@ -125,7 +220,8 @@ TEST(InterpolationDetails, DifferencesOfEachOrderTheirSpreadAndTheDegree) {
                        "1\t1\t3\t\n"
                        "2\t4\t\t\n"
                        "spread\t\t1\t0\n"
-                       "chosen\t\t\tdegree 2\n");
+                       "chosen\t\t\tdegree 2\n"
+                       "largest miss\t0\t\t\n");
     EXPECT_NE(t.note.find("Newton form: (x) + (x)(x-1)"), std::string::npos);
     EXPECT_NE(t.note.find("Simplified polynomial: +x**2 "), std::string::npos);
 

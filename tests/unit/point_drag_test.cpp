@@ -98,4 +98,20 @@ TEST(PointDrop, AFitMayShareAnXAndARefusalEmptiesTheSlot) {
     EXPECT_EQ(derivation_kind[0], derived_exponential) << "dragging again fits again";
 }
 
+// A drop derives the function under the same check as the method's command: a text that
+// follows the moved points, with the decimals it needs, or the refusal and an empty slot.
+TEST(PointDrop, FarPointsAreDerivedAgainUnderTheCheck) {
+    saved(0, {1950, 1960, 1970, 1980, 1990, 2000, 2010}, {2.5, 3.0, 3.7, 4.4, 5.3, 6.1, 6.9},
+          derived_exponential, "2**x");
+    EXPECT_EQ(drop_entry_point(0, 6, 2010, 6.9).message, nullptr);
+    EXPECT_STREQ(function_slots[0], "0.00000000000000656761*1.01737936170998066743**x")
+        << "ten decimals would write 0*1.0173793617**x";
+
+    derivation_kind[0] = derived_interpolation;
+    const DropOutcome drop = drop_entry_point(0, 6, 2010, 7);
+    EXPECT_TRUE(drop.moved);
+    EXPECT_EQ(drop.message, &interpolation_message(InterpolationMessage::far_from_zero));
+    EXPECT_STREQ(function_slots[0], "");
+}
+
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "methods/method_tables.h"
 
-#include "function_fixture.h"
+#include "integration_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,6 @@
 #include <vector>
 
 namespace {
-
-SimpsonDetails integrated(const char* formula, double from, double to, double tol) {
-    define_f1(formula);
-    SimpsonDetails d{};
-    EXPECT_EQ(integrate_simpson(0, from, to, tol, &d).status, SimpsonStatus::integrated);
-    return d;
-}
 
 bool holds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

@@ -58,4 +58,45 @@ TEST(StripZeros, FormulaNumbersAreFiniteAndFitAFunctionText) {
     EXPECT_FALSE(number_fits_formula(NAN));
 }
 
+// More decimals for results whose ten lose the digits that matter: the same rule with another
+// count, the tests of one and zero moved with it, and the decimals a double holds.
+TEST(StripZeros, MoreDecimalsFollowTheSameRule) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {2.5, 12, "+2.5"},
+        {0.00000000000000656761, 20, "+0.00000000000000656761"},
+        {0.00000000000000656761, 10, "+0"},
+        {1.0 / 3.0, 15, "+0.333333333333333"},
+        {-1.5e-12, 13, "-0.0000000000015"},
+    };
+    for (const auto& c : cases) {
+        char text[decimal_text_capacity];
+        strip_zeros(text, sizeof text, NumberStyle::sign, c.value, c.decimals);
+        EXPECT_STREQ(text, c.text) << c.decimals;
+    }
+    char ten[64], same[64];
+    strip_zeros(ten, NumberStyle::plain, 1.0 / 7.0);
+    strip_zeros(same, sizeof same, NumberStyle::plain, 1.0 / 7.0, result_decimals);
+    EXPECT_STREQ(ten, same);
+
+    for (double v : {0.9999999999, 0.99999999989, 1.0000000001, 1.00000000011, 1.0})
+        EXPECT_EQ(is_one(v, result_decimals), is_one(v)) << v;
+    EXPECT_TRUE(is_one(1.000000000001, 12));
+    EXPECT_FALSE(is_one(1.000000000001, 13));
+    EXPECT_TRUE(is_negligible(9.9e-11, 10));
+    EXPECT_FALSE(is_negligible(1e-10, 10));
+    EXPECT_FALSE(is_negligible(9.9e-11, 11));
+
+    EXPECT_EQ(decimals_held(2.5), 1);
+    EXPECT_EQ(decimals_held(3.0), 0);
+    EXPECT_EQ(decimals_held(0.1), 1) << "the shortest text that reads back as the double";
+    EXPECT_EQ(decimals_held(1.0 / 3.0), 16);
+    EXPECT_EQ(decimals_held(1e-300), most_decimals);
+    EXPECT_TRUE(number_fits_formula(1e-250, 251));
+    EXPECT_FALSE(number_fits_formula(1.23456789e-250, 258)) << "\"0.\" and 258 decimals";
+}
+
 } // namespace
