@@ -14,9 +14,10 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-# The normal build's tests, then the whole suite again with the sanitizers (scripts/run-tests).
+# The normal build's tests, the engine's unit tests built for WebAssembly and run under node,
+# then the whole suite again with the sanitizers (scripts/run-tests).
 test: build
-	@scripts/install-deps test
+	@scripts/install-deps test wasm
 	@scripts/run-tests
 
 fuzz:

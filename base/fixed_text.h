@@ -17,9 +17,18 @@ std::size_t copy_text(char* dst, std::size_t dst_size, const char* src);
 // Appends src to the text already in dst, cut to fit. Returns the new length.
 std::size_t append_text(char* dst, std::size_t dst_size, const char* src);
 
+// Lets the compiler check the arguments of a printf-style function against its format, where
+// it knows how (GCC and clang); elsewhere it checks nothing.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUADRIVEX_PRINTF_FORMAT(format_index, first_argument) \
+    __attribute__((format(printf, format_index, first_argument)))
+#else
+#define QUADRIVEX_PRINTF_FORMAT(format_index, first_argument)
+#endif
+
 // Writes a printf-style text into dst, cut to fit. Returns the length written.
 std::size_t format_text(char* dst, std::size_t dst_size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+    QUADRIVEX_PRINTF_FORMAT(3, 4);
 
 template <std::size_t N>
 std::size_t copy_text(char (&dst)[N], const char* src) {

@@ -1,7 +1,8 @@
 // The "%lf"-style reading of the dialogs' input fields.
 #include "base/number_field.h"
 
-#include <charconv>
+#include "base/std_compat.h"
+
 #include <cstddef>
 
 namespace {
@@ -73,7 +74,7 @@ FieldReading read_number_field(const char* text) {
     DecimalNumber number = scan_number(text);
     if (number.length == 0 || text[number.length] == ',') return {FieldKind::invalid, 0.0};
     double value = 0.0;
-    auto result = std::from_chars(text, text + number.length, value, std::chars_format::general);
+    auto result = compat::from_chars(text, text + number.length, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // Too small to tell from zero reads as zero; too large has no double.
         if (number.magnitude > 0) return {FieldKind::invalid, 0.0};

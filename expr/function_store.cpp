@@ -1,16 +1,11 @@
 // The two function slots and their definitions file.
 #include "expr/function_store.h"
 
+#include "base/file_system.h"
 #include "base/replace_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <iterator>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 FunctionText function_slots[2];
 std::int16_t current_function = 0;
@@ -20,29 +15,14 @@ namespace {
 using Block = char[definitions_file_size];
 
 // Reads up to the block's size; false on a read error.
-bool read_block(int fd, Block& block) {
+bool read_block(file_id file, Block& block) {
     std::size_t got = 0;
     while (got < sizeof block) {
-        ssize_t n = read(fd, block + got, sizeof block - got);
-        if (n < 0 && errno == EINTR) continue;
+        int error = 0;
+        const long n = read_file(file, block + got, sizeof block - got, error);
         if (n < 0) return false;
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool write_block(int fd, const Block& block) {
-    std::size_t done = 0;
-    while (done < sizeof block) {
-        ssize_t n = write(fd, block + done, sizeof block - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
     }
     return true;
 }
@@ -53,26 +33,12 @@ SaveResult failure(const char* what, int error) {
     return result;
 }
 
-// True when quadvx.def exists and is read-only: the user may not write it, or (for root, who
-// may write anything) it has no write bit at all, as editors treat such a file.
-bool read_only_definitions() {
-    struct stat info;
-    if (stat(definitions_file_name, &info) != 0) return false;
-    if ((info.st_mode & 0222) == 0) return true;
-    return faccessat(AT_FDCWD, definitions_file_name, W_OK, AT_EACCESS) != 0 &&
-           (errno == EACCES || errno == EROFS);
-}
-
-// Writes the block to the disk and closes fd; 0, or the reason of the failure.
-int write_and_close(int fd, const Block& block) {
-    bool written = write_block(fd, block) && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written) return 0;
-    return error != 0 ? error : EIO;
+// Writes the block to the disk and closes the file; 0, or the reason of the failure.
+int write_and_close(file_id file, const Block& block) {
+    int error = write_file(file, block, sizeof block);
+    if (error == 0) error = sync_file(file);
+    const int closed = close_file(file);
+    return error != 0 ? error : closed;
 }
 
 // What a failed save says, by the step of the replacement that failed.
@@ -83,19 +49,6 @@ const char* const save_failures[] = {
     "Can't replace quadvx.def",
 };
 static_assert(std::size(save_failures) == std::size_t(ReplaceStep::rename) + 1);
-
-// Opens quadvx.def for reading when it is a plain file. Without O_NONBLOCK a pipe of that name
-// would hold the start-up until some other program wrote to it.
-int open_definitions() {
-    int fd = open(definitions_file_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // The bytes a text of the program is made of: the printable ASCII characters and the blanks of
 // a text file.
@@ -112,11 +65,11 @@ bool printable_text(const char* text) {
 // The file's two blocks into texts, each cut at 259, and a text that is not printable text
 // left all zeros (and marked in found); false when there is no file to read.
 bool read_definition_blocks(FunctionText (&texts)[2], LoadResult& found) {
-    int fd = open_definitions();
-    if (fd < 0) return false;
+    const file_id file = open_plain_file(definitions_file_name);
+    if (file == no_file) return false;
     Block block = {};
-    bool read_ok = read_block(fd, block);
-    close(fd);
+    const bool read_ok = read_block(file, block);
+    close_file(file);
     if (!read_ok) return false;
     for (int k = 0; k < 2; ++k) {
         std::memcpy(texts[k], block + k * text_capacity, text_capacity);
@@ -168,7 +121,7 @@ bool not_text_message(const LoadResult& loaded, char* text, std::size_t size) {
 SaveResult save_definitions() {
     if (function_slots[0][0] == '\0' && function_slots[1][0] == '\0')
         return {SaveOutcome::nothing_defined, ""};
-    if (read_only_definitions())
+    if (file_is_read_only(definitions_file_name))
         return {SaveOutcome::failed, "quadvx.def is read-only: the functions were not saved."};
     Block block = {};
     copy_text(block, text_capacity, function_slots[0]);

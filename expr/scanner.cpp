@@ -6,9 +6,9 @@
 // through an automaton built from them at compile time.
 #include "expr/scanner.h"
 
+#include "base/std_compat.h"
 #include "expr/eval_error.h"
 
-#include <charconv>
 #include <numbers>
 
 char parse_buffer[text_capacity];
@@ -296,7 +296,7 @@ double number_value(const Match& match) {
     const char* text = token_text;
     if (match.length >= token_room) text = parse_buffer + match.start;
     double value = 0;
-    std::from_chars(text, text + match.length, value, std::chars_format::fixed);
+    compat::from_chars(text, text + match.length, value, std::chars_format::fixed);
     return value;
 }
 

@@ -2,8 +2,8 @@
 #include "graphs/scale_text.h"
 
 #include "base/fixed_text.h"
+#include "base/std_compat.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -20,10 +20,10 @@ std::size_t format_scale_text(char* text, std::size_t size, double scale) {
     char number[64];
     // The shortest text that reads back as the same double, plain when it is short enough.
     auto plain =
-        std::to_chars(number, number + plain_decimals_limit, scale, std::chars_format::fixed);
+        compat::to_chars(number, number + plain_decimals_limit, scale, std::chars_format::fixed);
     if (plain.ec != std::errc{})
         plain =
-            std::to_chars(number, number + sizeof number - 1, scale, std::chars_format::scientific);
+            compat::to_chars(number, number + sizeof number - 1, scale, std::chars_format::scientific);
     *plain.ptr = '\0';
     return copy_text(text, size, number);
 }

@@ -1,6 +1,7 @@
 // The steps of RK-4 and the file eqdif.txt.
 #include "methods/runge_kutta.h"
 
+#include "base/file_system.h"
 #include "base/replace_file.h"
 #include "expr/evaluator.h"
 #include "methods/method_message.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -150,10 +150,10 @@ Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double t
     static Rk4Solution working; // handed over only when the table is in place
     start_solution(working, k, y0, from, to, tol, outcome.steps);
     const ReplaceResult replaced = replace_file(path, [&](int fd) {
-        std::FILE* file = fdopen(fd, "wb");
+        std::FILE* file = file_stream(fd);
         if (file == nullptr) {
             const int error = errno;
-            close(fd);
+            close_file(fd);
             return error;
         }
         // a table of 50001 rows is about 4 MB: written in large pieces, not 4 KB at a time

@@ -2,9 +2,9 @@
 #include "methods/strip_zeros.h"
 
 #include "base/fixed_text.h"
+#include "base/std_compat.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -24,7 +24,7 @@ std::size_t strip_trailing_zeros(char* text, std::size_t length) {
 // A decimal text read as the double nearest to it, as the compiler reads a literal.
 double decimal_value(const std::string& text) {
     double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    compat::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
@@ -84,7 +84,7 @@ int decimals_held(double value) {
     if (!std::isfinite(value)) return 0;
     char text[decimal_text_capacity];
     const std::to_chars_result r =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        compat::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     if (r.ec != std::errc()) return most_decimals;
     const char* point = std::find(text, r.ptr, '.');
     const int decimals = point == r.ptr ? 0 : static_cast<int>(r.ptr - point - 1);

@@ -60,11 +60,6 @@ void move_to(context_handle context, int x, int y);
 void line_to(context_handle context, int x, int y);
 // Sets one pixel.
 void set_pixel(context_handle context, int x, int y, colour c);
-// A pixel position for set_pixels.
-struct pixel_position {
-    int x;
-    int y;
-};
 // Sets count pixels to one colour: what count set_pixel calls do, in one call, for drawings
 // of many single pixels such as a sampled curve.
 void set_pixels(context_handle context, const pixel_position* pixels, std::size_t count, colour c);

@@ -35,6 +35,12 @@ struct rect {
     int bottom = 0;
 };
 
+// A pixel position.
+struct pixel_position {
+    int x;
+    int y;
+};
+
 // A colour as 0x00RRGGBB.
 using colour = std::uint32_t;
 constexpr colour rgb(int red, int green, int blue) {

@@ -42,3 +42,5 @@ void register_help_book(const help_book& book);
 bool open_help(window_handle owner, const char* book, int request, std::uint32_t context);
 // The help viewer's window, none while it is closed.
 window_handle help_viewer_window();
+// The page of a book that links name by its file name, null when it has none.
+const help_page* find_help_page(const help_book& book, const char* file);

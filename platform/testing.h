@@ -1,5 +1,7 @@
-// The test driver: runs the program's real windows and dialogs on Qt's offscreen platform and
-// plays the user.
+// The test driver: runs the program's real windows and dialogs (on Qt's offscreen platform with
+// the Qt back end) and plays the user. What it reads and does goes through the layer's core
+// wherever the core knows it (texts, checks, pixels, painted texts, pressing and typing), so
+// that tests written against it run on every back end.
 //
 // A script lists, in the order in which they open, the modal dialogs and message boxes a test
 // expects, each dialog with what the user does in it:
@@ -250,6 +252,46 @@ window_handle find_window_by_caption(const char* caption);
 rect window_frame_rect(window_handle window);
 // True while the window's system menu pop-up is open; closes it when close is set.
 bool system_menu_open(bool close = false);
+
+// Runs what once the running loop comes back to its events (inside a loop a test starts).
+void soon(std::function<void()> what);
+// Lets the loop handle events for ms milliseconds.
+void run_events_for(int ms);
+// The frames in the order the layer stacks them, from the bottom up: owned frames above their
+// owners, open dialogs above the others.
+std::vector<window_handle> window_stacking();
+// What the desktop is told about a window's frame: a window of the desktop's dialog type, and
+// kept in front of another window of the program.
+struct frame_hints {
+    bool dialog_type = false;
+    bool kept_in_front = false;
+};
+frame_hints frame_hints_of(window_handle window);
+// A pixel of the window's icon at size x size pixels, as 0xAARRGGBB.
+std::uint32_t window_icon_pixel(window_handle window, int size, int x, int y);
+// Holds the mouse button down on a control (its pressed look), or lets go, without a click.
+void hold_down(window_handle control, bool down);
+// Puts the mouse pointer over the window's client at (x, y).
+void put_pointer(window_handle window, int x, int y);
+// The screen position of the window's client's top-left corner.
+pixel_position client_origin_on_screen(window_handle window);
+// Where the open pop-up menu's top-left corner is on the screen.
+pixel_position open_menu_position();
+// The window's menu bar as shown: the items of its left part and of its right-aligned part (a
+// picture item's text is empty), where the right part starts and where the left part's last
+// item ends.
+struct shown_menu_bar {
+    std::vector<std::string> left;
+    std::vector<std::string> right;
+    int right_part_left = 0;
+    int left_part_end = 0;
+};
+shown_menu_bar menu_bar_of(window_handle window);
+// How many native menu items the window's frame holds for its menus, once those let go of are
+// gone: a menu shown again must leave none of the old ones behind.
+int native_menu_items(window_handle window);
+// The text that the help viewer shows, empty while it is closed.
+std::string help_viewer_text();
 
 // The main of a test program: sets up the offscreen platform and runs every test.
 int run_offscreen_tests(int argc, char** argv);

@@ -1,8 +1,8 @@
-// The widgets of dialog controls: building one from its template entry, and reading and
-// writing the text of any of them, whatever its kind.
+// The widgets of dialog controls: building one from its record, showing its record's state,
+// and reading the text of any of them, whatever its kind.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/handles.h"
 
 #include <QString>
 
@@ -12,18 +12,13 @@ namespace platform_qt {
 
 class dialog_box;
 
-// True for the control kinds a template may use.
-bool known_control_kind(control_kind kind);
-// The widget of a template's control inside the dialog's box, placed in pixels.
-QWidget* build_control(const dialog_control& c, dialog_box* box, window_handle dialog);
-
+// The widget of a control inside the dialog's box, placed in pixels.
+QWidget* build_control(window_handle control, dialog_box* box);
+// Shows what changed in the control's record (control_change bits) on its widget.
+void show_control_state(window_handle control, QWidget* widget, unsigned what);
 QString control_text(const QWidget* control);
-void set_control_text(QWidget* control, const QString& text);
-// Program texts are bytes; each byte is one character (Latin-1), so a text read back never
-// grows and never splits a character when cut to a buffer.
-inline QString from_program(const char* text) {
-    return QString::fromLatin1(text ? text : "");
-}
-QByteArray to_program(const QString& text);
+// Shows the focus mark when the control receives the focus, once: the style draws it only in a
+// window that the keyboard has moved through, and a dialog that is just shown counts as none.
+void show_focus_mark_on_arrival(QWidget* control);
 
 } // namespace platform_qt

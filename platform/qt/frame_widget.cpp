@@ -1,11 +1,13 @@
-// The frame and client widgets of top-level windows: they turn Qt's events into the window's
-// messages and show the client image.
+// The frame and client widgets of top-level windows: they hand Qt's events to the core and show
+// the client's pixels.
 #include "platform/qt/frame_widget.h"
 
+#include "platform/backend.h"
+#include "platform/core/records.h"
 #include "platform/menu.h"
 #include "platform/qt/bar_walk.h"
 #include "platform/qt/keys.h"
-#include "platform/qt/state.h"
+#include "platform/qt/qt_backend.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,19 +29,12 @@ bool is_context_menu_key(const QKeyEvent* event) {
 }
 
 // Opens the window's system menu for Alt+Space, or for a context-menu key at the client's
-// top-left corner (client_corner); false when the key is neither or the window has no system
-// menu.
-static bool open_system_menu_by_key(window_handle window, const QKeyEvent* event,
-                                    QPoint client_corner) {
+// top-left corner; false when the key is neither or the window has no system menu.
+static bool open_system_menu_by_key(window_handle window, const QKeyEvent* event) {
     const bool context_key = is_context_menu_key(event);
     if (!context_key && !is_system_menu_key(event)) return false;
-    const window_record* r = find_window(window);
-    if (!r || !(r->style & style_system_menu)) return false;
-    if (context_key)
-        open_system_menu_at(window, client_corner);
-    else
-        open_system_menu(window);
-    return true;
+    return core_system_menu_asked(window,
+                                  context_key ? menu_place::client_corner : menu_place::pointer);
 }
 
 static std::uint16_t button_flags(const QMouseEvent* event) {
@@ -56,24 +51,17 @@ client_view::client_view(window_handle handle, QWidget* parent) : QWidget(parent
 }
 
 void client_view::paintEvent(QPaintEvent*) {
-    deliver_paint(handle_);
-    QImage* image = client_image(handle_);
-    if (!image) return;
+    core_paint_due(handle_);
+    platform_core::pixel_buffer* image = platform_core::client_image(handle_);
+    if (!image || image->empty()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, *image);
+    painter.drawImage(0, 0, image_view(*image));
 }
 
-// A captured mouse speaks to the capturing window, in its client's coordinates.
 void client_view::send_mouse(std::uint32_t message, QMouseEvent* event) {
-    window_handle to = handle_;
-    QPoint at = event->position().toPoint();
-    window_record* captor = find_window(mouse_capture());
-    if (captor && captor->kind == window_kind::top_level && mouse_capture() != handle_) {
-        to = mouse_capture();
-        QWidget* client = static_cast<frame_widget*>(captor->widget.data())->client();
-        at = client->mapFromGlobal(event->globalPosition()).toPoint();
-    }
-    send_message(to, message, button_flags(event), make_long(at.x(), at.y()));
+    const QPoint at = event->position().toPoint();
+    const QPoint screen = event->globalPosition().toPoint();
+    core_mouse(handle_, message, button_flags(event), at.x(), at.y(), screen.x(), screen.y());
 }
 
 void client_view::mouseMoveEvent(QMouseEvent* event) {
@@ -84,9 +72,7 @@ void client_view::mouseMoveEvent(QMouseEvent* event) {
 void client_view::mousePressEvent(QMouseEvent* event) {
     alt_alone_ = false;
     if (event->button() == Qt::LeftButton) send_mouse(msg_left_down, event);
-    window_record* r = find_window(handle_);
-    if (event->button() == Qt::RightButton && r && (r->style & style_system_menu))
-        open_system_menu(handle_);
+    if (event->button() == Qt::RightButton) core_system_menu_asked(handle_, menu_place::pointer);
 }
 
 void client_view::mouseReleaseEvent(QMouseEvent* event) {
@@ -102,16 +88,14 @@ void client_view::wheelEvent(QWheelEvent* event) {
     event->accept();
     if (notches == 0) return;
     const QPoint at = event->position().toPoint();
-    send_message(handle_, msg_mouse_wheel, std::uint16_t(std::int16_t(notches)),
-                 make_long(at.x(), at.y()));
+    core_wheel(handle_, notches, at.x(), at.y());
 }
 
 void client_view::keyPressEvent(QKeyEvent* event) {
     alt_alone_ = event->key() == Qt::Key_Alt && !(event->modifiers() & ~Qt::AltModifier);
     if (event->key() == Qt::Key_F10 && !event->modifiers() && open_bar()) return;
     if (open_system_menu_for(event)) return;
-    if (int key = key_virtual(event)) send_message(handle_, msg_key_down, std::uint16_t(key), 0);
-    if (int c = key_character(event)) send_message(handle_, msg_char, std::uint16_t(c), 0);
+    core_key(handle_, key_virtual(event), key_character(event));
 }
 
 // Alt pressed and let go with no other key between opens the bar's first menu, as F10 does.
@@ -141,8 +125,7 @@ bool client_view::event(QEvent* event) {
 // Alt+Space goes no further in a window without a system menu; the context-menu keys go on as
 // keys there.
 bool client_view::open_system_menu_for(const QKeyEvent* event) {
-    return open_system_menu_by_key(handle_, event, mapToGlobal(QPoint(0, 0))) ||
-           is_system_menu_key(event);
+    return open_system_menu_by_key(handle_, event) || is_system_menu_key(event);
 }
 
 bool client_view::open_bar() const {
@@ -197,16 +180,16 @@ void frame_widget::place_children() {
 }
 
 void frame_widget::resizeEvent(QResizeEvent*) {
-    sync_client_size(handle_);
+    core_client_resized(handle_);
 }
 
 void frame_widget::closeEvent(QCloseEvent* event) {
     event->ignore();
-    send_message(handle_, msg_system_command, std::uint16_t(sys_close), 0);
+    core_close_box(handle_);
 }
 
 void frame_widget::keyPressEvent(QKeyEvent* event) {
-    if (open_system_menu_by_key(handle_, event, client_->mapToGlobal(QPoint(0, 0)))) return;
+    if (open_system_menu_by_key(handle_, event)) return;
     QWidget::keyPressEvent(event);
 }
 

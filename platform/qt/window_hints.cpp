@@ -117,6 +117,14 @@ QMargins frame_margins(const QWidget& window) {
             frame.bottom() - inner.bottom()};
 }
 
+// The grip bar of openbox is 4 pixels high, other desktops' are no higher.
+QMargins lent_margins(const QWidget& lender) {
+    constexpr int grip_allowance = 8;
+    QMargins lent = frame_margins(lender);
+    if (!lent.isNull()) lent.setBottom(lent.bottom() + grip_allowance);
+    return lent;
+}
+
 QRect frame_on_screen(const QWidget& window, const QMargins& lent) {
     if (window.frameGeometry() != window.geometry()) return window.frameGeometry();
     return {window.pos(), window.size().grownBy(lent)};

@@ -30,6 +30,9 @@ QMargins frame_margins(const QWidget& window);
 // The window's frame on the screen. A window that the desktop has not framed yet (it has just
 // been shown) is reckoned with the margins lent, from a window that has its frame.
 QRect frame_on_screen(const QWidget& window, const QMargins& lent);
+// The margins that a window not yet framed borrows from a framed one: those of its frame, with
+// room for a grip bar below (a sizable window's frame may have one where a dialog's has none).
+QMargins lent_margins(const QWidget& lender);
 // The top-left corner p of a frame of that size, moved as little as needed for the frame to lie
 // in the area (to its top-left corner where the frame is larger than the area).
 QPoint into_area(QPoint p, const QSize& size, const QRect& area);

@@ -6,8 +6,6 @@
 #include "platform/testing.h"
 #include "test_window.h"
 
-#include <QTimer>
-
 namespace {
 
 constexpr accelerator keys_table[] = {
@@ -51,7 +49,7 @@ protected:
     }
     // Runs the main loop with the table, doing what while it runs.
     void in_main_loop(window_handle target, std::function<void()> what) {
-        QTimer::singleShot(0, [what] {
+        soon([what] {
             what();
             post_quit(0);
         });

@@ -4,10 +4,6 @@
 #include "platform/testing.h"
 #include "test_window.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QImage>
-
 namespace {
 
 using ClipboardTest = window_fixture;
@@ -34,10 +30,11 @@ TEST_F(ClipboardTest, ClientGoesOnTheClipboardPixelForPixel) {
     window_handle w = open(120, 60);
     update_window(w);
     ASSERT_TRUE(copy_client(w));
-    QImage image = QGuiApplication::clipboard()->image();
-    ASSERT_EQ(image.size(), QSize(120, 60));
-    EXPECT_EQ(image.pixel(3, 4) & 0xFFFFFFu, rgb(0, 0, 255));
-    EXPECT_EQ(image.pixel(4, 4) & 0xFFFFFFu, rgb(255, 255, 255));
+    const clipboard_picture image = clipboard_image();
+    ASSERT_EQ(image.width, 120);
+    ASSERT_EQ(image.height, 60);
+    EXPECT_EQ(image.at(3, 4), rgb(0, 0, 255));
+    EXPECT_EQ(image.at(4, 4), rgb(255, 255, 255));
 }
 
 TEST_F(ClipboardTest, RefusalsAreReported) {

@@ -8,9 +8,8 @@
 #include "platform/timer.h"
 #include "test_window.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QClipboard>
+#include "platform/clipboard.h"
+
 #include <gtest/gtest-spi.h>
 
 #include <cstring>
@@ -155,7 +154,11 @@ TEST_F(DialogTest, ALimitedFieldRefusesWhatDoesNotFitTypedOrPasted) {
         .then([](window_handle d) { limit_dialog_item_text(d, 10, 6); })
         .type(10, "x+x+x*0")
         .then(expect_field("x+x+x*"))
-        .then([](window_handle) { QApplication::clipboard()->setText("+1"); })
+        .then([](window_handle d) {
+            ASSERT_TRUE(open_clipboard(d));
+            set_clipboard_text("+1");
+            close_clipboard();
+        })
         .keys("End")
         .keys("Ctrl+V")
         .then(expect_field("x+x+x*")) // a paste that does not fit is refused whole
@@ -255,11 +258,11 @@ TEST_F(DialogTest, PicturesAndGreyFrameAreShown) {
             EXPECT_EQ(client_pixel(d, 296, 196), rgb(192, 192, 192)) << "grey dialog frame";
             set_focus(get_dialog_item(d, 18));
             EXPECT_EQ(client_pixel(d, 267, 27), rgb(0, 0, 255)) << "focused picture";
-            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            ASSERT_NE(button, nullptr);
-            button->setDown(true);
+            const window_handle button = get_focus();
+            ASSERT_EQ(button, get_dialog_item(d, 18));
+            hold_down(button, true);
             EXPECT_EQ(client_pixel(d, 267, 27), rgb(0, 255, 0)) << "pressed picture";
-            button->setDown(false);
+            hold_down(button, false);
         })
         .press(1);
     run_dialog(900, open(), sample_procedure);

@@ -1,7 +1,7 @@
 // Drawing into a window's client and reading the pixels back: the classic drawing rules.
 #include "platform/draw.h"
 
-#include "platform/line_raster.h"
+#include "platform/core/line_raster.h"
 #include "platform/testing.h"
 #include "test_window.h"
 

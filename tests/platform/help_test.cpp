@@ -5,10 +5,9 @@
 #include "platform/testing.h"
 #include "platform/window.h"
 
-#include <QApplication>
-#include <QTextBrowser>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -20,12 +19,8 @@ constexpr help_page pages[] = {
 };
 constexpr help_book book{"QUADVX.HLP", pages};
 
-QString shown_text() {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* browser = top->findChild<QTextBrowser*>(); browser && top->isVisible())
-            return browser->toPlainText();
-    }
-    return QString();
+bool shows(const char* text) {
+    return help_viewer_text().find(text) != std::string::npos;
 }
 
 class HelpTest : public ::testing::Test {
@@ -41,9 +36,9 @@ protected:
 
 TEST_F(HelpTest, IndexTopicAndLinksBetweenPages) {
     ASSERT_TRUE(open_help({}, "quadvx.hlp", help_index, 0)) << "book names ignore case";
-    EXPECT_TRUE(shown_text().contains("Contents"));
+    EXPECT_TRUE(shows("Contents"));
     ASSERT_TRUE(open_help({}, "QUADVX.HLP", help_context, 552));
-    EXPECT_TRUE(shown_text().contains("Drag the points."));
+    EXPECT_TRUE(shows("Drag the points."));
     char caption[64];
     get_window_text(help_viewer_window(), caption, sizeof caption);
     EXPECT_STREQ(caption, "Hints!");
@@ -51,10 +46,9 @@ TEST_F(HelpTest, IndexTopicAndLinksBetweenPages) {
 
 TEST_F(HelpTest, MissingBookOrTopicIsReportedInTheViewer) {
     EXPECT_FALSE(open_help({}, "WINHELP.HLP", help_index, 0));
-    EXPECT_TRUE(shown_text().contains("WINHELP.HLP is not available"))
-        << shown_text().toStdString();
+    EXPECT_TRUE(shows("WINHELP.HLP is not available")) << help_viewer_text();
     EXPECT_FALSE(open_help({}, "QUADVX.HLP", help_context, 999));
-    EXPECT_TRUE(shown_text().contains("no topic 999")) << shown_text().toStdString();
+    EXPECT_TRUE(shows("no topic 999")) << help_viewer_text();
 }
 
 // A destroyed viewer waits for the event loop to be deleted; a request before that opens a

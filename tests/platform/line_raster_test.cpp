@@ -1,5 +1,5 @@
 // The line rasteriser alone: which pixels a line covers and that far points cost nothing.
-#include "platform/line_raster.h"
+#include "platform/core/line_raster.h"
 
 #include <gtest/gtest.h>
 

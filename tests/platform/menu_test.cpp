@@ -5,11 +5,6 @@
 #include "platform/testing.h"
 #include "test_window.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QMenu>
-#include <QMenuBar>
-
 #include <cstring>
 
 namespace {
@@ -72,16 +67,12 @@ TEST_F(MenuTest, PictureItemsGoBeforeTheReferenceOrAtTheEnd) {
     EXPECT_TRUE(menu_item_right_aligned(bar, 5));
 
     // On screen the right part is a second bar at the right end of the first.
-    QWidget* frame = shown_widget("Menu test");
-    ASSERT_NE(frame, nullptr);
-    QMenuBar* left = frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(left, nullptr);
-    auto* right = qobject_cast<QMenuBar*>(left->cornerWidget(Qt::TopRightCorner));
-    ASSERT_NE(right, nullptr);
-    ASSERT_EQ(left->actions().size(), 3);
-    ASSERT_EQ(right->actions().size(), 3);
-    EXPECT_EQ(right->actions()[1]->text(), "&Help");
-    EXPECT_GT(right->x(), left->actionGeometry(left->actions()[2]).right());
+    ASSERT_TRUE(is_window_visible(w));
+    const shown_menu_bar shown = menu_bar_of(w);
+    ASSERT_EQ(shown.left.size(), 3u);
+    ASSERT_EQ(shown.right.size(), 3u);
+    EXPECT_EQ(shown.right[1], "&Help");
+    EXPECT_GT(shown.right_part_left, shown.left_part_end);
 
     choose_menu_item(w, 540);
     choose_menu_item(w, 503);
@@ -92,25 +83,19 @@ TEST_F(MenuTest, PictureItemsGoBeforeTheReferenceOrAtTheEnd) {
 }
 
 // Every change of a bar's model builds its widgets again; what the old ones held must go.
-int actions_below(const QWidget* widget) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return int(widget->findChildren<QAction*>().size());
-}
-
 TEST_F(MenuTest, PopupItemsKeepTheirShortcutTextAndRebuildsLeaveNoActionsBehind) {
     window_handle w = open_with_bar();
     menu_handle bar = get_menu(w);
     char text[64];
     menu_item_text(bar, 0, text, sizeof text);
     EXPECT_STREQ(text, "&File");
-    QWidget* frame = shown_widget("Menu test");
-    ASSERT_NE(frame, nullptr);
-    const int actions = actions_below(frame);
+    ASSERT_TRUE(is_window_visible(w));
+    const int actions = native_menu_items(w);
     EXPECT_TRUE(check_menu_item(bar, 517, menu_by::command, true)) << "found inside a pop-up";
     EXPECT_TRUE(is_menu_item_checked(bar, 517, menu_by::command));
     EXPECT_FALSE(check_menu_item(bar, 9999, menu_by::command, true));
     for (int i = 0; i < 5; ++i) check_menu_item(bar, 500, menu_by::command, i % 2 == 0);
-    EXPECT_EQ(actions_below(frame), actions);
+    EXPECT_EQ(native_menu_items(w), actions);
 }
 
 TEST_F(MenuTest, EditedSystemMenuSendsTheProgramsItemsAsSystemCommands) {
@@ -154,19 +139,16 @@ TEST_F(MenuTest, AltSpaceOpensTheSystemMenuAndItsStandardItemsWork) {
 // the bar, wherever the cursor is; a window without a system menu gets them as keys.
 TEST_F(MenuTest, ShiftF10AndTheMenuKeyOpenTheSystemMenuAtTheClientsCorner) {
     window_handle w = open_with_bar();
-    QWidget* frame = shown_widget("Menu test");
-    ASSERT_NE(frame, nullptr);
-    const auto* bar = frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(bar, nullptr);
-    const QPoint corner = frame->mapToGlobal(QPoint(0, bar->height()));
-    QCursor::setPos(frame->mapToGlobal(QPoint(200, 150)));
+    ASSERT_TRUE(is_window_visible(w));
+    const pixel_position corner = client_origin_on_screen(w);
+    put_pointer(w, 200, 130);
     for (const char* key : {"Shift+F10", "Menu"}) {
         received().clear();
         press_keys(w, key);
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(popup, nullptr) << key;
-        EXPECT_EQ(popup->objectName(), "system_menu") << key;
-        EXPECT_EQ(popup->pos(), corner) << key;
+        ASSERT_TRUE(system_menu_open(false)) << key;
+        const pixel_position at = open_menu_position();
+        EXPECT_EQ(at.x, corner.x) << key;
+        EXPECT_EQ(at.y, corner.y) << key;
         EXPECT_TRUE(system_menu_open(true));
         EXPECT_EQ(count_of(msg_key_down, w), 0) << key << " is the menu's, not a key message";
     }

@@ -6,8 +6,6 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 
-#include <QApplication>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,14 +65,6 @@ inline const char* test_class() {
                                                    0});
     (void)registered;
     return "Test window";
-}
-
-// The shown widget of the window captioned title. Windows of earlier tests may still wait,
-// hidden, for their widgets to be deleted.
-inline QWidget* shown_widget(const char* title) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowTitle() == title && top->isVisible()) return top;
-    return nullptr;
 }
 
 inline int count_of(std::uint32_t message, window_handle w = {}) {

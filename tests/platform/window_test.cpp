@@ -9,11 +9,6 @@
 #include "platform/timer.h"
 #include "test_window.h"
 
-#include <QIcon>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
-
 namespace {
 
 using WindowTest = window_fixture;
@@ -93,12 +88,43 @@ TEST_F(WindowTest, AnOwnedWindowShowsWithItsOwnerAndStaysAboveIt) {
     EXPECT_FALSE(visible_at_creation);
     EXPECT_TRUE(is_window_visible(owner));
     EXPECT_TRUE(is_window_visible(owned)) << "shown with its owner";
-    QWidget* widget = shown_widget("Owned");
-    ASSERT_TRUE(widget);
-    EXPECT_EQ(widget->windowType(), Qt::Dialog) << "the type the desktop keeps above its owner";
-    ASSERT_TRUE(widget->windowHandle());
-    EXPECT_TRUE(widget->windowHandle()->transientParent());
+    const frame_hints hints = frame_hints_of(owned);
+    EXPECT_TRUE(hints.dialog_type) << "the type the desktop keeps above its owner";
+    EXPECT_TRUE(hints.kept_in_front);
     destroy_window(owner);
+}
+
+// Where the frame stands in the layer's stacking, -1 when it is not there.
+int stack_place(window_handle w) {
+    const std::vector<window_handle> order = window_stacking();
+    const auto at = std::find(order.begin(), order.end(), w);
+    return at == order.end() ? -1 : int(at - order.begin());
+}
+
+// The stacking that a back end without a window manager shows as it is: an activated window
+// comes to the top with the windows it owns above it, and an open dialog stays above them all.
+TEST_F(WindowTest, OwnedWindowsStackAboveTheirOwnersAndAnOpenDialogAboveAll) {
+    register_dialog(start_screen);
+    window_handle a = open(), b = open();
+    window_handle owned = open(100, 50, a);
+    set_active_window(b);
+    EXPECT_LT(stack_place(owned), stack_place(b));
+    set_active_window(a);
+    EXPECT_LT(stack_place(b), stack_place(a));
+    EXPECT_LT(stack_place(a), stack_place(owned)) << "the owned window comes up with its owner";
+    ui_script script;
+    script.dialog(950)
+        .then([&](window_handle d) {
+            set_active_window(b);
+            EXPECT_LT(stack_place(b), stack_place(d)) << "the open dialog stays on top";
+            EXPECT_LT(stack_place(owned), stack_place(b));
+        })
+        .press(1);
+    const int before = int(window_stacking().size());
+    run_dialog(950, a, closing_procedure);
+    EXPECT_EQ(int(window_stacking().size()), before) << "a closed dialog leaves the stacking";
+    destroy_window(owned);
+    EXPECT_EQ(stack_place(owned), -1);
 }
 
 // The class's icon shows the desktop through its transparent colour, as a window icon should.
@@ -108,11 +134,9 @@ TEST_F(WindowTest, AClassIconKeepsItsTransparentColour) {
     register_class({"Icon test", test_window_procedure, load_icon(990), {}, {}, 0});
     window_handle w = create_window("Icon test", "Icon test", style_overlapped | style_visible, 0,
                                     0, 100, 50, {}, program_instance_for_tests());
-    QWidget* widget = shown_widget("Icon test");
-    ASSERT_TRUE(widget);
-    const QImage icon = widget->windowIcon().pixmap(2, 2).toImage();
-    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "transparent, not the button face's grey";
-    EXPECT_EQ(icon.pixel(1, 1), qRgba(255, 0, 0, 255));
+    ASSERT_TRUE(is_window_visible(w));
+    EXPECT_EQ(window_icon_pixel(w, 2, 0, 0) >> 24, 0u) << "transparent, not the button face's grey";
+    EXPECT_EQ(window_icon_pixel(w, 2, 1, 1), 0xFFFF0000u);
     destroy_window(w);
 }
 
@@ -182,7 +206,7 @@ TEST_F(WindowTest, NoTimerTickReachesAWindowBeingDestroyed) {
     ASSERT_TRUE(set_timer(w, 1, 1));
     ui_script script;
     script.dialog(950).wait(50).press(1);
-    QTimer::singleShot(0, [w] {
+    soon([w] {
         destroy_window(w);
         post_quit(0);
     });

@@ -27,6 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using DefinitionsFaults = ScratchDirectory;
+// The faults that only a POSIX system can make: pipes, child processes, limits on a process's
+// files and sizes, other users' permissions, links.
+using DefinitionsPosixFaults = ScratchDirectory;
 
 // Slot k as the file defines it: its block up to the first NUL, cut at 259 characters; empty
 // when that text holds a byte that is not printable text.
@@ -111,7 +114,7 @@ bool load_returns_without_waiting() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST_F(DefinitionsFaults, APipeOrFolderNamedQuadvxDefIsNeitherReadNorWaitedOn) {
+TEST_F(DefinitionsPosixFaults, APipeOrFolderNamedQuadvxDefIsNeitherReadNorWaitedOn) {
     ASSERT_EQ(mkfifo(definitions_file_name, 0600), 0);
     EXPECT_TRUE(load_returns_without_waiting()) << "the start-up waited for a writer to the pipe";
     // With a writer and the texts in the pipe, the load must still not take them.
@@ -155,7 +158,7 @@ void expect_failed_save_keeps_the_file(const SaveFault& fault) {
     EXPECT_EQ(file_bytes(definitions_file_name), definitions("new f1", ""));
 }
 
-TEST_F(DefinitionsFaults, SavesCutShortKeepTheEarlierFile) {
+TEST_F(DefinitionsPosixFaults, SavesCutShortKeepTheEarlierFile) {
     rlimit saved_limit{};
     void (*saved_handler)(int) = SIG_DFL;
     // Cut before anything, inside f1, at the end of f1, one byte into f2, one byte short.
@@ -196,7 +199,7 @@ SaveResult save_without_root() {
     return result;
 }
 
-TEST_F(DefinitionsFaults, AFileTheUserMayNotWriteIsLeftAsItIs) {
+TEST_F(DefinitionsPosixFaults, AFileTheUserMayNotWriteIsLeftAsItIs) {
     const std::string earlier = definitions("2*x", "x**2");
     write_file(definitions_file_name, earlier);
     // Another user's file in a folder where everyone may write: the file could be replaced, but
@@ -213,7 +216,7 @@ TEST_F(DefinitionsFaults, AFileTheUserMayNotWriteIsLeftAsItIs) {
     EXPECT_EQ(file_bytes(definitions_file_name), earlier);
 }
 
-TEST_F(DefinitionsFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
+TEST_F(DefinitionsPosixFaults, SavesThatCannotCreateTheFileKeepTheEarlierFile) {
     char temporary_name[32];
     temporary_file_name(temporary_name, sizeof temporary_name);
     const std::string temporary = temporary_name;

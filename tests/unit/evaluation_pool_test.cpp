@@ -21,6 +21,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -57,6 +58,16 @@ CurveRun curve(std::int16_t k, const SampleLoop& loop, bool pooled) {
     return run;
 }
 
+// True when the system starts a thread for the program.
+bool system_starts_threads() {
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 TEST(EvaluationPool, GivesTheSamplesOfOneThread) {
     const char* const texts[] = {
         "10*sin(x)+x/4",                   // every sample defined
@@ -79,7 +90,11 @@ TEST(EvaluationPool, GivesTheSamplesOfOneThread) {
             EXPECT_TRUE(pooled == one) << text;
         }
     }
-    EXPECT_GE(evaluation_pool_size(), 1);
+    // A target without threads (the browser build) has a pool of none, and curves all the same.
+    if (system_starts_threads())
+        EXPECT_GE(evaluation_pool_size(), 1);
+    else
+        EXPECT_EQ(evaluation_pool_size(), 0);
 }
 
 // The pixels of a curve, worked out on the pool's threads, are the ones the drawing made of
@@ -206,6 +221,10 @@ TEST(EvaluationPoolUnwinding, ARunKeepsItsProgramWhenTheSlotChanges) {
     }
 }
 
+// The tests below need processes of their own and the system's limits on threads: POSIX faults,
+// which a target without processes (the browser build) cannot give.
+#if GTEST_HAS_DEATH_TEST
+
 // The threads of this process that the pool started, by the name it gives them (a sanitizer's
 // own threads are not counted).
 int pool_threads_of_this_process() {
@@ -279,5 +298,7 @@ TEST(EvaluationPoolDeathTest, WithoutThreadsTheCallingThreadEvaluatesAlone) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(run_without_threads(), ::testing::ExitedWithCode(0), "");
 }
+
+#endif // GTEST_HAS_DEATH_TEST
 
 } // namespace

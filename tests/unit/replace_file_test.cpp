@@ -65,10 +65,14 @@ std::string folders_of_length(std::string folder, std::size_t length) {
     return folder;
 }
 
+// The system's own limit on a path's length, which a file system that another system emulates
+// (the browser build's) does not keep.
+using ReplaceFilePosixFaults = ScratchDirectory;
+
 // A short name in a folder whose path is just short of the longest path: the file is written,
 // though the folder's path and the temporary file's name together would be longer. A path
 // longer than any the system takes fails for its length.
-TEST_F(ReplaceFile, PathsUpToTheLongestAreWrittenAndLongerOnesFail) {
+TEST_F(ReplaceFilePosixFaults, PathsUpToTheLongestAreWrittenAndLongerOnesFail) {
     const std::string folder = folders_of_length(directory_.string(), PATH_MAX - 8);
     const std::string longest = folder + "/ab.png"; // PATH_MAX bytes with the NUL
     EXPECT_EQ(write_abc(longest).step, ReplaceStep::done) << longest.size() << " bytes";

@@ -165,13 +165,18 @@ TEST_F(RungeKutta, ATinyIntervalStillTakesOneStep) {
     EXPECT_EQ(lines().size(), 4u);
 }
 
-TEST_F(RungeKutta, AFileThatCannotBeWrittenIsReportedWithItsReason) {
+TEST_F(RungeKutta, AFileThatCannotBeCreatedIsReportedWithItsReason) {
     define_f1("y");
-    Rk4Outcome o = solve_rk4(0, 1, 0, 1, 1e-6, (folder_ + "/missing/eqdif.txt").c_str());
+    const Rk4Outcome o = solve_rk4(0, 1, 0, 1, 1e-6, (folder_ + "/missing/eqdif.txt").c_str());
     EXPECT_EQ(o.status, Rk4Status::not_created);
     EXPECT_STREQ(o.message, "Can't create the file eqdif.txt:\nNo such file or directory");
     EXPECT_EQ(o.rows, 0);
+}
 
+// The faults that only a POSIX system can make: a limit on a process's file sizes, links, pipes.
+using RungeKuttaPosixFaults = RungeKutta;
+
+TEST_F(RungeKuttaPosixFaults, AFileThatCannotBeWrittenIsReportedWithItsReason) {
     // A write cut short by the file size limit: the earlier table stays whole and the unfinished
     // one is not left behind; for a short table and for one of 10001 rows, whose rows are
     // written on a thread of their own.
@@ -184,7 +189,7 @@ TEST_F(RungeKutta, AFileThatCannotBeWrittenIsReportedWithItsReason) {
         lowered.rlim_cur = 200;
         void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &lowered);
-        o = solve("y", 1, 0, 1, tol);
+        const Rk4Outcome o = solve("y", 1, 0, 1, tol);
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, handler);
         EXPECT_EQ(o.status, Rk4Status::write_failed) << tol;
@@ -234,7 +239,7 @@ TEST_F(RungeKutta, LongTablesAreTheTextOfTheirRowsInOrder) {
     }
 }
 
-TEST_F(RungeKutta, ALinkOrPipeNamedEqdifTxtIsReplacedNotWrittenThrough) {
+TEST_F(RungeKuttaPosixFaults, ALinkOrPipeNamedEqdifTxtIsReplacedNotWrittenThrough) {
     const std::string elsewhere = folder_ + "/elsewhere";
     std::ofstream(elsewhere) << "kept";
     ASSERT_EQ(symlink(elsewhere.c_str(), path_.c_str()), 0);

@@ -4,9 +4,10 @@
 #include "expr/eval_error.h"
 #include "expr/scanner.h"
 
+#include "base/std_compat.h"
+
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -107,7 +108,7 @@ TEST(Scanner, NumbersConvertAsTheirDecimalText) {
     for (const char* n : numbers) {
         start(n);
         double expected = 0;
-        std::from_chars(n, n + std::strlen(n), expected);
+        compat::from_chars(n, n + std::strlen(n), expected);
         EXPECT_EQ(scan_token().value, expected) << n;
     }
 }
@@ -192,7 +193,7 @@ TEST(Scanner, OverlongTokensYieldWhatTheyWouldIfTheyFitted) {
         ASSERT_EQ(t.kind, TokenKind::NUMBER) << text;
         const char* digits = text.c_str() + (text[0] == '+' ? 1 : 0);
         double expected = 0;
-        std::from_chars(digits, digits + std::strlen(digits), expected);
+        compat::from_chars(digits, digits + std::strlen(digits), expected);
         EXPECT_EQ(t.value, expected) << text;
         EXPECT_EQ(std::strlen(token_text), 199u) << "the token text keeps its first 199";
         EXPECT_EQ(std::strncmp(token_text, digits, 199), 0);

@@ -3,9 +3,10 @@
 // and many more drawn across every exponent.
 #include "methods/table_number.h"
 
+#include "base/std_compat.h"
+
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -46,8 +47,8 @@ TEST(TableNumber, AsPrintfOnTheValuesATableMeets) {
     };
     for (double v : values) expect_as_printf(v);
     // a NaN with a payload, and the signed quiet NaNs that arithmetic gives
-    expect_as_printf(std::bit_cast<double>(std::uint64_t{0x7ff8000000000123}));
-    expect_as_printf(std::bit_cast<double>(std::uint64_t{0xfff8000000000001}));
+    expect_as_printf(compat::bit_cast<double>(std::uint64_t{0x7ff8000000000123}));
+    expect_as_printf(compat::bit_cast<double>(std::uint64_t{0xfff8000000000001}));
     expect_as_printf(inf - inf);
     expect_as_printf(-(inf - inf));
 }
@@ -55,7 +56,7 @@ TEST(TableNumber, AsPrintfOnTheValuesATableMeets) {
 TEST(TableNumber, AsPrintfAcrossEveryExponent) {
     std::mt19937_64 random(2026);
     for (int i = 0; i < 200000; ++i) {
-        double v = std::bit_cast<double>(random());
+        double v = compat::bit_cast<double>(random());
         if (i % 4 == 0) v = std::ldexp(double(random() % (1 << 20)), -int(random() % 30)); // halves
         if (i % 4 == 1) v = std::round(v) / 1e6 + (random() % 2 ? 5e-7 : -5e-7);  // near a tie
         if (i % 4 == 2) v = std::ldexp(v, 0) * 1e-300;                           // small ones

@@ -1,0 +1,99 @@
+// Picture files on Qt: the desktop's save dialog, PNG files by QImageWriter and SVG drawings by
+// QSvgGenerator, which replays the core's recording of a paint call by call.
+#include "platform/qt/qt_backend.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSvgGenerator>
+
+using namespace platform_core;
+
+namespace platform_qt {
+
+namespace {
+
+QRect qt_rect(const rect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void replay(QPainter& painter, const paint_step& step) {
+    switch (step.kind) {
+    case paint_kind::fill: painter.fillRect(qt_rect(step.area), qt_colour(step.c)); break;
+    case paint_kind::line:
+        painter.setPen(QPen(qt_colour(step.c), step.width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPointF(step.x0, step.y0), QPointF(step.x1, step.y1));
+        break;
+    case paint_kind::squares: {
+        QList<QRect> squares;
+        for (const pixel_position& p : step.squares) squares.push_back(QRect(p.x, p.y, 1, 1));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(qt_colour(step.c));
+        painter.drawRects(squares.constData(), int(squares.size()));
+        break;
+    }
+    case paint_kind::text: {
+        const QRect clip = qt_rect(step.area);
+        paint_text(painter, int(step.x0), int(step.y0), from_program(step.text),
+                   step.clipped ? &clip : nullptr, step.font, step.c, step.opaque);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+// On top while it is open, as the program's dialogs are (an open integration dialog would cover
+// it otherwise). A name typed without an ending gets the chosen filter's before the dialog looks
+// for a file of that name, so that it asks before replacing that picture.
+std::string qt_backend::ask_save_file(window_handle owner, const char* title,
+                                      const std::vector<std::string>& filters,
+                                      const std::vector<std::string>& endings, int& filter) {
+    QStringList names_of_filters;
+    for (const std::string& f : filters) names_of_filters << from_program(f);
+    QFileDialog dialog(top_widget(owner), from_program(title));
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(names_of_filters);
+    if (!endings.empty()) dialog.setDefaultSuffix(from_program(endings.front()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& f) {
+        const qsizetype at = names_of_filters.indexOf(f);
+        if (at >= 0 && std::size_t(at) < endings.size())
+            dialog.setDefaultSuffix(from_program(endings[std::size_t(at)]));
+    });
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    const QStringList names = dialog.selectedFiles();
+    if (!chosen || names.isEmpty()) return {};
+    filter = std::max(0, int(names_of_filters.indexOf(dialog.selectedNameFilter())));
+    return QFile::encodeName(names.front()).toStdString();
+}
+
+std::vector<unsigned char> qt_backend::encode_png(const pixel_buffer& picture) {
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&device, "png")
+             .write(image_copy(picture).convertToFormat(QImage::Format_RGB32)))
+        return {};
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+std::string qt_backend::encode_svg(const paint_recording& paint) {
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(QSize(paint.width, paint.height));
+    generator.setViewBox(QRect(0, 0, paint.width, paint.height));
+    generator.setTitle(QString::fromStdString(paint.title));
+    QPainter painter(&generator);
+    for (const paint_step& step : paint.steps) replay(painter, step);
+    if (!painter.end()) return {};
+    return bytes.toStdString();
+}
+
+} // namespace platform_qt
