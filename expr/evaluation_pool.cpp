@@ -190,9 +190,13 @@ void Pool::wake_sleepers(int how_many) {
     }
 }
 
-// A worker awake takes the job before it sleeps, so one is woken only when all sleep.
+// A worker awake takes the job before it sleeps, so one is woken when all the wanted workers
+// sleep, or when jobs wait untaken while some of them sleep (those that ran out of jobs while
+// the calling thread was busy would otherwise stay asleep, leaving the run to one or two).
 void Pool::wake_a_worker() {
-    if (sleeping_.load() == size()) wake_sleepers(1);
+    const int asleep = sleeping_.load() - (size() - active());
+    if (asleep <= 0) return;
+    if (asleep == active() || published_.load() - taken_.load() >= 2) wake_sleepers(1);
 }
 
 // Starts the next job's batch (no worker touches a batch not yet published) and publishes it,
