@@ -14,7 +14,8 @@
 //
 // Waking a sleeping thread costs the waker several microseconds. So the calling thread wakes
 // every worker once, when a run has filled the ring, and later one only when every worker
-// sleeps; a worker that takes a job and leaves more behind wakes the next one.
+// sleeps or jobs wait untaken; a worker that takes a job and leaves more behind wakes the next
+// one. Correctness never rests on a wake-up: the calling thread evaluates what no one has taken.
 #include "expr/evaluation_pool.h"
 
 #include "expr/batch_evaluation.h"
