@@ -1,5 +1,5 @@
 # The README's commands. Each one installs what it needs first.
-.PHONY: all deps build test bench fuzz run package package-test clean
+.PHONY: all deps build test bench fuzz run package package-test web web-serve clean
 
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
@@ -15,9 +15,10 @@ build: deps
 	@cmake --build --preset default
 
 # The normal build's tests, the engine's unit tests built for WebAssembly and run under node,
-# then the whole suite again with the sanitizers (scripts/run-tests).
+# the program as a web page with its tests in headless Chromium, then the whole suite again
+# with the sanitizers (scripts/run-tests).
 test: build
-	@scripts/install-deps test wasm
+	@scripts/install-deps test wasm web browser
 	@scripts/run-tests
 
 fuzz:
@@ -38,6 +39,22 @@ bench:
 	@echo
 	@echo "The program under Xvfb and openbox:"
 	@bench/desktop_measure.sh build-bench/app/quadrivex build-bench/desktop 5
+	@echo
+	@$(MAKE) --no-print-directory web
+	@scripts/install-deps browser
+	@python3 bench/web_measure.py build-web/site 3
+
+# The program as a web page: build-web/site/ (index.html, quadrivex.js and .wasm, help pages,
+# icons) for any static web host, and build-web/quadrivex.html, the same page in one file.
+web:
+	@scripts/install-deps web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web --target quadrivex
+
+# Serves build-web/site/ on 127.0.0.1 (PORT, default 8025) and prints its address.
+PORT ?= 8025
+web-serve: web
+	@scripts/serve-web build-web/site $(PORT)
 
 # Starts the program in the current directory, where it keeps quadvx.def. Without a display
 # there is nothing to show it on: say so before building.

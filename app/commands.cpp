@@ -6,6 +6,8 @@
 #include "app/function_select_dialog.h"
 #include "app/graph_command.h"
 #include "app/help_commands.h"
+#include "app/lesson_commands.h"
+#include "app/notes_window.h"
 #include "app/save_functions.h"
 #include "expr/function_store.h"
 #include "expr/ui/define_function_dialog.h"
@@ -15,6 +17,7 @@
 #include "methods/approximation.h"
 #include "methods/data_points.h"
 #include "methods/ui/integration_dialog.h"
+#include "methods/ui/paste_points_dialog.h"
 #include "methods/ui/point_count_dialogs.h"
 #include "methods/ui/rk4_dialog.h"
 #include "methods/ui/sampling_dialog.h"
@@ -112,6 +115,10 @@ constexpr Command commands[] = {
     {{cmd_show_solution_graph, 0}, Guard::none, keep, keep, act(show_solution_graph), {}},
     {{cmd_show_error_against_steps, 0}, Guard::none, keep, keep, act(show_error_against_steps),
      {}},
+    {{cmd_save_lesson, 0}, Guard::none, keep, keep, act(save_lesson), {}},
+    {{cmd_open_lesson, 0}, Guard::none, keep, keep, act(open_lesson), {}},
+    {{cmd_lesson_notes, 0}, Guard::none, keep, keep, act(show_lesson_notes), {}},
+    {{cmd_paste_points, 0}, Guard::none, keep, keep, act(paste_points), {}},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // The program's entry point: window classes, the main window with its picture buttons, and the
 // message loop with the keyboard accelerators.
+#include "app/lesson_commands.h"
 #include "app/main_window.h"
 #include "app/window_classes.h"
 #include "base/fixed_text.h"
@@ -83,7 +84,10 @@ void release_menu_bitmaps() {
 
 // Each start of the program is a process of its own, so previous is always none here and the
 // classes are registered on every start.
-int WinMain(instance_handle instance, instance_handle previous, const char*, show_mode) {
+// A command line names a lesson to open once the main window shows (a double click on a lesson
+// file starts the program so).
+int WinMain(instance_handle instance, instance_handle previous, const char* command_line,
+            show_mode) {
     register_resources();
     if (!previous) register_window_classes();
     const window_handle window = create_window(main_window_class, "Quadrivex 1.1", style_overlapped,
@@ -95,6 +99,7 @@ int WinMain(instance_handle instance, instance_handle previous, const char*, sho
     insert_menu_buttons(window);
     show_window(window, show_mode::maximised);
     update_window(window);
+    if (command_line && *command_line) open_lesson_file(window, command_line);
     const int code = run_message_loop(load_accelerators(accelerator_table_id), window);
     release_menu_bitmaps();
     return code;

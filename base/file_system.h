@@ -18,6 +18,9 @@ inline constexpr file_id no_file = -1;
 // Opens path for reading when it is a plain file; no_file when it is missing or something else
 // (a folder, a pipe: never waited on).
 file_id open_plain_file(const char* path);
+// The same with the reason of a no_file in error: why it could not be opened, EISDIR for a
+// folder, EINVAL for anything else that is no plain file.
+file_id open_plain_file(const char* path, int& error);
 // Reads up to size bytes; the count read (0 at the end), or -1 with the reason in error.
 long read_file(file_id file, void* buffer, std::size_t size, int& error);
 // Writes all size bytes; 0, or the reason of the failure (ENOSPC for a write that gives up).

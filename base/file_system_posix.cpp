@@ -13,10 +13,18 @@
 // Without O_NONBLOCK a pipe of that name would hold the program until some other program wrote
 // to it.
 file_id open_plain_file(const char* path) {
+    int ignored = 0;
+    return open_plain_file(path, ignored);
+}
+
+file_id open_plain_file(const char* path, int& error) {
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    error = fd < 0 ? errno : 0;
     if (fd < 0) return no_file;
     struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool known = fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        error = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         close(fd);
         return no_file;
     }

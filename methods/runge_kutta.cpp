@@ -69,30 +69,37 @@ void set_status(Rk4Outcome& outcome, Rk4Status status, int error = 0) {
     if (error != 0) append_text(outcome.message, std::strerror(error));
 }
 
+// Steps from (from, y0) by h through the rows n = 0 .. steps, handing each row to take, which
+// returns false to stop there. False when an evaluation failed (EvalError holds its code).
+template <typename Take>
+bool step_rows(std::int16_t k, double y0, double from, double h, double steps, Take&& take) {
+    double x = from;
+    double y = y0;
+    EvalError = 0;
+    for (int n = 0; n <= static_cast<int>(steps); ++n) {
+        Rk4Step s;
+        if (!rk4_step(k, x, y, h, s)) return false;
+        if (!take(Rk4Row{n, x, y, s})) return true;
+        y = (2 * s.k2 + s.k1 + 2 * s.k3 + s.k4) / 6 + y;
+        x = h + x;
+    }
+    return true;
+}
+
 // Writes the rows n = 0 .. N into the open file until an evaluation fails (then the status says
 // stopped). Returns the reason of a failed write, 0 when every row computed was written.
 int write_rows(std::FILE* file, Rk4Outcome& outcome, std::int16_t k, double y0, double from,
                double h, Rk4Solution* points) {
     Rk4RowWriter writer(file, outcome.steps + 1);
-    double x = from;
-    double y = y0;
-    EvalError = 0;
-    bool stopped = false;
-    for (int n = 0; n <= static_cast<int>(outcome.steps); ++n) {
-        Rk4Step s;
-        if (!rk4_step(k, x, y, h, s)) {
-            stopped = true;
-            break;
-        }
-        if (!writer.add({n, x, y, s})) break;
+    const bool stopped = !step_rows(k, y0, from, h, outcome.steps, [&](const Rk4Row& row) {
+        if (!writer.add(row)) return false;
         if (points) {
-            points->x.push_back(x);
-            points->y.push_back(y);
-            points->k.push_back(s);
+            points->x.push_back(row.x);
+            points->y.push_back(row.y);
+            points->k.push_back(row.s);
         }
-        y = (2 * s.k2 + s.k1 + 2 * s.k3 + s.k4) / 6 + y;
-        x = h + x;
-    }
+        return true;
+    });
     const int error = writer.finish();
     outcome.rows = writer.rows_written();
     if (stopped && error == 0) {
@@ -137,15 +144,23 @@ const MethodMessage* rk4_step_refusal(double from, double to, double tol) {
     return &messages[static_cast<int>(Rk4Status::refused)];
 }
 
-Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
-                     const char* path, Rk4Solution* solution) {
+namespace {
+
+// The outcome of a solution from its start: its step count, and refused when it is beyond the
+// limit, else written until something else happens.
+Rk4Outcome first_outcome(double from, double to, double tol) {
     Rk4Outcome outcome{};
     outcome.steps = step_count(from, to, tol);
-    set_status(outcome, Rk4Status::written);
-    if (rk4_step_refusal(from, to, tol)) {
-        set_status(outcome, Rk4Status::refused);
-        return outcome;
-    }
+    set_status(outcome, rk4_step_refusal(from, to, tol) ? Rk4Status::refused : Rk4Status::written);
+    return outcome;
+}
+
+} // namespace
+
+Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
+                     const char* path, Rk4Solution* solution) {
+    Rk4Outcome outcome = first_outcome(from, to, tol);
+    if (outcome.status == Rk4Status::refused) return outcome;
     // The table replaces path only once complete: an earlier table survives one that cannot be.
     static Rk4Solution working; // handed over only when the table is in place
     start_solution(working, k, y0, from, to, tol, outcome.steps);
@@ -166,5 +181,25 @@ Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double t
         set_status(outcome, Rk4Status::not_created, replaced.error);
     else if (solution)
         std::swap(*solution, working);
+    return outcome;
+}
+
+Rk4Outcome solve_rk4_points(std::int16_t k, double y0, double from, double to, double tol,
+                            Rk4Solution& solution) {
+    Rk4Outcome outcome = first_outcome(from, to, tol);
+    if (outcome.status == Rk4Status::refused) return outcome;
+    start_solution(solution, k, y0, from, to, tol, outcome.steps);
+    const bool whole =
+        step_rows(k, y0, from, (to - from) / outcome.steps, outcome.steps, [&](const Rk4Row& row) {
+            solution.x.push_back(row.x);
+            solution.y.push_back(row.y);
+            solution.k.push_back(row.s);
+            return true;
+        });
+    outcome.rows = int(solution.x.size());
+    if (!whole) {
+        outcome.status = Rk4Status::stopped;
+        outcome.eval_error = EvalError;
+    }
     return outcome;
 }

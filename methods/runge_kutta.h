@@ -79,3 +79,9 @@ const MethodMessage* rk4_step_refusal(double from, double to, double tol);
 // (whole, or cut short by an evaluation error) fills it with the rows' points.
 Rk4Outcome solve_rk4(std::int16_t k, double y0, double from, double to, double tol,
                      const char* path = eqdif_file_name, Rk4Solution* solution = nullptr);
+
+// The same steps and points without the table's file: a solution rebuilt from its inputs (a
+// lesson's last run) gets the numbers solve_rk4 gave it and leaves eqdif.txt alone. The status
+// is written, stopped (with eval_error and the rows up to the failure) or refused.
+Rk4Outcome solve_rk4_points(std::int16_t k, double y0, double from, double to, double tol,
+                            Rk4Solution& solution);

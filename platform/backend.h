@@ -165,11 +165,20 @@ public:
     virtual bool put_clipboard_text(const char* text) = 0;
 
     // The desktop's save dialog for a new file: its title, the filters offered ("PNG picture
-    // (*.png)"), each with the ending a name without one gets. The chosen name as the file
-    // system spells it, empty when cancelled; filter says which filter was chosen.
+    // (*.png)"), each with the ending a name without one gets, and the name it offers first
+    // (none when empty). The chosen name as the file system spells it, empty when cancelled;
+    // filter says which filter was chosen.
     virtual std::string ask_save_file(window_handle owner, const char* title,
                                       const std::vector<std::string>& filters,
-                                      const std::vector<std::string>& endings, int& filter) = 0;
+                                      const std::vector<std::string>& endings, int& filter,
+                                      const std::string& suggested) = 0;
+    // The desktop's open dialog for a file that exists, with the filters offered. The chosen
+    // name, empty when cancelled.
+    virtual std::string ask_open_file(window_handle owner, const char* title,
+                                      const std::vector<std::string>& filters) = 0;
+    // The system clipboard's plain text as UTF-8, put there by any program; false when it holds
+    // none.
+    virtual bool clipboard_text(std::string& text) = 0;
     // A picture's PNG file bytes, and a recorded paint's SVG file bytes; empty on failure.
     virtual std::vector<unsigned char> encode_png(const platform_core::pixel_buffer& picture) = 0;
     virtual std::string encode_svg(const platform_core::paint_recording& paint) = 0;
@@ -200,6 +209,12 @@ public:
     // where the client's pixels show, and tells where it lies in the client.
     virtual void set_text_table_band(window_handle window, int height) = 0;
     virtual rect text_table_band(window_handle window) = 0;
+
+    // A top-level window's text pane: an editable plain text (UTF-8) over its client, made by the
+    // first call, whose keys stay with it (no accelerator takes them; Escape, which it does not
+    // use, reaches the window as a key of its client); and the text as the user left it.
+    virtual void show_text_pane(window_handle window, const std::string& text) = 0;
+    virtual std::string text_pane_text(window_handle window) = 0;
 };
 
 // The back end's one instance (defined by the back end).

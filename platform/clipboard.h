@@ -3,6 +3,8 @@
 
 #include "platform/handles.h"
 
+#include <string>
+
 // Opens the clipboard for the window; false when it is open already or unavailable.
 bool open_clipboard(window_handle owner);
 // Empties the open clipboard; false when it is not open.
@@ -14,3 +16,7 @@ bool set_clipboard_bitmap(bitmap_handle bitmap);
 bool set_clipboard_text(const char* text);
 // Closes the clipboard.
 void close_clipboard();
+
+// The clipboard's plain text, as UTF-8, into text (the clipboard need not be open); false when
+// it holds no text.
+bool get_clipboard_text(std::string& text);

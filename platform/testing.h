@@ -122,6 +122,9 @@ public:
     // (an empty answer cancels it).
     void save_file_dialog(const char* title, const char* answer,
                           code_location at = code_location::current());
+    // The same for the desktop's open-file dialog.
+    void open_file_dialog(const char* title, const char* answer,
+                          code_location at = code_location::current());
     // Lets program starts and help requests happen for real instead of recording them.
     void carry_out_programs_and_help(bool really = true);
     // True when every step has been taken.

@@ -80,6 +80,10 @@ void set_window_pos(window_handle window, z_order order, int x, int y, int width
 bool place_beside(window_handle window, window_handle other);
 // The window's outside rectangle in screen pixels.
 rect window_rect(window_handle window);
+// The same without the desktop's frame: where the window's own area (its menu bar and client)
+// lies on the screen, with window_rect's size. Its corner lies beyond window_rect's by the
+// frame's left and top widths once the desktop has framed the window, and on it before.
+rect window_inner_rect(window_handle window);
 // The client rectangle: (0, 0) to (width, height).
 rect client_rect(window_handle window);
 // The owner of a window (none for an unowned one).

@@ -21,6 +21,7 @@ const dialog_template* const templates[] = {
     &approximation_template,
     &approximation_result_template,
     &integration_template,
+    &paste_points_template,
 };
 
 } // namespace

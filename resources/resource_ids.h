@@ -38,6 +38,11 @@ enum command_id : int {
     cmd_show_error_against_steps = 564,
     cmd_show_residuals = 566,
     cmd_show_linearised_view = 567,
+    // Lessons, their notes, and points pasted from a spreadsheet.
+    cmd_save_lesson = 575,
+    cmd_open_lesson = 576,
+    cmd_lesson_notes = 577,
+    cmd_paste_points = 578,
 
     button_define_function = 533,
     button_evaluate = 534,
@@ -68,6 +73,7 @@ enum dialog_id : int {
     dlg_approximation_result = 312,
     dlg_integration = 313,
     dlg_function_select = 314,
+    dlg_paste_points = 315,
 };
 
 // The buttons every dialog's procedure answers.
@@ -127,6 +133,18 @@ inline constexpr int steps_output = 605;
 inline constexpr int integral_output = 606;
 inline constexpr int show_area_button = 258;
 
+// Paste points (315): what was read, and the methods' buttons.
+inline constexpr int paste_summary_text = 605;
+inline constexpr int paste_points_list = 606;
+inline constexpr int paste_unread_list = 607;
+inline constexpr int paste_interpolation_button = 620;
+inline constexpr int paste_best_fit_button = 621;
+inline constexpr int paste_straight_line_button = 622;
+inline constexpr int paste_rational_button = 623;
+inline constexpr int paste_parabola_button = 624;
+inline constexpr int paste_exponential_button = 625;
+inline constexpr int paste_power_button = 626;
+
 // Function select (314).
 inline constexpr int select_f1_radio = 601;
 inline constexpr int select_f2_radio = 602;
@@ -172,6 +190,9 @@ inline constexpr int cmd_fewer_strips = 592;
 inline constexpr int cmd_slope_field = 593;
 inline constexpr int cmd_step_anatomy = 594;
 inline constexpr int cmd_euler_and_heun = 595;
+
+// System-menu command of the Show windows: their table saved as a CSV file.
+inline constexpr int cmd_save_csv = 596;
 
 // System-menu commands of the coordinate read-out windows.
 inline constexpr int cmd_one_decimal = 544;

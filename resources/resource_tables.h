@@ -34,6 +34,8 @@ extern const dialog_template point_template;
 extern const dialog_template approximation_template;
 extern const dialog_template approximation_result_template;
 extern const dialog_template integration_template;
+// Dialog template 315, the points pasted from a spreadsheet.
+extern const dialog_template paste_points_template;
 
 // Every dialog template, each once.
 extern const std::span<const dialog_template* const> dialog_templates;

@@ -18,15 +18,15 @@ struct DialogPlace {
 constexpr DialogPlace dialog_sizes[] = {
     {301, 454, 378}, {302, 316, 234}, {303, 560, 214}, {304, 188, 230}, {305, 316, 234},
     {306, 158, 114}, {307, 316, 220}, {308, 316, 244}, {309, 256, 192}, {310, 316, 212},
-    {311, 256, 192}, {312, 316, 160}, {313, 316, 254}, {314, 118, 136},
+    {311, 256, 192}, {312, 316, 160}, {313, 316, 254}, {314, 118, 136}, {315, 480, 332},
 };
 
-// One row per dialog, by id: 301 to 314.
+// One row per dialog, by id: 301 to 315.
 constexpr bool one_row_per_dialog() {
     int id = dlg_define_function;
     for (const DialogPlace& row : dialog_sizes)
         if (row.template_id != id++) return false;
-    return id == dlg_function_select + 1;
+    return id == dlg_paste_points + 1;
 }
 static_assert(one_row_per_dialog());
 

@@ -192,6 +192,14 @@ bool graph_menu_command(window_handle window, int index, int command) {
     return true;
 }
 
+void set_graph_view(window_handle window, const GraphView& view) {
+    view_of(window) = view;
+    const menu_handle menu = get_system_menu(window, false);
+    for (const ViewItem& v : view_items)
+        check_menu_item(menu, v.command, menu_by::command, view.*(v.part));
+    invalidate_window(window, true);
+}
+
 bool show_newton_terms_item(window_handle window, bool derived_by_interpolation) {
     const menu_handle menu = get_system_menu(window, false);
     enable_menu_item(menu, cmd_newton_terms, menu_by::command, derived_by_interpolation);

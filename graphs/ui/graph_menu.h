@@ -22,6 +22,10 @@ void remove_graph_system_items(window_handle window);
 // backgrounds, in a group of its own.
 void append_graph_menu_items(window_handle window, int index);
 
+// Gives a listed window the view (as a reopened lesson had it): its parts on or off, their
+// items checked to match, and a repaint.
+struct GraphView;
+void set_graph_view(window_handle window, const GraphView& view);
 // Greys "Newton &terms" unless the window's function was derived by interpolation, taking its
 // check mark off with it; returns whether the Newton terms are shown.
 bool show_newton_terms_item(window_handle window, bool derived_by_interpolation);

@@ -236,8 +236,8 @@ void on_paint(window_handle window) {
     end_paint(window, dc);
 }
 
-void copy_table(window_handle window) {
-    copy_table_text(window, step_error_table(errors));
+ShownTable shown_table(window_handle) {
+    return step_error_table(errors);
 }
 
 std::int32_t plot_procedure(window_handle window, std::uint32_t message, std::uint16_t word,
@@ -246,7 +246,7 @@ std::int32_t plot_procedure(window_handle window, std::uint32_t message, std::ui
         on_paint(window);
         return 0;
     }
-    return answer_plot_message(window, message, word, long_param, copy_table);
+    return answer_plot_message(window, message, word, long_param, shown_table);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "methods/last_runs.h"
 #include "methods/ui/fit_view_plots.h"
 #include "methods/ui/plot_window.h"
+#include "methods/ui/table_csv_file.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
 #include "platform/window.h"
@@ -129,9 +130,10 @@ bool choose_by_key(window_handle window, std::uint16_t c) {
     return false;
 }
 
-void copy_shown(window_handle window) {
+// The table of what the window shows, which its Ctrl+C copies and its CSV item saves.
+ShownTable shown_table(window_handle window) {
     const int w = which_of(window);
-    copy_table_text(window, kinds[w].copy(shown[w]));
+    return kinds[w].copy(shown[w]);
 }
 
 void on_system_command(window_handle window, int command) {
@@ -151,7 +153,10 @@ void on_paint(window_handle window) {
 std::int32_t fit_view_procedure(window_handle window, std::uint32_t message, std::uint16_t word,
                                 std::int32_t long_param) {
     switch (message) {
-    case msg_create: on_create(window); return 0;
+    case msg_create: // the plots' own items first, the model choice last
+        add_csv_menu_item(window);
+        on_create(window);
+        return 0;
     case msg_paint: on_paint(window); return 0;
     case msg_char:
         if (choose_by_key(window, word)) return 0;
@@ -159,7 +164,7 @@ std::int32_t fit_view_procedure(window_handle window, std::uint32_t message, std
     case msg_system_command: on_system_command(window, word); break;
     default: break;
     }
-    return answer_plot_message(window, message, word, long_param, copy_shown);
+    return answer_plot_message(window, message, word, long_param, shown_table);
 }
 
 } // namespace

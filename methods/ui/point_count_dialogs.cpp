@@ -27,8 +27,11 @@ const CountRule at_least_two = {2, 260, "It's necessary at least 2 points and at
 const CountRule at_least_three = {3, 260, "It's necessary at least 3 points and at most 260"};
 
 // The best-looking model and the parabola need three points, every other fit two.
+const CountRule& rule_of_approximation(std::int16_t approx_kind) {
+    return approx_kind == 0 || approx_kind == 2 ? at_least_three : at_least_two;
+}
 const CountRule& approximation_rule() {
-    return ApproxKind == 0 || ApproxKind == 2 ? at_least_three : at_least_two;
+    return rule_of_approximation(ApproxKind);
 }
 
 // What each dialog does with accepted points.
@@ -139,6 +142,11 @@ constexpr DialogHandlers interpolation_handlers = {disable_short_sets, interpola
 constexpr DialogHandlers approximation_handlers = {disable_short_sets, approximation_commands};
 
 } // namespace
+
+const char* point_count_refusal(bool interpolation, std::int16_t approx_kind, double n) {
+    const CountRule& rule = interpolation ? interpolation_rule : rule_of_approximation(approx_kind);
+    return n < rule.lowest || n > rule.highest ? rule.message : nullptr;
+}
 
 std::int32_t PROCDLGPONTOS(window_handle dialog, std::uint32_t message, std::uint16_t word,
                            std::int32_t) {

@@ -10,6 +10,7 @@
 #include "methods/ui/error_plot.h"
 #include "methods/ui/fit_view_windows.h"
 #include "methods/ui/solution_graph.h"
+#include "methods/ui/table_csv_file.h"
 #include "platform/accelerators.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
@@ -27,8 +28,9 @@ namespace {
 
 constexpr char table_class[] = "Quadrivex method table";
 
-// By ShowWindow: the caption, what the "nothing yet" message names, whether a run is kept, and
-// the table that shows it, or for a plot its window and how it takes the next run.
+// By ShowWindow: the caption (which also names the window in a lesson file), what the "nothing
+// yet" message names, whether a run is kept, and the table that shows it, or for a plot its
+// window and how it takes the next run.
 struct ShowItem {
     const char* caption;
     const char* nothing_yet;
@@ -166,7 +168,8 @@ std::int32_t table_procedure(window_handle window, std::uint32_t message, std::u
         return 0;
     case msg_char:
         if (word == ctrl_c) copy_text_table(window);
-        return 0;
+        if (!asks_for_csv(message, word)) return 0;
+        break;
     case msg_destroy: forget(window); return 0;
     case msg_paint:
         if (!shows_degree_chart(window)) break;
@@ -180,6 +183,11 @@ std::int32_t table_procedure(window_handle window, std::uint32_t message, std::u
             toggle_degree_chart(window);
         break;
     default: break;
+    }
+    if (asks_for_csv(message, word)) {
+        for (std::size_t i = 0; i < std::size(items); ++i)
+            if (open_windows[i] == window) save_table_as_csv(window, items[i].table());
+        return 0;
     }
     return default_window_procedure(window, message, word, long_param);
 }
@@ -203,6 +211,7 @@ window_handle create(ShowWindow which, window_handle owner) {
     const window_handle window =
         create_window(table_class, item(which).caption, sizable_window_style, x, y, 0, height,
                       owner, quadrivex_instance);
+    if (window) add_csv_menu_item(window);
     if (window && which == ShowWindow::divided_differences) add_degree_chart_item(window);
     return window;
 }
@@ -268,4 +277,18 @@ void follow_entry_point_move(std::int16_t k, const EntryPoints& before) {
 
 window_handle show_window_handle(ShowWindow which) {
     return is_window(window_of(which)) ? window_of(which) : window_handle{};
+}
+
+int show_window_count() {
+    return int(std::size(items));
+}
+
+const char* show_window_caption(ShowWindow which) {
+    return item(which).caption;
+}
+
+window_handle reopen_show_window(ShowWindow which, window_handle main) {
+    if (!item(which).ran()) return {};
+    open(which, main);
+    return show_window_handle(which);
 }

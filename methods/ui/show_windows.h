@@ -45,3 +45,14 @@ void follow_entry_point_move(std::int16_t k, const EntryPoints& before);
 
 // The open window, none when it is closed.
 window_handle show_window_handle(ShowWindow which);
+
+// Every window's table, and the solution graph's points, can be saved as a CSV file from the
+// window's system menu ("Save as &CSV...", Ctrl+S).
+
+// The number of Show windows: ShowWindow runs from 0 to this less 1.
+int show_window_count();
+// The window's caption, which also names it in a lesson file.
+const char* show_window_caption(ShowWindow which);
+// Opens the window (or brings it to the front) when its method has a run to show, as the menu
+// item does; says nothing when there is none. The window, or none.
+window_handle reopen_show_window(ShowWindow which, window_handle main);

@@ -7,6 +7,7 @@
 #include "methods/ui/plot_frame.h"
 #include "methods/ui/plot_window.h"
 #include "methods/ui/solution_extras.h"
+#include "methods/ui/table_csv_file.h"
 #include "platform/draw.h"
 #include "platform/window.h"
 
@@ -140,16 +141,20 @@ void on_mouse_move(window_handle window, std::int32_t long_param) {
     release_context(window, dc);
 }
 
-void copy_points(window_handle window) {
+// The points, or the table of what the extras show (one step's anatomy).
+ShownTable shown_table(window_handle) {
     ShownTable t;
     if (!extras_copy(t)) t = solution_table(last_runs.solution, last_runs.solved_formula);
-    copy_table_text(window, t);
+    return t;
 }
 
 std::int32_t solution_procedure(window_handle window, std::uint32_t message, std::uint16_t word,
                                 std::int32_t long_param) {
     switch (message) {
-    case msg_create: add_solution_extras(window); return 0;
+    case msg_create: // the plots' own items first, the graph's extras last
+        add_csv_menu_item(window);
+        add_solution_extras(window);
+        return 0;
     case msg_paint: on_paint(window); return 0;
     case msg_mouse_move: on_mouse_move(window, long_param); return 0;
     case msg_left_down:
@@ -164,7 +169,7 @@ std::int32_t solution_procedure(window_handle window, std::uint32_t message, std
         break;
     default: break;
     }
-    return answer_plot_message(window, message, word, long_param, copy_points);
+    return answer_plot_message(window, message, word, long_param, shown_table);
 }
 
 } // namespace

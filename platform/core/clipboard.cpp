@@ -58,6 +58,11 @@ bool set_clipboard_text(const char* text) {
     return true;
 }
 
+bool get_clipboard_text(std::string& text) {
+    ensure_started();
+    return backend().clipboard_text(text);
+}
+
 void close_clipboard() {
     state().open = false;
     state().owner = {};

@@ -91,7 +91,7 @@ picture_format ask_picture_file(window_handle owner, const char* title, std::str
             endings.emplace_back(f.suffix);
         }
         modal_scope modal;
-        name = backend().ask_save_file(owner, title ? title : "", filters, endings, filter);
+        name = backend().ask_save_file(owner, title ? title : "", filters, endings, filter, "");
     }
     if (name.empty()) return picture_format::none;
     const picture_format format = settle_format(name, filter);

@@ -250,6 +250,10 @@ void ui_script::save_file_dialog(const char* title, const char* answer, code_loc
     state_->steps.push_back(std::move(step));
 }
 
+void ui_script::open_file_dialog(const char* title, const char* answer, code_location at) {
+    save_file_dialog(title, answer, at);
+}
+
 void ui_script::carry_out_programs_and_help(bool really) {
     state_->carry_out = really;
 }

@@ -188,6 +188,13 @@ rect window_rect(window_handle window) {
     return find_window(window) ? backend().frame_rect(window) : rect{};
 }
 
+rect window_inner_rect(window_handle window) {
+    if (!find_window(window)) return {};
+    const rect outside = backend().frame_rect(window);
+    const pixel_position at = backend().client_origin(window, true);
+    return {at.x, at.y, at.x + outside.right - outside.left, at.y + outside.bottom - outside.top};
+}
+
 rect client_rect(window_handle window) {
     window_record* r = find_window(window);
     if (!r) return {};

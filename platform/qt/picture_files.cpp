@@ -43,32 +43,60 @@ void replay(QPainter& painter, const paint_step& step) {
     }
 }
 
+// The desktop's file dialog, on top while it is open as the program's dialogs are (an open
+// integration dialog would cover it otherwise), offering the filters.
+void prepare_file_dialog(QFileDialog& dialog, QFileDialog::AcceptMode mode,
+                         const QStringList& filters) {
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+}
+
+// Runs the dialog; the name chosen as the file system spells it, empty when cancelled.
+std::string chosen_name(QFileDialog& dialog) {
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    const QStringList names = dialog.selectedFiles();
+    if (!chosen || names.isEmpty()) return {};
+    return QFile::encodeName(names.front()).toStdString();
+}
+
+QStringList filter_names(const std::vector<std::string>& filters) {
+    QStringList names;
+    for (const std::string& f : filters) names << from_program(f);
+    return names;
+}
+
 } // namespace
 
-// On top while it is open, as the program's dialogs are (an open integration dialog would cover
-// it otherwise). A name typed without an ending gets the chosen filter's before the dialog looks
-// for a file of that name, so that it asks before replacing that picture.
+// A name typed without an ending gets the chosen filter's before the dialog looks for a file of
+// that name, so that it asks before replacing that file.
 std::string qt_backend::ask_save_file(window_handle owner, const char* title,
                                       const std::vector<std::string>& filters,
-                                      const std::vector<std::string>& endings, int& filter) {
-    QStringList names_of_filters;
-    for (const std::string& f : filters) names_of_filters << from_program(f);
+                                      const std::vector<std::string>& endings, int& filter,
+                                      const std::string& suggested) {
+    const QStringList names_of_filters = filter_names(filters);
     QFileDialog dialog(top_widget(owner), from_program(title));
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(names_of_filters);
+    prepare_file_dialog(dialog, QFileDialog::AcceptSave, names_of_filters);
     if (!endings.empty()) dialog.setDefaultSuffix(from_program(endings.front()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& f) {
         const qsizetype at = names_of_filters.indexOf(f);
         if (at >= 0 && std::size_t(at) < endings.size())
             dialog.setDefaultSuffix(from_program(endings[std::size_t(at)]));
     });
-    const bool chosen = dialog.exec() == QDialog::Accepted;
-    const QStringList names = dialog.selectedFiles();
-    if (!chosen || names.isEmpty()) return {};
-    filter = std::max(0, int(names_of_filters.indexOf(dialog.selectedNameFilter())));
-    return QFile::encodeName(names.front()).toStdString();
+    if (!suggested.empty()) dialog.selectFile(QFile::decodeName(suggested.c_str()));
+    const std::string name = chosen_name(dialog);
+    if (!name.empty())
+        filter = std::max(0, int(names_of_filters.indexOf(dialog.selectedNameFilter())));
+    return name;
+}
+
+std::string qt_backend::ask_open_file(window_handle owner, const char* title,
+                                      const std::vector<std::string>& filters) {
+    QFileDialog dialog(top_widget(owner), from_program(title));
+    prepare_file_dialog(dialog, QFileDialog::AcceptOpen, filter_names(filters));
+    return chosen_name(dialog);
 }
 
 std::vector<unsigned char> qt_backend::encode_png(const pixel_buffer& picture) {

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
@@ -60,13 +61,16 @@ QEventLoop*& main_loop() {
 
 // Offers every key press of the main loop to the core's accelerators, in the program's top-level
 // windows (not a dialog, message box or the help viewer). A menu bar that has the keyboard keeps
-// its keys: Return there chooses its item.
+// its keys: Return there chooses its item; so does a text the user edits (a window's text
+// pane), where Return starts a new line and Ctrl+F is no command.
 class accelerator_filter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || qobject_cast<QMenuBar*>(widget)) return false;
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget); edit && !edit->isReadOnly())
+            return false;
         const window_handle top = handle_of_widget(widget->window());
         if (widget_of(top) != widget->window()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -343,6 +347,14 @@ bool qt_backend::put_clipboard_text(const char* text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return false;
     clipboard->setText(QString::fromLatin1(text ? text : ""));
+    return true;
+}
+
+bool qt_backend::clipboard_text(std::string& text) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasText()) return false;
+    text = clipboard->text().toStdString();
     return true;
 }
 

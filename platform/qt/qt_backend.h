@@ -68,7 +68,11 @@ public:
     bool put_clipboard_text(const char* text) override;
     std::string ask_save_file(window_handle owner, const char* title,
                               const std::vector<std::string>& filters,
-                              const std::vector<std::string>& endings, int& filter) override;
+                              const std::vector<std::string>& endings, int& filter,
+                              const std::string& suggested) override;
+    std::string ask_open_file(window_handle owner, const char* title,
+                              const std::vector<std::string>& filters) override;
+    bool clipboard_text(std::string& text) override;
     std::vector<unsigned char> encode_png(const platform_core::pixel_buffer& picture) override;
     std::string encode_svg(const platform_core::paint_recording& paint) override;
     bool start_program(const char* program, const std::vector<std::string>& arguments) override;
@@ -85,6 +89,8 @@ public:
     void set_text_table_widths(window_handle window, const std::vector<int>& widths) override;
     void set_text_table_band(window_handle window, int height) override;
     rect text_table_band(window_handle window) override;
+    void show_text_pane(window_handle window, const std::string& text) override;
+    std::string text_pane_text(window_handle window) override;
 };
 
 // The widget of a window, dialog, control or viewer; null for a window that is gone.

@@ -166,9 +166,11 @@ int FlowTest::run_main_loop(std::function<void()> body, bool end_after_body) {
         std::move(body), end_after_body);
 }
 
-int FlowTest::run_win_main(std::function<void()> body) {
+int FlowTest::run_win_main(std::function<void()> body, const char* command_line) {
     const int code = run_with_driver(
-        [] { return WinMain(program_instance(), instance_handle{}, "", show_mode::normal); },
+        [command_line] {
+            return WinMain(program_instance(), instance_handle{}, command_line, show_mode::normal);
+        },
         std::move(body), false);
     main = main_window;
     return code;

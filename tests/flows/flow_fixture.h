@@ -30,7 +30,7 @@ protected:
     // not end within ten seconds.
     int run_main_loop(std::function<void()> body, bool end_after_body = true);
     // Calls WinMain as the program's main() does, with body running as in run_main_loop.
-    int run_win_main(std::function<void()> body);
+    int run_win_main(std::function<void()> body, const char* command_line = "");
 
     // Puts text into function slot k.
     static void define(int k, const char* text);

@@ -62,6 +62,19 @@ protected:
         return w;
     }
 
+    // Integrates the current function from xo to xn within the tolerance the dialog offers, and
+    // closes the integration dialog.
+    void integrate(const char* xo, const char* xn) {
+        ui_script script;
+        script.dialog(dlg_tolerance).press(id_ok);
+        script.dialog(dlg_integration)
+            .type(xo_field, xo)
+            .type(xn_field, xn)
+            .press(id_ok)
+            .press(id_cancel);
+        send_command(main, cmd_integration);
+    }
+
     // Solves y' = formula from 0 to xn with y(0) = 1 within tolerance (the one the dialog offers
     // when null). There is no editor here for the table: its message comes instead.
     void solve(const char* formula, const char* tolerance, const char* xn) {
