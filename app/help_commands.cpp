@@ -67,11 +67,11 @@ int context_of(const Topic* begin, const Topic* end, int id) {
 } // namespace
 
 void show_dialog_help(window_handle dialog) {
-    int context = context_of(std::begin(dialog_topics), std::end(dialog_topics),
-                             dialog_template_id(dialog));
+    int context =
+        context_of(std::begin(dialog_topics), std::end(dialog_topics), dialog_template_id(dialog));
     if (context == 0)
-        context = context_of(std::begin(command_topics), std::end(command_topics),
-                             running_command());
+        context =
+            context_of(std::begin(command_topics), std::end(command_topics), running_command());
     open_help(main_window, program_help_book_name, help_context,
               context ? context : contents_context);
 }

@@ -228,8 +228,7 @@ void for_each_curve_piece_run(std::int16_t k, const SampleLoop& loop, int w, int
                 const std::int32_t* run = batch.after + 3 * j;
                 if (run[2] <= 0) broken = true;
                 if (run[2] == 0) continue;
-                pixels(PixelPoint{run[0], run[1]}, run[2] < 0 ? -run[2] : run[2],
-                       broken && !first);
+                pixels(PixelPoint{run[0], run[1]}, run[2] < 0 ? -run[2] : run[2], broken && !first);
                 broken = first = false;
             }
         },

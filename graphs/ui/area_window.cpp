@@ -182,8 +182,8 @@ void on_char(window_handle window, std::uint16_t character) {
 window_handle create_area_window(window_handle owner, bool shown) {
     const int width = screen_width(), height = screen_height();
     const unsigned style = shown ? sizable_window_style : sizable_window_style & ~style_visible;
-    area_window = create_window(area_window_class, area_window_class, style, width / 4,
-                                height / 4, width / 2, height / 2, owner, quadrivex_instance);
+    area_window = create_window(area_window_class, area_window_class, style, width / 4, height / 4,
+                                width / 2, height / 2, owner, quadrivex_instance);
     return area_window;
 }
 

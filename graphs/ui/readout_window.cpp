@@ -161,9 +161,9 @@ window_handle create_readout_window(int i, window_handle owner) {
     const int height = screen_height();
     const int left = i == readout_of_area_window ? width / 4 : width / 10;
     const unsigned style = style_caption | style_system_menu | style_sizing_border | style_visible;
-    const window_handle readout = create_window(readout_classes[i], "( x , y)", style,
-                                                left + width / 2 - 100, height / 4 - 50, 0, 45,
-                                                owner, quadrivex_instance);
+    const window_handle readout =
+        create_window(readout_classes[i], "( x , y)", style, left + width / 2 - 100,
+                      height / 4 - 50, 0, 45, owner, quadrivex_instance);
     keep_off_owner_caption(readout);
     return readout;
 }

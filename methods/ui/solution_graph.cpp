@@ -44,8 +44,8 @@ std::vector<double> fitted_y() {
 Frame frame_of(window_handle window) {
     const rect c = client_rect(window);
     const int left = projector_length(left_margin);
-    const int top = projector_length(top_margin) +
-                    projector_length(line_height) * int(extras_lines().size());
+    const int top =
+        projector_length(top_margin) + projector_length(line_height) * int(extras_lines().size());
     Frame f{left,
             top,
             std::max(left + 1, c.right - projector_length(right_margin)),
@@ -86,8 +86,7 @@ void draw_solution(context_handle dc, const Frame& f) {
     const Rk4Solution& s = last_runs.solution;
     constexpr std::size_t few = 60;
     const bool zoomed = extras_zoomed() || user_view_shown();
-    const bool marked =
-        s.x.size() <= few || extras_zoomed() || points_inside(s, f, few + 1) <= few;
+    const bool marked = s.x.size() <= few || extras_zoomed() || points_inside(s, f, few + 1) <= few;
     const pen_handle pen = create_pen(projector_on() ? projector_curve_width : 2, curve);
     select_pen(dc, pen);
     bool joined = false;

@@ -12,8 +12,8 @@ constexpr int drag_threshold = 3;  // pixels a press moves before it pans
 
 struct UserView {
     bool shown = false;
-    Range x, y;           // what the plot shows
-    Range whole_x;        // the x range of the whole view they were zoomed or panned from
+    Range x, y;    // what the plot shows
+    Range whole_x; // the x range of the whole view they were zoomed or panned from
     // A press in progress: where, the ranges then, and whether it has started to pan.
     bool pressed = false;
     bool panning = false;

@@ -19,7 +19,8 @@ bool forget_user_view();
 // or around the frame's middle when the pixel lies outside it. Zoomed along the solution's
 // points, the y range is also kept to what the points within the new x range need (padded),
 // or becomes that where it holds none of them, so that a solution that overflows far away can
-// be read where it is small; fit_y false keeps the y range as zoomed. False when the ranges stayed (at the bounds of doubles).
+// be read where it is small; fit_y false keeps the y range as zoomed. False when the ranges stayed
+// (at the bounds of doubles).
 bool zoom_user_view(const Frame& shown, int px, int py, int notches, const Rk4Solution& s,
                     bool fit_y);
 

@@ -76,9 +76,13 @@ struct shared_place {
 shared_place sharing(int way, const rect& area, const rect& other, int width, int height) {
     const pixel_position level = into_area({other.left, other.top}, width, height, area);
     switch (way) {
-    case 0: return {{area.right - width, level.y}, {area.left, area.top, area.right - width, area.bottom}};
+    case 0:
+        return {{area.right - width, level.y},
+                {area.left, area.top, area.right - width, area.bottom}};
     case 1: return {{area.left, level.y}, {area.left + width, area.top, area.right, area.bottom}};
-    case 2: return {{level.x, area.bottom - height}, {area.left, area.top, area.right, area.bottom - height}};
+    case 2:
+        return {{level.x, area.bottom - height},
+                {area.left, area.top, area.right, area.bottom - height}};
     default: return {{level.x, area.top}, {area.left, area.top + height, area.right, area.bottom}};
     }
 }

@@ -59,10 +59,10 @@ void draw_text(pixel_buffer& out, const scaled_grid& g, const paint_step& step) 
         const text_size size = backend().measure_text(font, step.text.c_str(), step.text.size());
         const rect cell{x, y, x + size.width, y + size.height};
         fill(out,
-             step.clipped ? rect{std::max(cell.left, clip.left), std::max(cell.top, clip.top),
-                                 std::min(cell.right, clip.right),
-                                 std::min(cell.bottom, clip.bottom)}
-                          : cell,
+             step.clipped
+                 ? rect{std::max(cell.left, clip.left), std::max(cell.top, clip.top),
+                        std::min(cell.right, clip.right), std::min(cell.bottom, clip.bottom)}
+                 : cell,
              white);
     }
     backend().draw_text(out, x, y, step.text.c_str(), step.text.size(), font, step.c,
@@ -96,8 +96,7 @@ pixel_buffer draw_recording(const paint_recording& paint, double scale) {
 pixel_buffer enlarged(const pixel_buffer& picture, double scale) {
     const scaled_grid g{std::max(1.0, scale)};
     pixel_buffer out = make_buffer(g.at(picture.width), g.at(picture.height), opaque | white);
-    copy_stretched(out, 0, 0, out.width, out.height, picture, 0, 0, picture.width,
-                   picture.height);
+    copy_stretched(out, 0, 0, out.width, out.height, picture, 0, 0, picture.width, picture.height);
     return out;
 }
 

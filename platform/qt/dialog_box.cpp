@@ -2,9 +2,9 @@
 // drawing contexts of a dialog paint on, and the building of a dialog from its record.
 #include "platform/qt/dialog_box.h"
 
+#include "platform/accelerators.h"
 #include "platform/backend.h"
 #include "platform/core/records.h"
-#include "platform/accelerators.h"
 #include "platform/menu.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/frame_widget.h"

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>

@@ -46,8 +46,8 @@ void replay(QPainter& painter, const paint_step& step) {
         QPainterPath path(QPointF(step.points.front().x + 0.5, step.points.front().y + 0.5));
         for (std::size_t i = 1; i < step.points.size(); ++i)
             path.lineTo(step.points[i].x + 0.5, step.points[i].y + 0.5);
-        painter.setPen(QPen(qt_colour(step.c), step.width, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        painter.setPen(
+            QPen(qt_colour(step.c), step.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         break;

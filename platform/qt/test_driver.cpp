@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTest>
@@ -27,7 +28,6 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>

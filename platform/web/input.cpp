@@ -4,12 +4,12 @@
 // the wheel, clicks and edits of controls, menus chosen, frames moved, sized and closed.
 #include "platform/web/web_backend.h"
 
-#include "platform/core/observer.h"
 #include "platform/accelerators.h"
+#include "platform/core/observer.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
-#include "platform/messages.h"
 #include "platform/message_box.h"
+#include "platform/messages.h"
 #include "platform/text_table.h"
 #include "platform/web/events.h"
 

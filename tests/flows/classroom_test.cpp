@@ -227,9 +227,9 @@ TEST_F(ClassroomTest, ReadOutResolvesAPixelWhileTheGridIsShown) {
         const char* text; // at client pixel (217, 101)
     };
     const Case cases[] = {
-        {graph, 0, false, 16, "(1,3)"},          {graph, 0, true, 16, "(1.06,3.06)"},
-        {graph, 0, true, 10, "(1.7,4.9)"},       {graph, 0, true, 1000, "(0.017,0.049)"},
-        {graph, 0, false, 1000, "(0,0)"},        {area, 3, true, 16, "(1.06,3.06)"},
+        {graph, 0, false, 16, "(1,3)"},    {graph, 0, true, 16, "(1.06,3.06)"},
+        {graph, 0, true, 10, "(1.7,4.9)"}, {graph, 0, true, 1000, "(0.017,0.049)"},
+        {graph, 0, false, 1000, "(0,0)"},  {area, 3, true, 16, "(1.06,3.06)"},
         {area, 3, false, 16, "(1,3)"},
     };
     for (const Case& c : cases) {
@@ -298,8 +298,8 @@ TEST_F(ClassroomTest, CtrlPlusAndMinusZoomAsAWheelNotchDoes) {
     const struct {
         const char* keys;
         double scale;
-    } cases[] = {{"Ctrl++", 20}, {"Ctrl+=", 25}, {"+", 25}, {"=", 25}, {"-", 25},
-                 {"Ctrl+-", 20}, {"Ctrl+-", 16}};
+    } cases[] = {{"Ctrl++", 20}, {"Ctrl+=", 25}, {"+", 25},     {"=", 25},
+                 {"-", 25},      {"Ctrl+-", 20}, {"Ctrl+-", 16}};
     for (window_handle w : {graph, area}) {
         graph_scale[0] = 16;
         for (const auto& c : cases) {

@@ -66,8 +66,8 @@ TEST_F(HelpTest, F1InADialogAsksForThePageOfItsCommand) {
     define(0, "x");
     struct Case {
         int command;
-        int dialog;      // where F1 is pressed
-        int before;      // a dialog accepted first with a count of 2, 0 for none
+        int dialog; // where F1 is pressed
+        int before; // a dialog accepted first with a count of 2, 0 for none
         unsigned context;
     };
     const Case cases[] = {
@@ -98,9 +98,9 @@ TEST_F(HelpTest, F1InADialogAsksForThePageOfItsCommand) {
     }
     ui_script script;
     script.carry_out_programs_and_help();
-    for (unsigned context : {formulas_context, graphs_context, integration_context,
-                             differential_context, interpolation_context, approximation_context,
-                             commands_context, contents_context})
+    for (unsigned context :
+         {formulas_context, graphs_context, integration_context, differential_context,
+          interpolation_context, approximation_context, commands_context, contents_context})
         EXPECT_TRUE(open_help(main, "QUADVX.HLP", help_context, context)) << context;
     destroy_window(help_viewer_window());
 }

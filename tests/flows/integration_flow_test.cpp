@@ -97,8 +97,10 @@ TEST_F(IntegrationFlow, ShowAreaLeavesTheKeyboardWithTheDialog) {
         .press(show_area_button)
         .then([](window_handle d) {
             resize_client(area_window, 400, 300);
-            EXPECT_EQ(client_pixel(area_window, 212, 149), shading_colour) << "x = 0.75 inside the new bounds";
-            EXPECT_NE(client_pixel(area_window, 240, 149), shading_colour) << "x = 2.5 outside them";
+            EXPECT_EQ(client_pixel(area_window, 212, 149), shading_colour)
+                << "x = 0.75 inside the new bounds";
+            EXPECT_NE(client_pixel(area_window, 240, 149), shading_colour)
+                << "x = 2.5 outside them";
             choose_system_menu_item(area_window, sys_close);
             EXPECT_EQ(get_active_window(), d);
         })

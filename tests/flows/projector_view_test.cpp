@@ -79,8 +79,8 @@ TEST_F(ProjectorView, TheMenuItemSwitchesItAndOffEveryWindowDrawsAsBefore) {
     bool listed = false;
     for (const menu_entry& e : main_menu) {
         if (e.kind == menu_entry_kind::end) break;
-        listed = listed || (e.command == cmd_projector_view &&
-                            std::string(e.text) == "&Projector view");
+        listed =
+            listed || (e.command == cmd_projector_view && std::string(e.text) == "&Projector view");
     }
     EXPECT_TRUE(listed) << "in the Function menu";
     EXPECT_FALSE(checked()) << "off at start";
@@ -134,8 +134,8 @@ TEST_F(ProjectorView, TheCurveIsAJoinedLineThreePixelsWide) {
     const int centre = tiled.right / 2, middle = tiled.bottom / 2;
     for (int x = centre - 1; x <= centre + 1; ++x)
         for (int y = middle - 50; y <= middle + 50; ++y)
-            ASSERT_NE(client_pixel(steep, x, y), blue) << "no line across the pole at " << x << ","
-                                                       << y;
+            ASSERT_NE(client_pixel(steep, x, y), blue)
+                << "no line across the pole at " << x << "," << y;
     EXPECT_FALSE(rows_of(steep, centre + 20, blue).empty());
 }
 
@@ -187,8 +187,8 @@ TEST_F(ProjectorView, AxisNumbersLegendsAndReadOutsAreLarger) {
     const char* names[3] = {"the number 5", "the legend f1", "the read-out"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_GT(sizes[i], 4) << names[i];
-        EXPECT_GE(larger[i] * 10, sizes[i] * 14) << names[i] << ": " << sizes[i] << " rows, then "
-                                                 << larger[i];
+        EXPECT_GE(larger[i] * 10, sizes[i] * 14)
+            << names[i] << ": " << sizes[i] << " rows, then " << larger[i];
     }
 }
 

@@ -41,7 +41,8 @@ TEST_F(ScreenScale, CopyAndPngHaveTheScreensPixels) {
             }
     EXPECT_GT(blue_pixels, 200);
     for (int i = 0; i <= entry_points[0].last; ++i) {
-        const PixelPoint p = graph_to_pixel(entry_points[0].x[i], entry_points[0].y[i], 400, 300, 16);
+        const PixelPoint p =
+            graph_to_pixel(entry_points[0].x[i], entry_points[0].y[i], 400, 300, 16);
         ASSERT_EQ(client_pixel(graph, p.x + 1, p.y), mark_colour(background_gray));
         for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
             expect_block(p.x + dx, p.y + dy);

@@ -84,8 +84,8 @@ TEST_F(SolutionZoom, CtrlPlusAndMinusZoomAsTheWheelDoes) {
 }
 
 // A drag pans the plot by the pixels dragged: y' = y from 0 to 1 has its last point at the plot's
-// right edge, fifty pixels to the left of it after a drag to the left. A press that does not move is a
-// click and changes nothing.
+// right edge, fifty pixels to the left of it after a drag to the left. A press that does not move
+// is a click and changes nothing.
 TEST_F(SolutionZoom, ADragPansAndAClickDoesNot) {
     solve("y", nullptr, "1");
     const window_handle w = open_graph();

@@ -44,11 +44,11 @@ std::vector<Paint> two_passes(const std::vector<ColumnSample>& samples) {
 
 TEST(AreaCover, TwoPassesDrawTheOnePassPixels) {
     const std::vector<std::vector<ColumnSample>> cases = {
-        {{10, true, true}, {5, true, true}},              // rising: the line covers the first
-        {{5, true, true}, {10, true, true}},              // falling back: both stay
+        {{10, true, true}, {5, true, true}},                    // rising: the line covers the first
+        {{5, true, true}, {10, true, true}},                    // falling back: both stay
         {{30, true, true}, {35, true, true}, {20, true, true}}, // below the axis, then on it
-        {{10, true, false}, {5, true, true}},             // the first outside the bounds
-        {{10, true, true}, {-5, false, true}},            // a line beyond the client's edge
+        {{10, true, false}, {5, true, true}},                   // the first outside the bounds
+        {{10, true, true}, {-5, false, true}},                  // a line beyond the client's edge
         {{20, true, true}, {19, true, true}, {21, true, true}},
     };
     for (const auto& c : cases) EXPECT_EQ(two_passes(c), one_pass(c));
