@@ -72,9 +72,9 @@ window_handle open_area_of(window_handle dialog) {
 // the dialog is where the user goes on working.
 void show_area(window_handle dialog) {
     const window_handle focus = get_focus();
-    if (const window_handle open = open_area_of(dialog)) {
-        set_window_pos(open, z_order::topmost, 0, 0, 0, 0, pos_keep_position | pos_keep_size);
-        invalidate_window(open, true);
+    if (const window_handle shown = open_area_of(dialog)) {
+        set_window_pos(shown, z_order::topmost, 0, 0, 0, 0, pos_keep_position | pos_keep_size);
+        invalidate_window(shown, true);
     } else {
         // Placed before it shows: the desktop frames it where it is asked to.
         const window_handle area = create_area_window(dialog, false);

@@ -299,6 +299,12 @@ void draw_curve_piece(context_handle context, const pixel_position* points, std:
     pixel_buffer* image = target_of(context);
     if (!image || image->empty() || count == 0) return;
     width = std::max(1, width);
+    paint_recording* paint = recording_of(record);
+    if (width == 1 && !paint) { // the common case, a repaint's curve: its pixels alone
+        platform_core::set_pixels(*image, points, count, c);
+        drawn(record);
+        return;
+    }
     std::vector<pixel_position> piece;
     piece.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -311,7 +317,7 @@ void draw_curve_piece(context_handle context, const pixel_position* points, std:
             draw_line(*image, piece[i - 1].x, piece[i - 1].y, piece[i].x, piece[i].y, width, c);
         draw_dot(*image, piece.back().x, piece.back().y, width, c);
     }
-    if (paint_recording* paint = recording_of(record)) {
+    if (paint) {
         paint_step step;
         step.kind = paint_kind::path;
         step.c = c;
