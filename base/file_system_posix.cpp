@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <random>
 #include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -115,5 +116,13 @@ bool file_is_read_only(const char* path) {
 }
 
 long program_number() {
+#if defined(__EMSCRIPTEN__)
+    // Every WebAssembly process has the same process id (42): node's test processes that run
+    // at once would share their temporary files. A number drawn once from the system's
+    // randomness stands in for it, of at most 7 digits as a process id is.
+    static const long number = static_cast<long>(std::random_device{}() % 10000000u);
+    return number;
+#else
     return static_cast<long>(getpid());
+#endif
 }

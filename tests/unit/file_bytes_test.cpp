@@ -1,5 +1,6 @@
 // Reading a file whole up to a limit, and replacing one with bytes.
 #include "base/file_bytes.h"
+#include "base/file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FileBytes, ReadsPlainFilesUpToTheLimitAndReplacesThemWhole) {
-    const fs::path dir = fs::temp_directory_path() / ("file_bytes_" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("file_bytes_" + std::to_string(program_number()));
     fs::create_directories(dir);
     const std::string file = (dir / "a.txt").string();
     ASSERT_EQ(replace_file_bytes(file.c_str(), std::string("one\0two", 7)).step, ReplaceStep::done);

@@ -4,6 +4,7 @@
 #include "lesson/lesson_json.h"
 #include "lesson/lesson_state.h"
 
+#include "base/file_system.h"
 #include "base/fixed_text.h"
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
@@ -282,7 +283,8 @@ protected:
     void SetUp() override {
         kept_directory = std::filesystem::current_path();
         directory =
-            std::filesystem::temp_directory_path() / ("lesson_state_" + std::to_string(getpid()));
+            std::filesystem::temp_directory_path() /
+            ("lesson_state_" + std::to_string(program_number())); // getpid() is one in WebAssembly
         std::filesystem::create_directories(directory);
         std::filesystem::current_path(directory);
         last_runs = LastRuns{};
