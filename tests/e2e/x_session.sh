@@ -52,10 +52,7 @@ start_x_session() {
     mkdir -p "$shot_dir" "$session_dir/home" "$session_dir/runtime"
     rm -f "$shot_dir"/*.png
     chmod 700 "$session_dir/runtime"
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp 3>"$session_dir/display" \
-        >"$session_dir/xvfb.log" 2>&1 &
-    session_pids+=($!)
-    wait_until "Xvfb to give its display number" test -s "$session_dir/display"
+    start_xvfb
     export DISPLAY=":$(cat "$session_dir/display")"
     x_started=1
     export HOME="$session_dir/home" XDG_CONFIG_HOME="$session_dir/home/.config"
@@ -71,6 +68,28 @@ start_x_session() {
     session_pids+=($!)
     wait_until "openbox to manage the screen" root_has_property _NET_SUPPORTING_WM_CHECK
 }
+
+# Xvfb takes the first display number that no other server holds. Two sessions starting at
+# once (the tests run in parallel) can reach for the same number, and the one that loses quits
+# before it names a display; it is then started again, a few times at most.
+start_xvfb() {
+    local attempt pid
+    for attempt in 1 2 3 4 5; do
+        : >"$session_dir/display"
+        Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp 3>"$session_dir/display" \
+            >"$session_dir/xvfb.log" 2>&1 &
+        pid=$!
+        session_pids+=("$pid")
+        wait_until "Xvfb to give its display number" xvfb_answered "$pid"
+        [ -s "$session_dir/display" ] && return 0
+        wait "$pid" 2>/dev/null
+        sleep 0.$((RANDOM % 5 + 1))
+    done
+    fail "Xvfb quit five times before giving a display number"
+}
+
+# Xvfb has named its display, or has quit without one.
+xvfb_answered() { [ -s "$session_dir/display" ] || process_gone "$1"; }
 
 root_has_property() { xprop -root "$1" 2>/dev/null | grep -q 'window id'; }
 
