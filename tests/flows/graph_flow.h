@@ -34,9 +34,9 @@ inline window_handle open_graph_window(window_handle main, int k, int w = 400, i
     return graph_window[k];
 }
 
-// A read-out's top: where the design puts it (designed), or, where the desktop's frames would
-// make it cover its owner's caption bar there, just above the owner's frame (within the few
-// pixels that a frame not yet framed is reckoned larger by).
+// A read-out's top: where the program first places it (designed), or, where the desktop's
+// frames would make it cover its owner's caption bar there, just above the owner's frame
+// (within the few pixels that a frame not yet framed is reckoned larger by).
 inline void expect_readout_top(window_handle readout, window_handle owner, int designed) {
     if (window_rect(readout).top == designed) return;
     const int bottom = window_frame_rect(readout).bottom, top = window_frame_rect(owner).top;
