@@ -126,12 +126,3 @@ inline Pixels pixels_of(window_handle w, colour c) {
             if (client_pixel(w, x, y) == c) found.insert({x, y});
     return found;
 }
-
-// The number of pixels of this colour in the whole client.
-inline int count_of(window_handle w, colour c) {
-    int n = 0;
-    const rect client = client_rect(w);
-    for (int x = 0; x < client.right; ++x)
-        for (int y = 0; y < client.bottom; ++y) n += client_pixel(w, x, y) == c;
-    return n;
-}
