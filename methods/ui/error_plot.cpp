@@ -65,15 +65,6 @@ LogFrame frame_of(window_handle window) {
             error_decades()};
 }
 
-int pixel(double v) {
-    return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6)));
-}
-
-void line(context_handle dc, double x0, double y0, double x1, double y1) {
-    move_to(dc, pixel(x0), pixel(y0));
-    line_to(dc, pixel(x1), pixel(y1));
-}
-
 // A grid line at every decade of each axis, numbered at every step-th where the numbers would
 // crowd, the frame, and the axes' names.
 void draw_decades(context_handle dc, const LogFrame& f, pen_handle light) {
@@ -82,14 +73,14 @@ void draw_decades(context_handle dc, const LogFrame& f, pen_handle light) {
     for (int e = f.m.low; e <= f.m.high; ++e) {
         const bool numbered = (e - f.m.low) % m_step == 0;
         if (numbered) format_power_of_ten(text, e);
-        draw_x_grid_line(dc, f.edges(), pixel(f.px(std::pow(10.0, e))), light,
+        draw_x_grid_line(dc, f.edges(), plot_pixel(f.px(std::pow(10.0, e))), light,
                          numbered ? text : nullptr);
     }
     const int error_step = decade_label_step(f.error, f.bottom - f.top, 20);
     for (int e = f.error.low; e <= f.error.high; ++e) {
         const bool numbered = (e - f.error.low) % error_step == 0;
         if (numbered) format_power_of_ten(text, e);
-        draw_y_grid_line(dc, f.edges(), pixel(f.py(std::pow(10.0, e))), light,
+        draw_y_grid_line(dc, f.edges(), plot_pixel(f.py(std::pow(10.0, e))), light,
                          numbered ? text : nullptr);
     }
     select_pen(dc, {});
@@ -116,7 +107,7 @@ void clipped_line(context_handle dc, const LogFrame& f, double m0, double e0, do
             else x1 = x, y1 = edge;
         }
     }
-    line(dc, x0, y0, x1, y1);
+    plot_line_between(dc, x0, y0, x1, y1);
 }
 
 // The values of one column of the table joined from row to row; a row without one breaks the
@@ -141,7 +132,7 @@ void draw_estimates(context_handle dc, const LogFrame& f) {
     static const brush_handle dots = create_brush(estimate_colour); // kept for the run
     for (const StepErrorRow& r : errors.rows) {
         if (!plotted(estimate_of(r))) continue;
-        const int x = pixel(f.px(r.m)), y = pixel(f.py(r.estimate));
+        const int x = plot_pixel(f.px(r.m)), y = plot_pixel(f.py(r.estimate));
         if (y >= f.top && y <= f.bottom) fill_rect(dc, {x - 3, y - 3, x + 4, y + 4}, dots);
     }
 }
@@ -161,7 +152,7 @@ void draw_level_lines(context_handle dc, const LogFrame& f) {
     clipped_line(dc, f, first, errors.tolerance, last, errors.tolerance);
     const pen_handle steps = create_pen(1, steps_colour);
     select_pen(dc, steps);
-    line(dc, f.px(errors.steps), f.top, f.px(errors.steps), f.bottom);
+    plot_line_between(dc, f.px(errors.steps), f.top, f.px(errors.steps), f.bottom);
     select_pen(dc, {});
     delete_pen(tolerance);
     delete_pen(steps);
@@ -196,7 +187,7 @@ void draw_legend(context_handle dc, const LogFrame& f) {
         const int y = box.top + 4 + row * i;
         const pen_handle pen = create_pen(2, entries[i].c);
         select_pen(dc, pen);
-        line(dc, box.left + 6, y + 7, box.left + 28, y + 7);
+        plot_line_between(dc, box.left + 6, y + 7, box.left + 28, y + 7);
         select_pen(dc, {});
         delete_pen(pen);
         text_out(dc, box.left + 34, y, entries[i].name, -1);

@@ -52,6 +52,14 @@ void plot_line(context_handle dc, int x0, int y0, int x1, int y1) {
     line_to(dc, x1, y1);
 }
 
+int plot_pixel(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6)));
+}
+
+void plot_line_between(context_handle dc, double x0, double y0, double x1, double y1) {
+    plot_line(dc, plot_pixel(x0), plot_pixel(y0), plot_pixel(x1), plot_pixel(y1));
+}
+
 void draw_x_grid_line(context_handle dc, const rect& e, int p, pen_handle light, const char* text,
                       PlotText at) {
     select_pen(dc, light);

@@ -58,6 +58,11 @@ struct PlotText {
 };
 
 void plot_line(context_handle dc, int x0, int y0, int x1, int y1);
+// A position in pixels as a coordinate of the client: rounded, and held within a million pixels
+// so that any value, a huge one too, converts to an int.
+int plot_pixel(double v);
+// The line between two positions in pixels, each rounded by plot_pixel.
+void plot_line_between(context_handle dc, double x0, double y0, double x1, double y1);
 // A grid line in the light pen across the plot with the edges given, at column p (x) or row p
 // (y), and where there is a text, a tick and the text: below the frame for x, left of it for y.
 // The light pen stays selected where there is no text.
