@@ -4,6 +4,7 @@
 // real graph window on Qt's offscreen platform; the counter shows the samples per repaint.
 #include "app/window_classes.h"
 #include "base/fixed_text.h"
+#include "bench/offscreen_program.h"
 #include "expr/evaluation_pool.h"
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
@@ -11,7 +12,6 @@
 #include "methods/data_points.h"
 #include "methods/point_drag.h"
 #include "platform/window.h"
-#include "resources/register_resources.h"
 
 #include <QApplication>
 
@@ -30,13 +30,7 @@ constexpr int client_height = 1080;
 // The offscreen application, the program's classes and one graph window, made once.
 window_handle graph_of_f1() {
     static window_handle graph = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "quadrivex_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives until the program ends
-        register_resources();
-        register_window_classes();
+        start_offscreen_program();
         graph_scale[0] = 16;
         graph_background[0] = background_gray;
         view_entry_points = 0;

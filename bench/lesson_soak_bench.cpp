@@ -6,6 +6,7 @@
 // the end, which the table prints beside the 1 MB goal.
 #include "app/window_classes.h"
 #include "base/fixed_text.h"
+#include "bench/offscreen_program.h"
 #include "expr/function_store.h"
 #include "graphs/graph_settings.h"
 #include "graphs/ui/area_window.h"
@@ -15,10 +16,7 @@
 #include "platform/messages.h"
 #include "platform/testing.h"
 #include "platform/window.h"
-#include "resources/register_resources.h"
 #include "resources/resource_ids.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -35,19 +33,6 @@ constexpr int lesson_cycles = 500;
 double heap_in_use_mb() {
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
-
-// The offscreen application, unless a benchmark that ran before made it.
-void start_offscreen_program() {
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "quadrivex_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives until the program ends
-    }
-    register_resources();
-    register_window_classes();
 }
 
 // The main window as the program starts it, its About box accepted.

@@ -72,6 +72,17 @@ std::uint64_t fingerprint(const FormulaProgram& program) {
 }
 #endif
 
+// The work on one batch where it is evaluated, on a worker or on the calling thread: its
+// points, their values, the after step, and the settling within the batch. Returns what
+// settle_within returns (0 for a program that cannot fail, whose codes all stay 0).
+std::size_t work_on(const FormulaProgram& program, double one_y, const BatchWork& work,
+                    SampleBatch& b) {
+    if (work.points) work.points(work.context, b);
+    run_program_batch(program, {b.x, nullptr, one_y, b.n}, b.values, b.codes);
+    if (work.after) work.after(work.context, b);
+    return program.batch_may_fail ? settle_within(b.values, b.codes, b.n) : 0;
+}
+
 class Pool {
 public:
     // As many workers as the system will start: with fewer, or none, the calling thread does
@@ -137,13 +148,8 @@ bool Pool::take(std::size_t& job) {
 // calling thread, which rethrows it when it reaches the job.
 void Pool::evaluate(std::size_t job) {
     RingBatch& r = slot(job);
-    const BatchWork& work = run_->work;
-    SampleBatch& b = r.batch;
     try {
-        if (work.points) work.points(work.context, b);
-        run_program_batch(*program_, {b.x, nullptr, one_y_, b.n}, b.values, b.codes);
-        if (work.after) work.after(work.context, b);
-        r.first_success = program_->batch_may_fail ? settle_within(b.values, b.codes, b.n) : 0;
+        r.first_success = work_on(*program_, one_y_, run_->work, r.batch);
     } catch (...) {
         r.failure = std::current_exception();
     }
@@ -290,14 +296,14 @@ void run_here(std::int16_t k, const FormulaProgram* slot_program, double one_y,
     SampleBatch batch;
     const BatchWork& work = run.work;
     while (run.fill(run.context, batch)) {
-        if (work.points) work.points(work.context, batch);
-        const BatchPoints points{batch.x, nullptr, one_y, batch.n};
         if (program) {
-            run_program_batch(*program, points, batch.values, batch.codes);
-            if (work.after) work.after(work.context, batch);
-            settle_batch(points, batch.values, batch.codes);
+            const std::size_t first_success = work_on(*program, one_y, work, batch);
+            settle_carry({batch.x, nullptr, one_y, batch.n}, batch.values, batch.codes,
+                         first_success);
         } else {
-            evaluate_function_batch(k, points, batch.values, batch.codes);
+            if (work.points) work.points(work.context, batch);
+            evaluate_function_batch(k, {batch.x, nullptr, one_y, batch.n}, batch.values,
+                                    batch.codes);
             if (work.after) work.after(work.context, batch);
         }
         run.use(run.context, batch);

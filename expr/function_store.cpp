@@ -1,11 +1,12 @@
 // The two function slots and their definitions file.
 #include "expr/function_store.h"
 
+#include "base/file_bytes.h"
 #include "base/file_system.h"
-#include "base/replace_file.h"
 
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 FunctionText function_slots[2];
 std::int16_t current_function = 0;
@@ -31,14 +32,6 @@ SaveResult failure(const char* what, int error) {
     SaveResult result{SaveOutcome::failed, ""};
     format_text(result.reason, sizeof result.reason, "%s: %s.", what, std::strerror(error));
     return result;
-}
-
-// Writes the block to the disk and closes the file; 0, or the reason of the failure.
-int write_and_close(file_id file, const Block& block) {
-    int error = write_file(file, block, sizeof block);
-    if (error == 0) error = sync_file(file);
-    const int closed = close_file(file);
-    return error != 0 ? error : closed;
 }
 
 // What a failed save says, by the step of the replacement that failed.
@@ -128,7 +121,7 @@ SaveResult save_definitions() {
     copy_text(block + text_capacity, text_capacity, function_slots[1]);
 
     const ReplaceResult replaced =
-        replace_file(definitions_file_name, [&](int fd) { return write_and_close(fd, block); });
+        replace_file_bytes(definitions_file_name, std::string_view(block, sizeof block));
     if (replaced.step != ReplaceStep::done)
         return failure(save_failures[std::size_t(replaced.step)], replaced.error);
     return {SaveOutcome::saved, ""};

@@ -87,40 +87,41 @@ inline void complete_curve_samples(const void* work, SampleBatch& batch) {
     complete_samples(static_cast<const CurveWork*>(work)->loop, batch);
 }
 
-// Calls value(x, f) for every sample x at which function k evaluates, with f = f(x, 0), in the
-// order of the samples; a sample whose evaluation fails, or gives no number (inf * 0 with no
-// error), is skipped without a word: there is no value to draw. The samples are evaluated in
-// batches, on the evaluation pool's threads when there are many (evaluation_pool.h); value is
-// always called on the calling thread, which alone draws.
-template <typename Value>
-void for_each_curve_value(std::int16_t k, const SampleLoop& loop, Value&& value) {
+// Evaluates function k at the samples of the loop in batches, with after (if any) run on each
+// batch where it is evaluated, and gives each batch to use in order: the one run of the curve
+// helpers below.
+template <typename Use>
+void evaluate_curve(std::int16_t k, const SampleLoop& loop, CurveMapping mapping,
+                    void (*after)(const void*, SampleBatch&), Use&& use) {
     SampleCursor cursor(loop);
-    const CurveWork work{loop, {}};
-    evaluate_in_batches(
-        k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
-        [&](const SampleBatch& batch) {
-            for (std::size_t i = 0; i < batch.n; ++i)
-                if (batch.codes[i] == 0 && !std::isnan(batch.values[i]))
-                    value(batch.x[i], batch.values[i]);
-        },
-        {complete_curve_samples, nullptr, &work});
+    const CurveWork work{loop, mapping};
+    evaluate_in_batches(k, 0.0, double(loop.bound),
+                        [&](SampleBatch& batch) { return cursor.fill(batch); }, use,
+                        {complete_curve_samples, after, &work});
 }
 
 // Calls sample(x, f, drawn) for every sample x of the loop, in order: drawn false where the
-// evaluation fails or gives no number (f is then not a value), so that a caller sees where its
-// curve breaks. Evaluated as for_each_curve_value does.
+// evaluation fails or gives no number (inf * 0 with no error; f is then not a value), so that a
+// caller sees where its curve breaks. The samples are evaluated in batches, on the evaluation
+// pool's threads when there are many (evaluation_pool.h); sample is always called on the calling
+// thread, which alone draws.
 template <typename Sample>
 void for_each_curve_sample(std::int16_t k, const SampleLoop& loop, Sample&& sample) {
-    SampleCursor cursor(loop);
-    const CurveWork work{loop, {}};
-    evaluate_in_batches(
-        k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
-        [&](const SampleBatch& batch) {
-            for (std::size_t i = 0; i < batch.n; ++i)
-                sample(batch.x[i], batch.values[i],
-                       batch.codes[i] == 0 && !std::isnan(batch.values[i]));
-        },
-        {complete_curve_samples, nullptr, &work});
+    evaluate_curve(k, loop, {}, nullptr, [&](const SampleBatch& batch) {
+        for (std::size_t i = 0; i < batch.n; ++i)
+            sample(batch.x[i], batch.values[i],
+                   batch.codes[i] == 0 && !std::isnan(batch.values[i]));
+    });
+}
+
+// Calls value(x, f) for every sample x at which function k evaluates, with f = f(x, 0), in the
+// order of the samples; a sample that for_each_curve_sample gives as not drawn is skipped
+// without a word: there is no value to draw.
+template <typename Value>
+void for_each_curve_value(std::int16_t k, const SampleLoop& loop, Value&& value) {
+    for_each_curve_sample(k, loop, [&](double x, double f, bool drawn) {
+        if (drawn) value(x, f);
+    });
 }
 
 // The after step of a curve's batches: the pixel of every sample that evaluates to a number
@@ -128,65 +129,24 @@ void for_each_curve_sample(std::int16_t k, const SampleLoop& loop, Sample&& samp
 // batch.after: x, y and how many samples in a row have that pixel, after_count runs of three.
 // Most samples of a high quality share their pixel with the one before, so the calling thread
 // receives a run where it would have received hundreds of pixels.
-inline void map_curve_pixels(const void* work, SampleBatch& batch) {
+//
+// With Breaks, the runs also say where the curve breaks: a run that follows samples which draw
+// nothing (an evaluation that failed, a value out of reach) has its count negated, and a batch
+// whose last samples draw nothing ends with a run of count 0, so that the break reaches the
+// next batch's first run. Each sample makes at most one run and the closing run of 0 follows a
+// sample that made none, so the runs never pass the batch's capacity.
+template <bool Breaks>
+void map_curve_runs(const void* work, SampleBatch& batch) {
     const CurveMapping m = static_cast<const CurveWork*>(work)->mapping;
     std::int32_t* run = batch.after;
     std::size_t n = 0;
+    bool gap = false; // samples that draw nothing since the last run, where breaks are marked
     for (std::size_t i = 0; i < batch.n; ++i) {
-        if (batch.codes[i] != 0 || std::isnan(batch.values[i])) continue;
-        const PixelPoint p = graph_to_pixel(batch.x[i], batch.values[i], m.w, m.h, m.s);
-        if (!row_in_reach(p.y, m.h)) continue;
-        if (n > 0 && run[0] == p.x && run[1] == p.y) {
-            ++run[2];
-            continue;
-        }
-        if (n > 0) run += 3;
-        run[0] = p.x;
-        run[1] = p.y;
-        run[2] = 1;
-        ++n;
-    }
-    batch.after_count = n;
-}
-
-// Calls pixels(p, count) for the samples of for_each_curve_value whose row is within reach
-// (row_in_reach), in the order of the samples, with p = graph_to_pixel(x, f, w, h, s): count
-// samples in a row have pixel p (runs split where batches end, so the next run may have the
-// same pixel). The pixels are worked out where the batch is evaluated, on the pool's threads for
-// a large curve, so that the calling thread, which alone draws, only receives them.
-template <typename Pixels>
-void for_each_curve_pixel_run(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
-                              Pixels&& pixels) {
-    SampleCursor cursor(loop);
-    const CurveWork work{loop, {w, h, s}};
-    evaluate_in_batches(
-        k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
-        [&](const SampleBatch& batch) {
-            for (std::size_t j = 0; j < batch.after_count; ++j) {
-                const std::int32_t* run = batch.after + 3 * j;
-                pixels(PixelPoint{run[0], run[1]}, run[2]);
-            }
-        },
-        {complete_curve_samples, map_curve_pixels, &work});
-}
-
-// The after step of a curve drawn as pieces: the runs of map_curve_pixels, with where the curve
-// breaks. A run that follows samples which draw nothing (an evaluation that failed, a value out
-// of reach) has its count negated; a batch whose last samples draw nothing ends with a run of
-// count 0, so that the break reaches the next batch's first run.
-inline void map_curve_pieces(const void* work, SampleBatch& batch) {
-    const CurveMapping m = static_cast<const CurveWork*>(work)->mapping;
-    std::int32_t* run = batch.after;
-    std::size_t n = 0;
-    bool gap = false; // samples that draw nothing since the last run
-    for (std::size_t i = 0; i < batch.n; ++i) {
-        if (batch.codes[i] != 0 || std::isnan(batch.values[i])) {
-            gap = true;
-            continue;
-        }
-        const PixelPoint p = graph_to_pixel(batch.x[i], batch.values[i], m.w, m.h, m.s);
-        if (!row_in_reach(p.y, m.h)) {
-            gap = true;
+        const bool value = batch.codes[i] == 0 && !std::isnan(batch.values[i]);
+        const PixelPoint p =
+            value ? graph_to_pixel(batch.x[i], batch.values[i], m.w, m.h, m.s) : PixelPoint{};
+        if (!value || !row_in_reach(p.y, m.h)) {
+            gap = Breaks;
             continue;
         }
         if (n > 0 && !gap && run[0] == p.x && run[1] == p.y) {
@@ -200,15 +160,28 @@ inline void map_curve_pieces(const void* work, SampleBatch& batch) {
         gap = false;
         ++n;
     }
-    if (gap && n > 0) {
-        run += 3;
+    if (gap) {
+        if (n > 0) run += 3;
         run[0] = run[1] = run[2] = 0;
         ++n;
-    } else if (gap) {
-        run[0] = run[1] = run[2] = 0;
-        n = 1;
     }
     batch.after_count = n;
+}
+
+// Calls pixels(p, count) for the samples of for_each_curve_value whose row is within reach
+// (row_in_reach), in the order of the samples, with p = graph_to_pixel(x, f, w, h, s): count
+// samples in a row have pixel p (runs split where batches end, so the next run may have the
+// same pixel). The pixels are worked out where the batch is evaluated, on the pool's threads for
+// a large curve, so that the calling thread, which alone draws, only receives them.
+template <typename Pixels>
+void for_each_curve_pixel_run(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
+                              Pixels&& pixels) {
+    evaluate_curve(k, loop, {w, h, s}, map_curve_runs<false>, [&](const SampleBatch& batch) {
+        for (std::size_t j = 0; j < batch.after_count; ++j) {
+            const std::int32_t* run = batch.after + 3 * j;
+            pixels(PixelPoint{run[0], run[1]}, run[2]);
+        }
+    });
 }
 
 // Calls pixels(p, count, breaks) for the runs of for_each_curve_pixel_run, in the same order and
@@ -217,20 +190,15 @@ inline void map_curve_pieces(const void* work, SampleBatch& batch) {
 template <typename Pixels>
 void for_each_curve_piece_run(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
                               Pixels&& pixels) {
-    SampleCursor cursor(loop);
-    const CurveWork work{loop, {w, h, s}};
     bool broken = false;
     bool first = true;
-    evaluate_in_batches(
-        k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
-        [&](const SampleBatch& batch) {
-            for (std::size_t j = 0; j < batch.after_count; ++j) {
-                const std::int32_t* run = batch.after + 3 * j;
-                if (run[2] <= 0) broken = true;
-                if (run[2] == 0) continue;
-                pixels(PixelPoint{run[0], run[1]}, run[2] < 0 ? -run[2] : run[2], broken && !first);
-                broken = first = false;
-            }
-        },
-        {complete_curve_samples, map_curve_pieces, &work});
+    evaluate_curve(k, loop, {w, h, s}, map_curve_runs<true>, [&](const SampleBatch& batch) {
+        for (std::size_t j = 0; j < batch.after_count; ++j) {
+            const std::int32_t* run = batch.after + 3 * j;
+            if (run[2] <= 0) broken = true;
+            if (run[2] == 0) continue;
+            pixels(PixelPoint{run[0], run[1]}, run[2] < 0 ? -run[2] : run[2], broken && !first);
+            broken = first = false;
+        }
+    });
 }

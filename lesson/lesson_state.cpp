@@ -12,12 +12,11 @@
 #include "methods/fit_comparison.h"
 #include "methods/interpolation.h"
 #include "methods/method_bounds.h"
-#include "methods/result_texts.h"
+#include "methods/rerun.h"
 #include "methods/runge_kutta.h"
 #include "methods/simpson.h"
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -72,20 +71,12 @@ void capture_runs(Lesson& l) {
     }
 }
 
-// The shared state that running a method again touches, kept and put back.
+// The shared state that running a method again touches, kept and put back: the evaluator's, the
+// methods' (KeptMethodState), the function texts and the approximation kind.
 class KeptWork {
 public:
-    KeptWork() : table_(std::make_unique<PointTable>(point_table)) {
-        copy_text(result_, result_text);
-        copy_text(newton_, newton_text);
-        copy_text(degree_, degree_text);
-        std::memcpy(slots_, function_slots, sizeof slots_);
-    }
+    KeptWork() { std::memcpy(slots_, function_slots, sizeof slots_); }
     ~KeptWork() {
-        point_table = *table_;
-        copy_text(result_text, result_);
-        copy_text(newton_text, newton_);
-        copy_text(degree_text, degree_);
         std::memcpy(function_slots, slots_, sizeof slots_);
         ApproxKind = approx_kind_;
     }
@@ -94,10 +85,7 @@ public:
 
 private:
     EvaluatorSnapshot evaluator_;
-    std::unique_ptr<PointTable> table_;
-    char result_[text_capacity];
-    char newton_[newton_text_capacity];
-    char degree_[sizeof degree_text];
+    KeptMethodState methods_;
     FunctionText slots_[2];
     std::int16_t approx_kind_ = ApproxKind;
 };

@@ -121,12 +121,12 @@ FitMessage refusal_of_check(int n) {
 
 // Offers the first text that passes the check: the closed form's coefficients, then the
 // stable ones when they differ. Without the stable fit nothing can be checked.
-MethodOutcome offer(TextRule rule, const Coefficients& design,
+MethodOutcome offer(TextRule rule, const Coefficients& closed_form,
                     const std::optional<Coefficients>& stable, int n) {
     if (!stable) return refuse(FitMessage::too_large);
-    FormulaWriting writings[2] = {writing_of(rule, design, false)};
+    FormulaWriting writings[2] = {writing_of(rule, closed_form, false)};
     int count = 1;
-    if (!std::equal(std::begin(design.c), std::end(design.c), std::begin(stable->c)))
+    if (!std::equal(std::begin(closed_form.c), std::end(closed_form.c), std::begin(stable->c)))
         writings[count++] = writing_of(rule, *stable, true);
     if (offer_checked_text(writings, count, point_table.x, wanted, point_table.y, n))
         return {true, nullptr};

@@ -2,37 +2,21 @@
 #include "methods/rerun.h"
 
 #include "base/fixed_text.h"
-#include "methods/result_texts.h"
 
 #include <utility>
 
-namespace {
+KeptMethodState::KeptMethodState() : table_(point_table) {
+    copy_text(newton_, newton_text);
+    copy_text(result_, result_text);
+    copy_text(degree_, degree_text);
+}
 
-// What a method run overwrites, kept while it runs and put back after it.
-class KeptMethodState {
-public:
-    KeptMethodState() : table_(point_table) {
-        copy_text(newton_, newton_text);
-        copy_text(result_, result_text);
-        copy_text(degree_, degree_text);
-    }
-    ~KeptMethodState() {
-        point_table = table_;
-        copy_text(newton_text, newton_);
-        copy_text(result_text, result_);
-        copy_text(degree_text, degree_);
-    }
-    KeptMethodState(const KeptMethodState&) = delete;
-    KeptMethodState& operator=(const KeptMethodState&) = delete;
-
-private:
-    PointTable table_;
-    char newton_[newton_text_capacity];
-    char result_[text_capacity];
-    char degree_[sizeof degree_text];
-};
-
-} // namespace
+KeptMethodState::~KeptMethodState() {
+    point_table = table_;
+    copy_text(newton_text, newton_);
+    copy_text(result_text, result_);
+    copy_text(degree_text, degree_);
+}
 
 MethodOutcome interpolate_again(const EntryPoints& points, InterpolationDetails& details) {
     KeptMethodState kept;

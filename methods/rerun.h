@@ -8,8 +8,25 @@
 #include "methods/fit_comparison.h"
 #include "methods/interpolation.h"
 #include "methods/method_message.h"
+#include "methods/result_texts.h"
 
 #include <cstdint>
+
+// What a method run overwrites besides its record: the work table and the three result texts,
+// kept while this lives and put back when it ends.
+class KeptMethodState {
+public:
+    KeptMethodState();
+    ~KeptMethodState();
+    KeptMethodState(const KeptMethodState&) = delete;
+    KeptMethodState& operator=(const KeptMethodState&) = delete;
+
+private:
+    PointTable table_;
+    char newton_[newton_text_capacity];
+    char result_[text_capacity];
+    char degree_[sizeof degree_text];
+};
 
 // Interpolates points 0 .. last of the set as interpolate_points does, filling details as it
 // does.

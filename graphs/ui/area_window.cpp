@@ -72,9 +72,9 @@ struct CurvePieces {
 };
 
 // One pixel column of samples: each sample's red line goes from the axis towards its value
-// when it lies between the bounds, in the order of the samples, as the design draws them; its
-// blue pixel is drawn after all the lines where no later line of its column covers it, which
-// gives the design's pixels with the curve as pieces. In the projector view the curve, 3 pixels
+// when it lies between the bounds, in the order of the samples; its blue pixel is drawn after
+// all the lines where no later line of its column covers it, which gives the pixels of drawing
+// each sample's line and then its pixel, with the curve as pieces. In the projector view the curve, 3 pixels
 // wide, goes over the shading whole.
 class AreaColumns {
 public:

@@ -95,11 +95,6 @@ bool toggle_view(window_handle window, int index, int command) {
     return true;
 }
 
-// The client's pixels in a new bitmap, at the screen's own pixels (client_screen_bitmap).
-bitmap_handle client_bitmap(window_handle window) {
-    return client_screen_bitmap(window);
-}
-
 // The most of a path that a failure message shows: a longer one shows its start and its end
 // (where the file's name is) around "...", each cut where a character starts.
 constexpr std::size_t shown_path_limit = 300;
@@ -202,8 +197,9 @@ bool show_newton_terms_item(window_handle window, bool derived_by_interpolation)
     return view.newton_terms;
 }
 
+// The copy and the PNG file hold the client at the screen's own pixels.
 void copy_client_to_clipboard(window_handle window) {
-    const bitmap_handle picture = client_bitmap(window);
+    const bitmap_handle picture = client_screen_bitmap(window);
     bool placed = false;
     if (open_clipboard(window)) {
         placed = empty_clipboard() && set_clipboard_bitmap(picture);
@@ -221,7 +217,7 @@ void save_client_picture(window_handle window) {
     char reason[300] = "";
     bool saved = false;
     if (format == picture_format::png) {
-        const bitmap_handle picture = client_bitmap(window);
+        const bitmap_handle picture = client_screen_bitmap(window);
         saved = save_bitmap_png(picture, path.c_str(), reason, sizeof reason);
         delete_bitmap(picture);
     } else {

@@ -5,6 +5,7 @@
 #include "graphs/log_axis.h"
 #include "methods/error_against_steps.h"
 #include "methods/last_runs.h"
+#include "methods/ui/plot_frame.h"
 #include "methods/ui/plot_window.h"
 #include "platform/draw.h"
 #include "platform/window.h"
@@ -23,9 +24,7 @@ constexpr colour bound_colour = rgb(220, 0, 0);
 constexpr colour guide_colour = rgb(128, 128, 128);
 constexpr colour tolerance_colour = rgb(0, 150, 0);
 constexpr colour steps_colour = rgb(230, 120, 0);
-constexpr colour grid = rgb(220, 220, 220);
-constexpr int char_width = 7; // of the default font's digits, for placing the numbers
-constexpr int left_margin = 80, right_margin = 24, top_margin = 44, bottom_margin = 44;
+constexpr PlotMargins margins{80, 24, 44, 44};
 
 // The table of the last integration, worked out when the window opens or follows a run.
 StepErrors errors;
@@ -36,6 +35,7 @@ struct LogFrame {
     DecadeRange m, error;
     double px(double v) const { return left + decade_fraction(m, v) * (right - left); }
     double py(double v) const { return bottom - decade_fraction(error, v) * (bottom - top); }
+    rect edges() const { return {left, top, right, bottom}; }
 };
 
 bool plotted(double v) {
@@ -56,55 +56,37 @@ DecadeRange error_decades() {
 }
 
 LogFrame frame_of(window_handle window) {
-    const rect c = client_rect(window);
-    return {left_margin,
-            top_margin,
-            std::max(left_margin + 1, c.right - right_margin),
-            std::max(top_margin + 1, c.bottom - bottom_margin),
+    const Frame edges = plot_frame(window, {}, {}, margins);
+    return {edges.left,
+            edges.top,
+            edges.right,
+            edges.bottom,
             decade_range(errors.rows.front().m, errors.rows.back().m),
             error_decades()};
 }
 
-int pixel(double v) {
-    return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6)));
-}
-
-void line(context_handle dc, double x0, double y0, double x1, double y1) {
-    move_to(dc, pixel(x0), pixel(y0));
-    line_to(dc, pixel(x1), pixel(y1));
-}
-
+// A grid line at every decade of each axis, numbered at every step-th where the numbers would
+// crowd, the frame, and the axes' names.
 void draw_decades(context_handle dc, const LogFrame& f, pen_handle light) {
     char text[tick_text_capacity];
     const int m_step = decade_label_step(f.m, f.right - f.left, 40);
     for (int e = f.m.low; e <= f.m.high; ++e) {
-        const double p = f.px(std::pow(10.0, e));
-        select_pen(dc, light);
-        line(dc, p, f.top, p, f.bottom);
-        if ((e - f.m.low) % m_step != 0) continue;
-        select_pen(dc, {});
-        line(dc, p, f.bottom, p, f.bottom + 5);
-        format_power_of_ten(text, e);
-        text_out(dc, pixel(p) - int(std::strlen(text)) * char_width / 2, f.bottom + 8, text, -1);
+        const bool numbered = (e - f.m.low) % m_step == 0;
+        if (numbered) format_power_of_ten(text, e);
+        draw_x_grid_line(dc, f.edges(), plot_pixel(f.px(std::pow(10.0, e))), light,
+                         numbered ? text : nullptr);
     }
     const int error_step = decade_label_step(f.error, f.bottom - f.top, 20);
     for (int e = f.error.low; e <= f.error.high; ++e) {
-        const double p = f.py(std::pow(10.0, e));
-        select_pen(dc, light);
-        line(dc, f.left, p, f.right, p);
-        if ((e - f.error.low) % error_step != 0) continue;
-        select_pen(dc, {});
-        line(dc, f.left - 5, p, f.left, p);
-        format_power_of_ten(text, e);
-        text_out(dc, f.left - 8 - int(std::strlen(text)) * char_width, pixel(p) - 7, text, -1);
+        const bool numbered = (e - f.error.low) % error_step == 0;
+        if (numbered) format_power_of_ten(text, e);
+        draw_y_grid_line(dc, f.edges(), plot_pixel(f.py(std::pow(10.0, e))), light,
+                         numbered ? text : nullptr);
     }
     select_pen(dc, {});
-    line(dc, f.left, f.top, f.right, f.top);
-    line(dc, f.right, f.top, f.right, f.bottom);
-    line(dc, f.right, f.bottom, f.left, f.bottom);
-    line(dc, f.left, f.bottom, f.left, f.top);
+    draw_frame(dc, f.edges());
     const char steps_name[] = "steps M";
-    text_out(dc, (f.left + f.right) / 2 - int(std::strlen(steps_name)) * char_width / 2,
+    text_out(dc, (f.left + f.right) / 2 - int(std::strlen(steps_name)) * plot_char_width / 2,
              f.bottom + 24, steps_name, -1);
     text_out(dc, 8, f.top - 18, "error", -1);
 }
@@ -125,7 +107,7 @@ void clipped_line(context_handle dc, const LogFrame& f, double m0, double e0, do
             else x1 = x, y1 = edge;
         }
     }
-    line(dc, x0, y0, x1, y1);
+    plot_line_between(dc, x0, y0, x1, y1);
 }
 
 // The values of one column of the table joined from row to row; a row without one breaks the
@@ -150,7 +132,7 @@ void draw_estimates(context_handle dc, const LogFrame& f) {
     static const brush_handle dots = create_brush(estimate_colour); // kept for the run
     for (const StepErrorRow& r : errors.rows) {
         if (!plotted(estimate_of(r))) continue;
-        const int x = pixel(f.px(r.m)), y = pixel(f.py(r.estimate));
+        const int x = plot_pixel(f.px(r.m)), y = plot_pixel(f.py(r.estimate));
         if (y >= f.top && y <= f.bottom) fill_rect(dc, {x - 3, y - 3, x + 4, y + 4}, dots);
     }
 }
@@ -170,7 +152,7 @@ void draw_level_lines(context_handle dc, const LogFrame& f) {
     clipped_line(dc, f, first, errors.tolerance, last, errors.tolerance);
     const pen_handle steps = create_pen(1, steps_colour);
     select_pen(dc, steps);
-    line(dc, f.px(errors.steps), f.top, f.px(errors.steps), f.bottom);
+    plot_line_between(dc, f.px(errors.steps), f.top, f.px(errors.steps), f.bottom);
     select_pen(dc, {});
     delete_pen(tolerance);
     delete_pen(steps);
@@ -205,7 +187,7 @@ void draw_legend(context_handle dc, const LogFrame& f) {
         const int y = box.top + 4 + row * i;
         const pen_handle pen = create_pen(2, entries[i].c);
         select_pen(dc, pen);
-        line(dc, box.left + 6, y + 7, box.left + 28, y + 7);
+        plot_line_between(dc, box.left + 6, y + 7, box.left + 28, y + 7);
         select_pen(dc, {});
         delete_pen(pen);
         text_out(dc, box.left + 34, y, entries[i].name, -1);
@@ -223,7 +205,7 @@ void on_paint(window_handle window) {
     const context_handle dc = begin_paint(window);
     if (!errors.rows.empty()) {
         const LogFrame f = frame_of(window);
-        const pen_handle light = create_pen(1, grid);
+        const pen_handle light = create_pen(1, plot_grid);
         draw_decades(dc, f, light);
         delete_pen(light);
         draw_level_lines(dc, f);
@@ -232,7 +214,7 @@ void on_paint(window_handle window) {
         draw_legend(dc, f);
     }
     const std::string t = title();
-    text_out(dc, left_margin, 6, t.c_str(), -1);
+    text_out(dc, margins.left, 6, t.c_str(), -1);
     end_paint(window, dc);
 }
 
@@ -252,8 +234,8 @@ std::int32_t plot_procedure(window_handle window, std::uint32_t message, std::ui
 } // namespace
 
 window_handle create_error_plot(window_handle owner, int x, int y, int width, int height) {
-    return create_plot_window(plot_class, plot_procedure, "Error against steps", owner, x, y,
-                              width, height);
+    return create_plot_window(plot_class, plot_procedure, "Error against steps", owner, x, y, width,
+                              height);
 }
 
 void follow_error_plot(window_handle window) {

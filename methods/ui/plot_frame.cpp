@@ -52,46 +52,64 @@ void plot_line(context_handle dc, int x0, int y0, int x1, int y1) {
     line_to(dc, x1, y1);
 }
 
+int plot_pixel(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6)));
+}
+
+void plot_line_between(context_handle dc, double x0, double y0, double x1, double y1) {
+    plot_line(dc, plot_pixel(x0), plot_pixel(y0), plot_pixel(x1), plot_pixel(y1));
+}
+
+void draw_x_grid_line(context_handle dc, const rect& e, int p, pen_handle light, const char* text,
+                      PlotText at) {
+    select_pen(dc, light);
+    plot_line(dc, p, e.top, p, e.bottom);
+    if (!text) return;
+    select_pen(dc, {});
+    plot_line(dc, p, e.bottom, p, e.bottom + 5);
+    text_out(dc, p - int(std::strlen(text)) * at.char_width / 2, e.bottom + at.gap, text, -1);
+}
+
+void draw_y_grid_line(context_handle dc, const rect& e, int p, pen_handle light, const char* text,
+                      PlotText at) {
+    select_pen(dc, light);
+    plot_line(dc, e.left, p, e.right, p);
+    if (!text) return;
+    select_pen(dc, {});
+    plot_line(dc, e.left - 5, p, e.left, p);
+    text_out(dc, e.left - at.gap - int(std::strlen(text)) * at.char_width, p - at.half_height, text,
+             -1);
+}
+
 void draw_x_numbers(context_handle dc, const Frame& f, pen_handle light, PlotText at) {
     const AxisTicks ticks = axis_ticks(f.x.low, f.x.high, f.right - f.left, at.x_spacing);
     for (const Tick& t : ticks.ticks) {
-        const int p = f.px(t.value);
-        select_pen(dc, light);
-        plot_line(dc, p, f.top, p, f.bottom);
-        select_pen(dc, {});
-        plot_line(dc, p, f.bottom, p, f.bottom + 5);
         char text[tick_text_capacity];
         format_tick(text, ticks.step, t.value);
-        text_out(dc, p - int(std::strlen(text)) * at.char_width / 2, f.bottom + at.gap, text, -1);
+        draw_x_grid_line(dc, f.edges(), f.px(t.value), light, text, at);
     }
 }
 
 void draw_y_numbers(context_handle dc, const Frame& f, pen_handle light, PlotText at) {
     const AxisTicks ticks = axis_ticks(f.y.low, f.y.high, f.bottom - f.top, at.y_spacing);
     for (const Tick& t : ticks.ticks) {
-        const int p = f.py(t.value);
-        select_pen(dc, light);
-        plot_line(dc, f.left, p, f.right, p);
-        select_pen(dc, {});
-        plot_line(dc, f.left - 5, p, f.left, p);
         char text[tick_text_capacity];
         format_tick(text, ticks.step, t.value);
-        text_out(dc, f.left - at.gap - int(std::strlen(text)) * at.char_width, p - at.half_height,
-                 text, -1);
+        draw_y_grid_line(dc, f.edges(), f.py(t.value), light, text, at);
     }
 }
 
-void draw_frame(context_handle dc, const Frame& f) {
-    plot_line(dc, f.left, f.top, f.right, f.top);
-    plot_line(dc, f.right, f.top, f.right, f.bottom);
-    plot_line(dc, f.right, f.bottom, f.left, f.bottom);
-    plot_line(dc, f.left, f.bottom, f.left, f.top);
+void draw_frame(context_handle dc, const rect& e) {
+    plot_line(dc, e.left, e.top, e.right, e.top);
+    plot_line(dc, e.right, e.top, e.right, e.bottom);
+    plot_line(dc, e.right, e.bottom, e.left, e.bottom);
+    plot_line(dc, e.left, e.bottom, e.left, e.top);
 }
 
 void draw_numbered_frame(context_handle dc, const Frame& f, PlotText t) {
     const pen_handle light = create_pen(1, plot_grid);
     draw_x_numbers(dc, f, light, t);
     draw_y_numbers(dc, f, light, t);
-    draw_frame(dc, f);
+    draw_frame(dc, f.edges());
     delete_pen(light);
 }

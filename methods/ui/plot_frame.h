@@ -35,6 +35,7 @@ struct Frame {
     bool inside(int px_, int py_) const {
         return px_ >= left && px_ <= right && py_ >= top && py_ <= bottom;
     }
+    rect edges() const { return {left, top, right, bottom}; }
     static int pixel(int from, int to, double t);
 };
 
@@ -57,10 +58,22 @@ struct PlotText {
 };
 
 void plot_line(context_handle dc, int x0, int y0, int x1, int y1);
+// A position in pixels as a coordinate of the client: rounded, and held within a million pixels
+// so that any value, a huge one too, converts to an int.
+int plot_pixel(double v);
+// The line between two positions in pixels, each rounded by plot_pixel.
+void plot_line_between(context_handle dc, double x0, double y0, double x1, double y1);
+// A grid line in the light pen across the plot with the edges given, at column p (x) or row p
+// (y), and where there is a text, a tick and the text: below the frame for x, left of it for y.
+// The light pen stays selected where there is no text.
+void draw_x_grid_line(context_handle dc, const rect& edges, int p, pen_handle light,
+                      const char* text, PlotText t = {});
+void draw_y_grid_line(context_handle dc, const rect& edges, int p, pen_handle light,
+                      const char* text, PlotText t = {});
 // Grid lines in the light pen and numbers at round values: below the frame for x, left of it
 // for y.
 void draw_x_numbers(context_handle dc, const Frame& f, pen_handle light, PlotText t = {});
 void draw_y_numbers(context_handle dc, const Frame& f, pen_handle light, PlotText t = {});
 // The frame's four edges, and the numbers with their grid first.
-void draw_frame(context_handle dc, const Frame& f);
+void draw_frame(context_handle dc, const rect& edges);
 void draw_numbered_frame(context_handle dc, const Frame& f, PlotText t = {});

@@ -7,6 +7,7 @@
 #include "methods/euler_heun.h"
 #include "methods/last_runs.h"
 #include "methods/step_anatomy.h"
+#include "methods/ui/plot_frame.h"
 #include "platform/accelerators.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
@@ -55,14 +56,8 @@ bool anatomy_shown() {
     return extras.anatomy && anatomy_steps(solution()) > 0;
 }
 
-int pixel(double v) {
-    return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6)));
-}
-
 void segment(context_handle dc, const PlotBox& box, PixelSegment s) {
-    if (!clip_to_box(box, s)) return;
-    move_to(dc, pixel(s.x0), pixel(s.y0));
-    line_to(dc, pixel(s.x1), pixel(s.y1));
+    if (clip_to_box(box, s)) plot_line_between(dc, s.x0, s.y0, s.x1, s.y1);
 }
 
 // A line through points of the graph, cut to the plot; a point that is no number breaks it.
@@ -105,7 +100,7 @@ brush_handle brush_of(int j) {
 
 // The point of increment j (4 for the next point) as a small square, where it is in the plot.
 void dot(context_handle dc, const PlotBox& box, double x, double y, int j) {
-    const int px = pixel(box.px(x)), py = pixel(box.py(y));
+    const int px = plot_pixel(box.px(x)), py = plot_pixel(box.py(y));
     if (px < box.left || px > box.right || py < box.top || py > box.bottom) return;
     const int half = projector_length(3);
     fill_rect(dc, {px - half, py - half, px + half + 1, py + half + 1}, brush_of(j));
@@ -139,8 +134,8 @@ void draw_anatomy(context_handle dc, const PlotBox& box) {
         const ProjectorText larger(dc);
         const colour before = set_text_colour(dc, slope_colours[j]);
         const bool opaque = set_text_opaque(dc, false);
-        text_out(dc, pixel(cx) + projector_length(forwards ? -22 : 8),
-                 pixel(cy) + projector_length(label_dy[j]), names[j], -1);
+        text_out(dc, plot_pixel(cx) + projector_length(forwards ? -22 : 8),
+                 plot_pixel(cy) + projector_length(label_dy[j]), names[j], -1);
         set_text_opaque(dc, opaque);
         set_text_colour(dc, before);
     }
@@ -154,7 +149,8 @@ void draw_legend(context_handle dc, const PlotBox& box) {
         const char* name;
     } entries[] = {{solution_colour, "RK-4"}, {euler_colour, "Euler"}, {heun_colour, "Heun"}};
     const auto at = [](int length) { return projector_length(length); };
-    const int right = pixel(box.right) - at(6), top = pixel(box.top) + at(6), row = at(16);
+    const int right = plot_pixel(box.right) - at(6), top = plot_pixel(box.top) + at(6),
+              row = at(16);
     fill_rect(dc, {right - at(84), top, right, top + at(4) + 3 * row},
               get_stock_brush(stock_brush::white));
     const ProjectorText larger(dc);

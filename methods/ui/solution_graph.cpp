@@ -28,7 +28,6 @@ namespace {
 
 constexpr char graph_class[] = "Quadrivex solution graph";
 constexpr colour curve = rgb(0, 0, 255);
-constexpr int left_margin = 80, right_margin = 24, top_margin = 28, bottom_margin = 36;
 constexpr int line_height = 16;     // of each line that the extras add above the plot
 constexpr int readout_height = 24;  // of the read-out's box at the top right
 
@@ -42,16 +41,12 @@ std::vector<double> fitted_y() {
 
 // The margins and lines are as much larger in the projector view as its texts.
 Frame frame_of(window_handle window) {
-    const rect c = client_rect(window);
-    const int left = projector_length(left_margin);
-    const int top =
-        projector_length(top_margin) + projector_length(line_height) * int(extras_lines().size());
-    Frame f{left,
-            top,
-            std::max(left + 1, c.right - projector_length(right_margin)),
-            std::max(top + 1, c.bottom - projector_length(bottom_margin)),
-            {},
-            {}};
+    const PlotMargins plain;
+    const PlotMargins m{projector_length(plain.left), projector_length(plain.right),
+                        projector_length(plain.top) +
+                            projector_length(line_height) * int(extras_lines().size()),
+                        projector_length(plain.bottom)};
+    Frame f = plot_frame(window, {}, {}, m);
     if (!extras_view(f.x.low, f.x.high, f.y.low, f.y.high)) {
         f.x = range_of(last_runs.solution.x, false);
         f.y = range_of(fitted_y(), true);
@@ -274,8 +269,8 @@ std::int32_t solution_procedure(window_handle window, std::uint32_t message, std
 } // namespace
 
 window_handle create_solution_graph(window_handle owner, int x, int y, int width, int height) {
-    return create_plot_window(graph_class, solution_procedure, "Solution graph", owner, x, y,
-                              width, height);
+    return create_plot_window(graph_class, solution_procedure, "Solution graph", owner, x, y, width,
+                              height);
 }
 
 void follow_solution_graph(window_handle window) {

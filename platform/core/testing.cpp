@@ -106,6 +106,28 @@ struct script_step {
     code_location at;
 };
 
+namespace {
+
+// The step as a failure names it: dialog 101, file dialog "Save As", message box "Error".
+std::string step_name(const script_step& s) {
+    if (s.is_dialog) return "dialog " + std::to_string(s.dialog.template_id);
+    return (s.is_file ? "file dialog \"" : "message box \"") + s.caption + "\"";
+}
+
+// A step of a box, a message box or a file dialog, that shows caption and has text.
+std::unique_ptr<script_step> box_step(bool is_file, const char* caption, const char* text,
+                                      code_location at) {
+    auto step = std::make_unique<script_step>();
+    step->is_dialog = false;
+    step->is_file = is_file;
+    step->caption = caption ? caption : "";
+    step->text = text ? text : "";
+    step->at = at;
+    return step;
+}
+
+} // namespace
+
 struct ui_script::state : modal_observer {
     std::vector<std::unique_ptr<script_step>> steps;
     std::size_t next = 0;
@@ -119,14 +141,7 @@ struct ui_script::state : modal_observer {
         if (next >= steps.size()) return "nothing more";
         const script_step& s = *steps[next];
         std::ostringstream out;
-        out << "step " << next + 1 << ", ";
-        if (s.is_dialog)
-            out << "dialog " << s.dialog.template_id;
-        else if (s.is_file)
-            out << "file dialog \"" << s.caption << "\"";
-        else
-            out << "message box \"" << s.caption << "\"";
-        out << " (line " << s.at.line() << ")";
+        out << "step " << next + 1 << ", " << step_name(s) << " (line " << s.at.line() << ")";
         return out.str();
     }
 
@@ -213,11 +228,7 @@ ui_script::ui_script() : state_(std::make_unique<state>()) {
 ui_script::~ui_script() {
     for (std::size_t i = state_->next; i < state_->steps.size(); ++i) {
         const script_step& s = *state_->steps[i];
-        FAIL_AT(s.at) << "step " << i + 1 << " ("
-                      << (s.is_dialog ? "dialog " + std::to_string(s.dialog.template_id)
-                          : s.is_file ? "file dialog \"" + s.caption + "\""
-                                      : "message box \"" + s.caption + "\"")
-                      << ") never opened";
+        FAIL_AT(s.at) << "step " << i + 1 << " (" << step_name(s) << ") never opened";
     }
     observer() = state_->previous;
 }
@@ -232,22 +243,11 @@ dialog_step& ui_script::dialog(int template_id, code_location at) {
 }
 
 void ui_script::message_box(const char* caption, const char* text, code_location at) {
-    auto step = std::make_unique<script_step>();
-    step->is_dialog = false;
-    step->caption = caption ? caption : "";
-    step->text = text ? text : "";
-    step->at = at;
-    state_->steps.push_back(std::move(step));
+    state_->steps.push_back(box_step(false, caption, text, at));
 }
 
 void ui_script::save_file_dialog(const char* title, const char* answer, code_location at) {
-    auto step = std::make_unique<script_step>();
-    step->is_dialog = false;
-    step->is_file = true;
-    step->caption = title ? title : "";
-    step->text = answer ? answer : "";
-    step->at = at;
-    state_->steps.push_back(std::move(step));
+    state_->steps.push_back(box_step(true, title, answer, at));
 }
 
 void ui_script::open_file_dialog(const char* title, const char* answer, code_location at) {

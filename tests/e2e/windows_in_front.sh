@@ -12,7 +12,6 @@ source "$(dirname "$0")/x_session.sh"
 start_x_session "$2"
 
 start_student_session
-read -r screen_w screen_h <<<"${E2E_SCREEN/x/ }"
 
 # The window named opens, is the active window with the focus, and takes the keys that close
 # it (typed without a click). Prints its id.
@@ -95,7 +94,7 @@ graph2=$(open_graph 2)
 for id in $(readouts); do
     close_box_only "$id" || fail "a read-out has more than a close box"
     read -r left top right bottom < <(frame_of "$id")
-    ((left >= 0 && top >= 0 && right <= screen_w && bottom <= screen_h)) ||
+    on_screen "$left" "$top" "$right" "$bottom" ||
         fail "a read-out lies at $left,$top-$right,$bottom, beyond the ${E2E_SCREEN} screen"
 done
 shot tiled-graphs
@@ -159,16 +158,8 @@ sleep 0.3
 is_active "$dialog" || fail "Show Area did not leave the keyboard with the integration dialog"
 above "$area" "${graphs[@]}" || fail "the area window is not above the graphs"
 above "$dialog" "$area" || fail "the area window covers the integration dialog"
-# Neither frame covers the other, and both lie wholly on the screen.
-on_screen() { (($1 >= 0 && $2 >= 0 && $3 <= screen_w && $4 <= screen_h)); }
-frames_apart() {
-    local al at ar ab dl dt dr db
-    read -r al at ar ab < <(frame_of "$area")
-    read -r dl dt dr db < <(frame_of "$dialog")
-    ((dl >= ar || dr <= al || dt >= ab || db <= at)) && on_screen $al $at $ar $ab &&
-        on_screen $dl $dt $dr $db
-}
-wait_until "the integration dialog to move beside the area window, both on the screen" frames_apart
+wait_until "the integration dialog to move beside the area window, both on the screen" \
+    frames_apart "$area" "$dialog"
 xdotool mousemove --window "$area" 30 30 click 1
 sleep 0.3
 above "$dialog" "$area" || fail "a click into the area window hides the integration dialog"

@@ -12,9 +12,7 @@ source "$(dirname "$0")/x_session.sh"
 start_x_session "$2"
 
 start_student_session
-read -r screen_w screen_h <<<"${E2E_SCREEN/x/ }"
 
-on_screen() { (($1 >= 0 && $2 >= 0 && $3 <= screen_w && $4 <= screen_h)); }
 # The screen row where the window's client starts, below its caption bar.
 client_top_of() { xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}'; }
 # The read-out $1 covers no part of the caption bar of its owner $2, where its buttons are.
@@ -24,13 +22,6 @@ clear_of_caption() {
     read -r ol ot or ob < <(frame_of "$2")
     top=$(client_top_of "$2")
     ((rr <= ol || rl >= or || rb <= ot || rt >= top))
-}
-frames_apart() {
-    local al at ar ab dl dt dr db
-    read -r al at ar ab < <(frame_of "$1")
-    read -r dl dt dr db < <(frame_of "$2")
-    ((dl >= ar || dr <= al || dt >= ab || db <= at)) && on_screen $al $at $ar $ab &&
-        on_screen $dl $dt $dr $db
 }
 # The read-out that window $1 owns: the one stacked right above it.
 readout_of() {

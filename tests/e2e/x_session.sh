@@ -5,6 +5,7 @@
 
 E2E_WAIT=${E2E_WAIT:-20}          # seconds that any one wait may take before the test fails
 E2E_SCREEN=${E2E_SCREEN:-1280x1024} # the screen's size in pixels
+read -r screen_w screen_h <<<"${E2E_SCREEN/x/ }"
 session_dir=""                    # the session's scratch folder, removed at the end
 session_pids=()                   # what to end at the end, newest last
 shot_dir=""                       # where the steps' screenshots go
@@ -311,6 +312,17 @@ frame_of() {
              /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
     read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
+}
+
+# The rectangle left top right bottom lies wholly on the screen.
+on_screen() { (($1 >= 0 && $2 >= 0 && $3 <= screen_w && $4 <= screen_h)); }
+# The frames of windows $1 and $2 do not overlap, and both lie wholly on the screen.
+frames_apart() {
+    local al at ar ab dl dt dr db
+    read -r al at ar ab < <(frame_of "$1")
+    read -r dl dt dr db < <(frame_of "$2")
+    ((dl >= ar || dr <= al || dt >= ab || db <= at)) && on_screen $al $at $ar $ab &&
+        on_screen $dl $dt $dr $db
 }
 
 # The window manager's active window is the window of this id.

@@ -1,6 +1,6 @@
 // Simpson's parabolas in the area window: their pixels against the closed form of each pair's
 // parabola, M's start, limits and keys, the line at the top, the mapping they follow, the copy
-// that holds them, and the design's picture when they are off.
+// that holds them, and the plain picture when they are off.
 #include "graph_flow.h"
 
 #include "base/fixed_text.h"

@@ -18,6 +18,7 @@
 #include "resources/register_resources.h"
 #include "resources/resource_ids.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -95,6 +96,11 @@ std::vector<colour> picture_of(window_handle window) {
     for (int y = 0; y < c.bottom; ++y)
         for (int x = 0; x < c.right; ++x) pixels.push_back(client_pixel(window, x, y));
     return pixels;
+}
+
+int count_of(window_handle window, colour c) {
+    const std::vector<colour> pixels = picture_of(window);
+    return int(std::count(pixels.begin(), pixels.end(), c));
 }
 
 void expect_warning_box(const recorded_message_box& box, window_handle owner, code_location at) {

@@ -66,6 +66,8 @@ void expect_warning_box(const recorded_message_box& box, window_handle owner,
 
 // All pixels of a window's client, row by row.
 std::vector<colour> picture_of(window_handle window);
+// The number of pixels of this colour in the whole client.
+int count_of(window_handle window, colour c);
 
 // A plain window class of the tests that counts its paints: in the role of a graph window where a
 // test asks only whether it was repainted, or of any other window.

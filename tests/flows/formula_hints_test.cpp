@@ -93,9 +93,9 @@ TEST_F(FormulaHints, TheHintGoesOnceTheFormulaIsMended) {
     EXPECT_EQ(summary_lines(0).back(), "typed \xB7 no entry points");
 }
 
-// A number written as a formula is refused as the design refuses any text without a number at
-// its start, and the message says what is asked for; a text that is no formula, or names x or
-// y, keeps the message as it was.
+// A number written as a formula is refused as any text without a number at its start is, and
+// the message says what is asked for; a text that is no formula, or names x or y, keeps the
+// message as it was.
 TEST_F(FormulaHints, NumberFieldsThatRefuseAFormulaSayANumberIsAskedFor) {
     const std::string line = "\nA number is asked for here, not a formula such as pi/2.";
     define(0, "x");

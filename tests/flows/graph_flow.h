@@ -34,9 +34,9 @@ inline window_handle open_graph_window(window_handle main, int k, int w = 400, i
     return graph_window[k];
 }
 
-// A read-out's top: where the design puts it (designed), or, where the desktop's frames would
-// make it cover its owner's caption bar there, just above the owner's frame (within the few
-// pixels that a frame not yet framed is reckoned larger by).
+// A read-out's top: where the program first places it (designed), or, where the desktop's
+// frames would make it cover its owner's caption bar there, just above the owner's frame
+// (within the few pixels that a frame not yet framed is reckoned larger by).
 inline void expect_readout_top(window_handle readout, window_handle owner, int designed) {
     if (window_rect(readout).top == designed) return;
     const int bottom = window_frame_rect(readout).bottom, top = window_frame_rect(owner).top;
@@ -125,13 +125,4 @@ inline Pixels pixels_of(window_handle w, colour c) {
         for (int x = 0; x < client.right; ++x)
             if (client_pixel(w, x, y) == c) found.insert({x, y});
     return found;
-}
-
-// The number of pixels of this colour in the whole client.
-inline int count_of(window_handle w, colour c) {
-    int n = 0;
-    const rect client = client_rect(w);
-    for (int x = 0; x < client.right; ++x)
-        for (int y = 0; y < client.bottom; ++y) n += client_pixel(w, x, y) == c;
-    return n;
 }

@@ -305,9 +305,7 @@ TEST_F(ShowWindows, SolutionGraphLeavesOutValuesThatAreNotNumbers) {
     resize_client(w, 600, 400);
     press_keys(w, "Ctrl+C");
     ASSERT_NE(clipboard_text().find("\n2\t-nan\n"), std::string::npos) << clipboard_text();
-    int blue = 0;
-    for (int x = 0; x < 600; ++x)
-        for (int y = 0; y < 400; ++y) blue += client_pixel(w, x, y) == rgb(0, 0, 255);
+    const int blue = count_of(w, rgb(0, 0, 255));
     EXPECT_EQ(blue, 25) << "only the mark of (0, 1)";
 }
 

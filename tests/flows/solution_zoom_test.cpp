@@ -6,7 +6,6 @@
 #include "methods/last_runs.h"
 #include "platform/menu.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,11 +33,6 @@ protected:
             for (int y = plot_top + 1; y < plot_bottom; ++y)
                 if (client_pixel(w, x, y) == c) return x;
         return -1;
-    }
-
-    static int count_of(window_handle w, colour c) {
-        const std::vector<colour> p = picture_of(w);
-        return int(std::count(p.begin(), p.end(), c));
     }
 
     // The painted texts that hold a number with an exponent (the axis of an overflowing y).

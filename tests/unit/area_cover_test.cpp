@@ -1,6 +1,6 @@
 // The area window's two passes: every shading line first, then the curve pixels that no later
-// line of their column covers, leave the pixels of the design's one pass (a line, then the
-// pixel, sample by sample).
+// line of their column covers, leave the pixels of one pass (a line, then the pixel, sample by
+// sample).
 #include "graphs/area_cover.h"
 
 #include <gtest/gtest.h>
