@@ -7,8 +7,8 @@
 #include "platform/core/observer.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
-#include "platform/messages.h"
 #include "platform/message_box.h"
+#include "platform/messages.h"
 #include "platform/text_table.h"
 #include "platform/web/events.h"
 
@@ -75,7 +75,8 @@ void press_by_space(window_handle control) {
     bool checked = c->control.checked;
     if (c->control.kind == control_kind::check_box) checked = !checked;
     if (c->control.kind == control_kind::radio_button) checked = true;
-    if (c->control.kind == control_kind::check_box || c->control.kind == control_kind::radio_button) {
+    if (c->control.kind == control_kind::check_box ||
+        c->control.kind == control_kind::radio_button) {
         c->control.checked = checked;
         backend().control_changed(control, change_check);
     }
@@ -273,6 +274,9 @@ void dispatch(const page_event& e) {
     case event_kind::screen: page_resized(); break;
     case event_kind::frame_button: frame_button(w, e.a); break;
     case event_kind::viewer_closed: close_viewer(w); break;
+    case event_kind::file_dropped:
+        if (find_window(w)) core_file_dropped(w, e.text.c_str());
+        break;
     case event_kind::none: break;
     }
 }

@@ -15,7 +15,7 @@ var QVX = (function () {
     key: 1, mouse: 2, wheel: 3, controlClick: 4, edit: 5, menu: 6, closeBox: 7, activate: 8,
     focus: 9, moved: 10, resized: 11, boxOk: 12, saveAnswer: 13, help: 14, storage: 15,
     refused: 16, pageActive: 17, altAlone: 18, contextMenu: 19, screen: 20, frameButton: 21,
-    viewerClosed: 22,
+    viewerClosed: 22, fileDropped: 23,
   };
   // The mouse: a move, the left button down, the left button up.
   const MSG = { move: 0, down: 1, up: 2 }; // mapped to the program's messages there
@@ -146,8 +146,9 @@ var QVX = (function () {
   .qvx-minimised { position: absolute; bottom: 0; width: 160px; height: 24px; }
   `;
 
-  q.start = function () {
+  q.start = function (uploadFolder) {
     if (desktop) return;
+    q.uploadFolder = uploadFolder;
     const style = document.createElement('style');
     style.textContent = css;
     document.head.appendChild(style);
@@ -162,6 +163,8 @@ var QVX = (function () {
     document.addEventListener('focusin', onFocusIn, true);
     document.addEventListener('pointerdown', onPointerDownAnywhere, true);
     document.addEventListener('contextmenu', (e) => e.preventDefault());
+    document.addEventListener('dragover', onDragOver);
+    document.addEventListener('drop', onDrop);
     window.addEventListener('resize', () => post(EV.screen, 0));
     window.addEventListener('focus', () => post(EV.pageActive, 0, 1));
     window.addEventListener('blur', () => post(EV.pageActive, 0, 0));
@@ -237,9 +240,11 @@ var QVX = (function () {
   // ---------------------------------------------------------------------------------------
   // Pictures: the program's pixel words shown on canvases and as image addresses.
 
-  function imageData(ptr, w, h) {
+  // The words 0xAARRGGBB into the canvas's bytes R, G, B, A; into `into` when it is given and
+  // of the size (a client's canvas keeps its own, so that a repaint allocates nothing).
+  function imageData(ptr, w, h, into) {
     const words = new Uint32Array(HEAPU8.buffer, ptr, w * h);
-    const out = new ImageData(w, h);
+    const out = into && into.width === w && into.height === h ? into : new ImageData(w, h);
     const rgba = new Uint32Array(out.data.buffer);
     for (let i = 0; i < words.length; ++i) {
       const p = words[i];
@@ -535,7 +540,10 @@ var QVX = (function () {
     if (c.height !== ht) c.height = ht;
     c.style.width = w + 'px';
     c.style.height = ht + 'px';
-    if (w > 0 && ht > 0) c.getContext('2d').putImageData(imageData(ptr, w, ht), 0, 0);
+    if (w > 0 && ht > 0) {
+      f.image = imageData(ptr, w, ht, f.image);
+      c.getContext('2d').putImageData(f.image, 0, 0);
+    }
   };
 
   q.setCursor = function (h, cursor) {
@@ -1126,7 +1134,8 @@ var QVX = (function () {
   // ---------------------------------------------------------------------------------------
   // Message boxes.
 
-  q.messageBox = function (h, caption, text, icon) {
+  // over: the owner's frame in the page [left, top, right, bottom], empty for none.
+  q.messageBox = function (h, caption, text, icon, over) {
     const el = document.createElement('div');
     el.className = 'qvx-frame qvx-box';
     el.dataset.frame = h;
@@ -1163,8 +1172,11 @@ var QVX = (function () {
     el.style.display = 'block';
     desktop.appendChild(el);
     const w = el.offsetWidth, ht = el.offsetHeight;
-    el.style.left = Math.max(0, (desktop.clientWidth - w) >> 1) + 'px';
-    el.style.top = Math.max(0, (desktop.clientHeight - ht) >> 1) + 'px';
+    const owned = over[2] > over[0] && over[3] > over[1];
+    const [left, top, right, bottom] = owned ? over : [0, 0, desktop.clientWidth, desktop.clientHeight];
+    const within = (at, room) => Math.max(0, Math.min(at, room));
+    el.style.left = within((left + right - w) >> 1, desktop.clientWidth - w) + 'px';
+    el.style.top = within((top + bottom - ht) >> 1, desktop.clientHeight - ht) + 'px';
     el.style.visibility = '';
     frames.set(h, { h, el, title, text: caption_, inside, kind: 'box', ok, blocked: false });
     ok.focus({ preventScroll: true });
@@ -1612,6 +1624,18 @@ var QVX = (function () {
     return q.clipboard.text ? q.clipboard.text : null;
   };
 
+  // Files the user hands the page (the file chooser, a drop) are copied into the page's file
+  // system for the program to read: under a name of letters, digits and . _ - only, which the
+  // program's texts and the file system spell alike; of a large file only its first 16 MB and
+  // one byte, enough for the program to tell that it is too large.
+  const largestCopy = 16 * 1024 * 1024 + 1;
+  async function intoUploads(file, folder) {
+    const bytes = new Uint8Array(await file.slice(0, largestCopy).arrayBuffer());
+    const name = file.name.replace(/[^A-Za-z0-9._-]/g, '_').replace(/^\.+/, '_') || 'file';
+    FS.writeFile(folder + '/' + name, bytes);
+    return folder + '/' + name;
+  }
+
   // The browser's file chooser: the chosen file copied into folder, its path; null when the
   // user cancels (the chooser closes and no file comes).
   q.chooseFile = function (accept, folder) {
@@ -1629,11 +1653,8 @@ var QVX = (function () {
       input.addEventListener('change', async () => {
         const file = input.files && input.files[0];
         if (!file) return finish(null);
-        const bytes = new Uint8Array(await file.arrayBuffer());
-        const name = file.name.replace(/[\/]/g, '_');
         try {
-          FS.writeFile(folder + '/' + name, bytes);
-          finish(folder + '/' + name);
+          finish(await intoUploads(file, folder));
         } catch (e) {
           finish(null);
         }
@@ -1647,6 +1668,37 @@ var QVX = (function () {
       input.click();
     });
   };
+
+  // A file dropped on the page goes to the window under it, or to the main window; not while
+  // a dialog keeps the user from the windows. The page never opens a file itself: the browser
+  // would leave the program for it.
+  function carriesFiles(e) {
+    return e.dataTransfer && [...e.dataTransfer.types].includes('Files');
+  }
+  function dropTarget(e) {
+    let f = frames.get(frameOf(e.target));
+    if (!f) f = [...frames.values()].find((g) => g.isMain);
+    return f && f.kind === 'frame' && !f.blocked ? f.h : 0;
+  }
+  function onDragOver(e) {
+    if (!carriesFiles(e)) return;
+    e.preventDefault();
+    e.dataTransfer.dropEffect = dropTarget(e) ? 'copy' : 'none';
+  }
+  async function onDrop(e) {
+    if (!carriesFiles(e)) return;
+    e.preventDefault();
+    const file = e.dataTransfer.files[0];
+    const frame = dropTarget(e);
+    if (!file || !frame) return;
+    try {
+      post(EV.fileDropped, frame, 0, 0, 0, 0, 0, 0, await intoUploads(file, q.uploadFolder));
+    } catch (error) {
+      post(EV.refused, 0, 0, 0, 0, 0, 0, 0, 'The page could not read the file ' + file.name +
+        ' that was dropped on it: ' + String(error && error.message || error) + '.');
+    }
+  }
+
   q.putImage = function (ptr, w, h) {
     const c = canvasOf(ptr, w, h);
     q.clipboard = { image: { w, h, url: c.toDataURL('image/png') }, text: null };
@@ -1669,58 +1721,6 @@ var QVX = (function () {
   };
   q.clearClipboard = () => {
     q.clipboard = { image: null, text: null };
-  let clipboardWrite = Promise.resolve();
-  // The system clipboard's text, once the page's own last write is done; the page's own copy
-  // where the browser will not let the page read it.
-  q.readClipboard = async function () {
-    try {
-      await clipboardWrite;
-    } catch (e) { /* refused: said so already */ }
-    try {
-      if (navigator.clipboard && navigator.clipboard.readText) {
-        const text = await Promise.race([navigator.clipboard.readText(),
-          new Promise((resolve, reject) => setTimeout(() => reject(new Error('no answer')), 2000))]);
-        if (text) return text;
-      }
-    } catch (e) { /* fall back to the page's copy */ }
-    return q.clipboard.text ? q.clipboard.text : null;
-  };
-
-  // The browser's file chooser: the chosen file copied into folder, its path; null when the
-  // user cancels (the chooser closes and no file comes).
-  q.chooseFile = function (accept, folder) {
-    return new Promise((resolve) => {
-      const input = document.createElement('input');
-      input.type = 'file';
-      if (accept) input.accept = accept;
-      let done = false;
-      const finish = (path) => {
-        if (done) return;
-        done = true;
-        input.remove();
-        resolve(path);
-      };
-      input.addEventListener('change', async () => {
-        const file = input.files && input.files[0];
-        if (!file) return finish(null);
-        const bytes = new Uint8Array(await file.arrayBuffer());
-        const name = file.name.replace(/[\/]/g, '_');
-        try {
-          FS.writeFile(folder + '/' + name, bytes);
-          finish(folder + '/' + name);
-        } catch (e) {
-          finish(null);
-        }
-      });
-      input.addEventListener('cancel', () => finish(null));
-      window.addEventListener('focus', () => setTimeout(() => {
-        if (!input.files || !input.files.length) finish(null);
-      }, 1500), { once: true });
-      input.style.display = 'none';
-      document.body.appendChild(input);
-      input.click();
-    });
-  };
   };
 
   // The folder of the user's files lives in the browser's storage (IndexedDB): loaded before
