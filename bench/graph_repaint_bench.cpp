@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -55,11 +56,15 @@ long long samples_of(const rect& client) {
     return samples;
 }
 
-void repaint(benchmark::State& state, const char* formula, double quality, bool pooled) {
+// The workers a repaint may use: none (the calling thread alone), eight, or the whole pool.
+constexpr int one_thread = 0, whole_pool = -1;
+
+void repaint(benchmark::State& state, const char* formula, double quality, int workers) {
     const window_handle graph = graph_of_f1();
     copy_text(function_slots[0], formula);
     graph_quality[0] = quality;
-    use_evaluation_pool(pooled);
+    use_evaluation_pool(workers != one_thread);
+    use_evaluation_pool_workers(workers == whole_pool ? evaluation_pool_size() : workers);
     const rect client = client_rect(graph);
     if (client.right != client_width || client.bottom != client_height)
         state.SkipWithError("the client is not 1920 x 1080");
@@ -69,12 +74,15 @@ void repaint(benchmark::State& state, const char* formula, double quality, bool 
         benchmark::ClobberMemory();
     }
     use_evaluation_pool(true);
+    use_evaluation_pool_workers(evaluation_pool_size());
     state.counters["samples"] = double(samples_of(client));
-    if (pooled) state.counters["pool_size"] = evaluation_pool_size();
+    if (workers != one_thread)
+        state.counters["pool_size"] = std::min(evaluation_pool_size(),
+                                               workers == whole_pool ? 1 << 20 : workers);
 }
 
 void graph_repaint(benchmark::State& state, double quality) {
-    repaint(state, repaint_formula, quality, true);
+    repaint(state, repaint_formula, quality, whole_pool);
 }
 
 BENCHMARK_CAPTURE(graph_repaint, quality_5, 5.0)
@@ -84,12 +92,12 @@ BENCHMARK_CAPTURE(graph_repaint, quality_100, 100.0)
     ->Name("repaint/quality_100/ours")
     ->Unit(benchmark::kMillisecond);
 
-// One shown position of a live drag at quality 100: the straight line refitted to 100 points
-// with one of them moved, then the full repaint of the 1920 x 1080 client. Moves that arrive
-// while one position is shown are shown together, so this is the longest a drag waits.
-void live_drag_position(benchmark::State& state) {
+// One shown position of a live drag: the straight line refitted to 100 points with one of them
+// moved, then the full repaint of the 1920 x 1080 client at the quality. Moves that arrive while
+// one position is shown are shown together, so this is the longest a drag waits.
+void live_drag_position(benchmark::State& state, double quality) {
     const window_handle graph = graph_of_f1();
-    graph_quality[0] = 100;
+    graph_quality[0] = quality;
     for (int i = 0; i < saved_points_size; ++i) {
         entry_points[0].x[i] = i * 0.2 - 10;
         entry_points[0].y[i] = 0.5 * entry_points[0].x[i] + 1;
@@ -111,7 +119,13 @@ void live_drag_position(benchmark::State& state) {
     restore_drag_origin(0, origin);
 }
 
-BENCHMARK(live_drag_position)->Name("live_drag/quality_100/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(live_drag_position, quality_100, 100.0)
+    ->Name("live_drag/quality_100/ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(live_drag_position, quality_1000, 1000.0)
+    ->Name("live_drag/quality_1000/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The repaint at the highest quality, 1000 samples per column, for three formulas from cheap to
 // costly, on the calling thread alone and with the evaluation pool. Names are
@@ -128,11 +142,15 @@ constexpr RepaintFormula repaint_formulas[] = {
 };
 
 int register_repaints() {
+    struct Workers {
+        const char* name;
+        int workers;
+    };
+    constexpr Workers choices[] = {{"one_thread", one_thread}, {"pool_8", 8}, {"pool", whole_pool}};
     for (const RepaintFormula& f : repaint_formulas) {
-        for (bool pooled : {false, true}) {
-            const std::string name = std::string("repaint_1000/") + f.name +
-                                     (pooled ? "/pool" : "/one_thread");
-            benchmark::RegisterBenchmark(name.c_str(), repaint, f.text, 1000.0, pooled)
+        for (const Workers& w : choices) {
+            const std::string name = std::string("repaint_1000/") + f.name + "/" + w.name;
+            benchmark::RegisterBenchmark(name.c_str(), repaint, f.text, 1000.0, w.workers)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }

@@ -44,11 +44,17 @@ struct Power {
     std::int16_t code;
 };
 
-inline Power power_of(double a, double b) {
-    double whole = 0;
-    if (a < 0 && std::modf(b, &whole) != 0) return {0, power_domain_code};
+// With the test of b's fractional part made by the caller: b_fractional is what modf says of b,
+// read for a negative base only, so that an exponent that many bases share is tested once.
+inline Power power_of(double a, double b, bool b_fractional) {
+    if (a < 0 && b_fractional) return {0, power_domain_code};
     if (a == 0 && b <= 0) return {0, power_domain_code};
     const double r = std::pow(a, b);
     if (r == HUGE_VAL) return {0, power_overflow_code};
     return {r, 0};
+}
+
+inline Power power_of(double a, double b) {
+    double whole = 0;
+    return power_of(a, b, a < 0 && std::modf(b, &whole) != 0);
 }

@@ -40,8 +40,13 @@ std::size_t one_by_one(std::int16_t k, const BatchPoints& points, double* values
     return points.n;
 }
 
-// The first point from i on whose code is not 0, or n; four codes at a time.
+// The first point from i on whose code is not 0, or n; sixteen codes, then four, at a time.
 std::size_t first_failure(const std::int16_t* codes, std::size_t i, std::size_t n) {
+    for (; i + 16 <= n; i += 16) {
+        std::uint64_t sixteen[4];
+        std::memcpy(sixteen, codes + i, sizeof sixteen);
+        if ((sixteen[0] | sixteen[1] | sixteen[2] | sixteen[3]) != 0) break;
+    }
     for (; i + 4 <= n; i += 4) {
         std::uint64_t four;
         std::memcpy(&four, codes + i, sizeof four);
@@ -56,7 +61,10 @@ std::size_t first_failure(const std::int16_t* codes, std::size_t i, std::size_t 
 void run_program_batch(const FormulaProgram& program, const BatchPoints& points, double* values,
                        std::int16_t* codes) {
     double scratch[scratch_doubles];
-    const int chunk = std::min(chunk_points, scratch_doubles / (program.lane_count - 1));
+    // most programs set aside few values: their chunks are whole without a division
+    const int chunk = program.lane_count - 1 <= scratch_doubles / chunk_points
+                          ? chunk_points
+                          : scratch_doubles / (program.lane_count - 1);
     // lanes 0 and 1 point into the caller's x and y, which the steps only read
     double* lanes[program_register_capacity];
     for (int lane = 2; lane < program.lane_count; ++lane)
@@ -70,20 +78,33 @@ void run_program_batch(const FormulaProgram& program, const BatchPoints& points,
     }
 }
 
-void settle_batch(const BatchPoints& points, double* values, const std::int16_t* codes) {
-    if (points.n == 0) return;
-    const std::size_t failed = first_failure(codes, 0, points.n);
-    double last = failed > 0 ? values[failed - 1] : eval_result;
-    for (std::size_t i = failed; i < points.n; ++i) {
+std::size_t settle_within(double* values, const std::int16_t* codes, std::size_t n) {
+    std::size_t first_success = 0;
+    while (first_success < n && codes[first_success] != 0) ++first_success;
+    if (first_success == n) return n;
+    std::size_t failed = first_failure(codes, first_success, n);
+    double last = values[failed - 1];
+    for (std::size_t i = failed; i < n; ++i) {
         if (codes[i] == 0)
             last = values[i];
         else
             values[i] = last;
     }
-    eval_result = last;
+    return first_success;
+}
+
+void settle_carry(const BatchPoints& points, double* values, const std::int16_t* codes,
+                  std::size_t first_success) {
+    if (points.n == 0) return;
+    std::fill(values, values + first_success, eval_result);
+    if (first_success < points.n) eval_result = values[points.n - 1];
     EvalError = codes[points.n - 1];
     eval_x = points.x[points.n - 1];
     eval_y = points.y_at(points.n - 1);
+}
+
+void settle_batch(const BatchPoints& points, double* values, const std::int16_t* codes) {
+    settle_carry(points, values, codes, settle_within(values, codes, points.n));
 }
 
 void evaluate_function_batch(std::int16_t k, const BatchPoints& points, double* values,
@@ -94,7 +115,10 @@ void evaluate_function_batch(std::int16_t k, const BatchPoints& points, double* 
         return;
     }
     run_program_batch(*program, points, values, codes);
-    settle_batch(points, values, codes);
+    if (program->batch_may_fail)
+        settle_batch(points, values, codes);
+    else
+        settle_carry(points, values, codes, 0); // every point succeeded
 }
 
 std::size_t evaluate_function_batch_until_error(std::int16_t k, const BatchPoints& points,

@@ -54,3 +54,13 @@ void run_program_batch(const FormulaProgram& program, const BatchPoints& points,
 // After run_program_batch, in the order of the points: gives each failed point the value before
 // it, starting from eval_result, and leaves the evaluator's globals as the last point would.
 void settle_batch(const BatchPoints& points, double* values, const std::int16_t* codes);
+
+// settle_batch in two halves, for a batch evaluated on another thread. settle_within touches
+// only the batch, so it runs where the batch was evaluated: each failed point after the batch's
+// first success takes the value before it; it returns the index of that first success (n when
+// none succeeded). settle_carry then does the rest on the thread that owns the globals, in the
+// order of the batches: the failed points before that first success take eval_result, and the
+// globals are left as the last point would leave them.
+std::size_t settle_within(double* values, const std::int16_t* codes, std::size_t n);
+void settle_carry(const BatchPoints& points, double* values, const std::int16_t* codes,
+                  std::size_t first_success);

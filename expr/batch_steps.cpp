@@ -146,10 +146,20 @@ void raise(const BatchStep& step, const BatchChunk& chunk) {
     double* const acc = chunk.acc;
     std::int16_t* const codes = chunk.codes;
     const int n = chunk.count;
-    for (int i = 0; i < n; ++i) {
-        const Power power = power_of(a.at(i), b.at(i));
-        acc[i] = power.value;
-        if (power.code != 0) mark(codes[i], power.code);
+    if constexpr (pb == BatchPlace::constant) { // one exponent: its fractional part tested once
+        double whole = 0;
+        const bool fractional = std::modf(b.at(0), &whole) != 0;
+        for (int i = 0; i < n; ++i) {
+            const Power power = power_of(a.at(i), b.at(i), fractional);
+            acc[i] = power.value;
+            if (power.code != 0) mark(codes[i], power.code);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const Power power = power_of(a.at(i), b.at(i));
+            acc[i] = power.value;
+            if (power.code != 0) mark(codes[i], power.code);
+        }
     }
 }
 

@@ -65,6 +65,7 @@ public:
         program_.step_count = 0;
         program_.register_count = 2;
         program_.lane_count = 2;
+        program_.batch_may_fail = false;
         location_[x_value] = x_register;
         location_[y_value] = y_register;
         for (std::uint16_t& lane : lane_of_) lane = no_lane;
@@ -167,6 +168,7 @@ bool Compiler::fold(int p, const Operand* operands, int count, double& value) {
     const std::int16_t code = EvalError;
     EvalError = outer_code;
     if (!computed) {
+        program_.batch_may_fail = true;
         emit(fail_step(), 0, code, {batch_fail_step(), 0, std::uint16_t(code)});
         return false;
     }
@@ -189,6 +191,7 @@ bool Compiler::emit_binary(Operation operation, const Operand& left, const Opera
     BinaryStep step = binary_step_of(operation);
     if (step == BinaryStep::divide && is_constant(right.value) && constant(right.value) != 0)
         step = BinaryStep::divide_by_nonzero;
+    if (step == BinaryStep::divide || step == BinaryStep::raise) program_.batch_may_fail = true;
     const int a = location_[left.value], b = location_[right.value];
     const BatchOperand l = batch_operand(left.value), r = batch_operand(right.value);
     BatchStep batch{batch_binary_step(step, l.place, r.place), l.index, r.index};
@@ -210,6 +213,7 @@ bool Compiler::emit_unary(int p, const Operand& operand) {
     if (productions[p].operation == Operation::negate)
         return emit(negate_step(from_register), a, 0, {batch_negate_step(o.place), o.index, 0});
     const int row = math_function_row(productions[p].rhs[0]);
+    if (math_functions[row].domain != Domain::any) program_.batch_may_fail = true;
     return emit(function_step(row, from_register), a, 0,
                 {batch_function_step(row, o.place), o.index, 0});
 }
@@ -277,6 +281,7 @@ int Compiler::new_value(std::uint16_t where) {
 
 void Compiler::end_rejected(bool lexical_error) {
     const std::int16_t code = lexical_error ? invalid_character_code : invalid_formula_code;
+    program_.batch_may_fail = true;
     emit(fail_step(), 0, code, {batch_fail_step(), 0, std::uint16_t(code)});
 }
 

@@ -55,6 +55,9 @@ struct FormulaProgram {
     int register_count = 0;
     BatchStep batch_steps[program_step_capacity]; // step_count of them
     int lane_count = 0;                           // x, y and one per value set aside
+    // False when no batch step can give a point a code (no tested division, power, log, ln or
+    // sqr, no failing end): the batch's codes then stay 0 and need no settling.
+    bool batch_may_fail = false;
 };
 
 // Compiles a text (a FunctionText). Uses parse_buffer and the scanner as a check does and

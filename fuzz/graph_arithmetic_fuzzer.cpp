@@ -7,7 +7,8 @@
 // - graph_to_pixel stays within pixel_limit of the centre, and is trunc(s x) + w div 2 exactly
 //   wherever that lies within the limit;
 // - the sample loop's bound never passes w times the capped quality plus two, and the loop
-//   itself starts at -w / (2s), never passes w / (2s) and stops within its bound.
+//   itself starts at -w / (2s), never passes w / (2s) and stops within its bound; the batches
+//   of the evaluation pool hold the same x to the bit.
 #include "fuzz/fuzz_check.h"
 #include "graphs/graph_mapping.h"
 #include "graphs/readout_format.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,19 @@ void check_pixel(double x, double y, int w, int h, double s) {
                      p.x, x, s);
 }
 
+// The batches that the pool evaluates hold the running sum's x to the bit.
+void check_batches(const SampleLoop& loop, const std::vector<double>& serial) {
+    std::size_t i = 0;
+    SampleCursor cursor(loop);
+    for (SampleBatch batch; cursor.fill(batch);) {
+        complete_samples(loop, batch);
+        for (std::size_t j = 0; j < batch.n; ++j, ++i)
+            fuzz_require(i < serial.size() && std::memcmp(&batch.x[j], &serial[i], 8) == 0,
+                         "batched sample %zu is not the running sum's", i);
+    }
+    fuzz_require(i == serial.size(), "%zu batched samples, %zu in the loop", i, serial.size());
+}
+
 void check_sample_loop(int w, double s, double q) {
     const SampleLoop loop = sample_loop(w, s, q);
     const double per_column = std::min(q, max_samples_per_column);
@@ -75,10 +90,13 @@ void check_sample_loop(int w, double s, double q) {
     long long samples = 0;
     bool inside = true;
     double first = 0;
+    std::vector<double> serial;
     for_each_sample(loop, [&](double x) {
         if (samples++ == 0) first = x;
         inside = inside && x <= loop.last;
+        serial.push_back(x);
     });
+    check_batches(loop, serial);
     fuzz_require(samples <= loop.bound && inside, "loop of %lld samples for bound %lld", samples,
                  loop.bound);
     if (samples > 0)

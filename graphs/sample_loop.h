@@ -38,24 +38,33 @@ void for_each_sample(const SampleLoop& loop, Sample&& sample) {
     }
 }
 
+// The client pixels of a curve: where the graph is w x h pixels at s pixels per unit.
+struct CurveMapping {
+    int w, h;
+    double s;
+};
+
+// The x that k steps of the loop's running sum reach from x, to the bit, without taking the k
+// steps one by one where it need not: within one binade the sum adds the same multiple of the
+// binade's spacing at every step, so many steps are taken as one product.
+double advance_samples(const SampleLoop& loop, double x, long long k);
+
 // The samples of a loop in order, a batch at a time: the x of for_each_sample, made by the same
-// running sum.
+// running sum. fill, on the thread that hands out the batches, writes only each batch's first x
+// and the most samples it may hold, and finds the next batch's first x with advance_samples;
+// complete_samples, where the batch is evaluated, writes the rest.
 class SampleCursor {
 public:
     explicit SampleCursor(const SampleLoop& loop) : loop_(loop), x_(loop.first) {}
-    // Writes the next samples into batch, as many as fit; false when none are left.
+    // Starts the next batch; false when no samples are left.
     bool fill(SampleBatch& batch) {
-        double x = x_;
-        const long long room = std::min<long long>(loop_.bound - taken_, SampleBatch::capacity);
-        long long n = 0;
-        for (; n < room && x <= loop_.last; ++n) {
-            batch.x[n] = x;
-            x += loop_.step;
-        }
-        x_ = x;
-        taken_ += n;
+        if (taken_ >= loop_.bound || !(x_ <= loop_.last)) return false;
+        const long long n = std::min<long long>(loop_.bound - taken_, SampleBatch::capacity);
+        batch.x[0] = x_;
         batch.n = std::size_t(n);
-        return n > 0;
+        x_ = advance_samples(loop_, x_, n);
+        taken_ += n;
+        return true;
     }
 
 private:
@@ -63,6 +72,20 @@ private:
     double x_;
     long long taken_ = 0;
 };
+
+// Writes the x after a batch's first by the running sum, up to the most samples that fill
+// allowed and while x stays within the loop, and sets the batch's n to the samples taken.
+void complete_samples(const SampleLoop& loop, SampleBatch& batch);
+
+// What the pool's threads read of a curve: its loop and, for pixels, its mapping.
+struct CurveWork {
+    SampleLoop loop;
+    CurveMapping mapping;
+};
+
+inline void complete_curve_samples(const void* work, SampleBatch& batch) {
+    complete_samples(static_cast<const CurveWork*>(work)->loop, batch);
+}
 
 // Calls value(x, f) for every sample x at which function k evaluates, with f = f(x, 0), in the
 // order of the samples; a sample whose evaluation fails, or gives no number (inf * 0 with no
@@ -72,28 +95,24 @@ private:
 template <typename Value>
 void for_each_curve_value(std::int16_t k, const SampleLoop& loop, Value&& value) {
     SampleCursor cursor(loop);
+    const CurveWork work{loop, {}};
     evaluate_in_batches(
         k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
         [&](const SampleBatch& batch) {
             for (std::size_t i = 0; i < batch.n; ++i)
                 if (batch.codes[i] == 0 && !std::isnan(batch.values[i]))
                     value(batch.x[i], batch.values[i]);
-        });
+        },
+        {complete_curve_samples, nullptr, &work});
 }
-
-// The client pixels of a curve: where the graph is w x h pixels at s pixels per unit.
-struct CurveMapping {
-    int w, h;
-    double s;
-};
 
 // The after step of a curve's batches: the pixel of every sample that evaluates to a number
 // (graph_to_pixel of x and the value) whose row is within reach, in order, as runs into
 // batch.after: x, y and how many samples in a row have that pixel, after_count runs of three.
 // Most samples of a high quality share their pixel with the one before, so the calling thread
 // receives a run where it would have received hundreds of pixels.
-inline void map_curve_pixels(const void* mapping, SampleBatch& batch) {
-    const CurveMapping m = *static_cast<const CurveMapping*>(mapping);
+inline void map_curve_pixels(const void* work, SampleBatch& batch) {
+    const CurveMapping m = static_cast<const CurveWork*>(work)->mapping;
     std::int32_t* run = batch.after;
     std::size_t n = 0;
     for (std::size_t i = 0; i < batch.n; ++i) {
@@ -122,7 +141,7 @@ template <typename Pixels>
 void for_each_curve_pixel_run(std::int16_t k, const SampleLoop& loop, int w, int h, double s,
                               Pixels&& pixels) {
     SampleCursor cursor(loop);
-    const CurveMapping mapping{w, h, s};
+    const CurveWork work{loop, {w, h, s}};
     evaluate_in_batches(
         k, 0.0, double(loop.bound), [&](SampleBatch& batch) { return cursor.fill(batch); },
         [&](const SampleBatch& batch) {
@@ -131,5 +150,5 @@ void for_each_curve_pixel_run(std::int16_t k, const SampleLoop& loop, int w, int
                 pixels(PixelPoint{run[0], run[1]}, run[2]);
             }
         },
-        map_curve_pixels, &mapping);
+        {complete_curve_samples, map_curve_pixels, &work});
 }

@@ -1,6 +1,7 @@
 // The curve's samples evaluated on the pool's threads against one thread: the same samples, in
 // the same order, with the same values bit for bit, and the evaluator's globals left the same,
-// for runs large enough to go to the pool and for ones that stay on the calling thread.
+// for runs large enough to go to the pool and for ones that stay on the calling thread; a run
+// that throws, and one whose slot changes under it; and the threads the pool starts.
 #include "expr/evaluation_pool.h"
 #include "expr/evaluator.h"
 #include "expr/function_store.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <pthread.h>
@@ -15,6 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -136,31 +142,117 @@ TEST(EvaluationPool, ARunWithinARunStaysOnTheCallingThread) {
     EXPECT_EQ(outer_samples, curve(0, loop, false).samples.size());
 }
 
+// Where a run's callbacks throw, at their fourth call or so: on the calling thread (fill, use)
+// or where a batch is evaluated (the after step, on a worker or the calling thread).
+enum class Thrower { fill, use, after };
+
+// What the after step of a throwing run reads: it counts its calls in a counter that outlives
+// the run, takes a millisecond a batch so that workers are busy when the run's frame unwinds,
+// and throws at its fourth call when it is the thrower.
+struct Probe {
+    SampleLoop loop;
+    std::atomic<int>* after_calls;
+    Thrower where;
+};
+
+void probe_points(const void* probe, SampleBatch& batch) {
+    complete_samples(static_cast<const Probe*>(probe)->loop, batch);
+}
+
+void probe_after(const void* context, SampleBatch&) {
+    const Probe& probe = *static_cast<const Probe*>(context);
+    const int call = probe.after_calls->fetch_add(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (probe.where == Thrower::after && call == 3) throw std::runtime_error("after");
+}
+
+void throwing_run(Thrower where, std::atomic<int>& after_calls) {
+    const Probe probe{sample_loop(1920, 16, 1000), &after_calls, where};
+    SampleCursor cursor(probe.loop);
+    int filled = 0, used = 0;
+    evaluate_in_batches(
+        0, 0.0, double(probe.loop.bound),
+        [&](SampleBatch& batch) {
+            if (where == Thrower::fill && ++filled == 60) throw std::runtime_error("fill");
+            return cursor.fill(batch);
+        },
+        [&](const SampleBatch&) {
+            if (where == Thrower::use && ++used == 4) throw std::runtime_error("use");
+        },
+        {probe_points, probe_after, &probe});
+}
+
+// A run that ends by an exception, from either side, reaches its caller only when no worker is
+// still at its work (nothing counts on after the return), and the pool is sound afterwards.
+TEST(EvaluationPoolUnwinding, NoWorkerOutlivesTheFrameOfARunThatThrows) {
+    copy_text(function_slots[0], "10*sin(x)+x/4");
+    const SampleLoop large = sample_loop(1920, 16, 1000);
+    const CurveRun one = curve(0, large, false);
+    for (Thrower where : {Thrower::fill, Thrower::use, Thrower::after}) {
+        std::atomic<int> after_calls{0};
+        EXPECT_THROW(throwing_run(where, after_calls), std::runtime_error) << int(where);
+        const int at_return = after_calls.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_EQ(after_calls.load(), at_return) << "thrown by " << int(where);
+        EXPECT_TRUE(curve(0, large, true) == one) << "after a throw by " << int(where);
+    }
+}
+
+// A run evaluates the program its slot held when it started: a text changed and evaluated during
+// the run (which compiles the slot's program anew) leaves the rest of the run as it was, on the
+// pool and on the calling thread alike.
+TEST(EvaluationPoolUnwinding, ARunKeepsItsProgramWhenTheSlotChanges) {
+    const SampleLoop large = sample_loop(1920, 16, 1000);
+    for (bool pooled : {true, false}) {
+        copy_text(function_slots[0], "10*sin(x)+x/4");
+        const CurveRun unchanged = curve(0, large, pooled);
+        use_evaluation_pool(pooled);
+        std::vector<Sample> samples;
+        for_each_curve_value(0, large, [&](double x, double f) {
+            if (samples.size() == 20000) {
+                copy_text(function_slots[0], "x*x-1/x");
+                eval_x = 2;
+                evaluate_function(0);
+            }
+            samples.push_back({x, f});
+        });
+        use_evaluation_pool(true);
+        EXPECT_TRUE(samples == unchanged.samples) << (pooled ? "pooled" : "one thread");
+    }
+}
+
 // The tests below need processes of their own and the system's limits on threads: POSIX faults,
 // which a target without processes (the browser build) cannot give.
 #if GTEST_HAS_DEATH_TEST
 
-int threads_of_this_process() {
+// The threads of this process that the pool started, by the name it gives them (a sanitizer's
+// own threads are not counted).
+int pool_threads_of_this_process() {
     int n = 0;
-    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-        ++n;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        n += name == evaluation_pool_thread_name;
+    }
     return n;
 }
 
 // Runs a small paint, a large one, another large one and a small one, and ends the process
-// with 0 when only the first large run started threads, as many as the pool has.
+// with 0 when only the first large run started threads, as many as the pool has, counting the
+// threads that the pool named.
 [[noreturn]] void run_and_count_threads() {
     copy_text(function_slots[0], "10*sin(x)+x/4");
     const SampleLoop small = sample_loop(200, 50, 5);
     const SampleLoop large = sample_loop(1920, 16, 1000);
-    const int at_start = threads_of_this_process();
+    const int at_start = pool_threads_of_this_process();
     curve(0, small, true);
-    const int after_small = threads_of_this_process();
+    const int after_small = pool_threads_of_this_process();
     curve(0, large, true);
-    const int after_large = threads_of_this_process();
+    const int after_large = pool_threads_of_this_process();
     curve(0, large, true);
     curve(0, small, true);
-    const int at_end = threads_of_this_process();
+    const int at_end = pool_threads_of_this_process();
     const int pool = evaluation_pool_size();
     std::fprintf(stderr, "threads: %d, %d after a small run, %d after a large one, %d at the end; "
                          "a pool of %d\n",

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,44 @@ TEST(SampleLoop, NoSettingKeepsTheLoopFromEnding) {
     }
     const SampleLoop capped = sample_loop(400, 16, 1e300);
     EXPECT_EQ(capped.step, (1.0 / max_samples_per_column) / 16) << "still spans the client";
+}
+
+// The batches of a loop, started where advance_samples says and completed by complete_samples,
+// hold the x of the running sum to the bit, and a jump of k steps from any sample lands on the
+// sample k further on: through binades crossed near 0, ties of the spacing, huge and tiny x.
+TEST(SampleLoop, BatchesAndJumpsTakeTheXOfTheRunningSum) {
+    struct Case {
+        int w;
+        double s, q;
+    };
+    const Case cases[] = {
+        {1920, 16, 1000}, {777, 3.3, 999}, {401, 0.37, 7},  {1920, 1e-290, 1000},
+        {1920, 1e290, 1000}, {33, 1e306, 3}, {2, 3, 1000}, {1000, 1, 1e-3}, {1919, 0.1, 333.3},
+        {300, 512, 382}, {590, 1.0 / 256, 393}, // steps halfway between two spacings of x
+    };
+    for (const Case& c : cases) {
+        const SampleLoop loop = sample_loop(c.w, c.s, c.q);
+        std::vector<double> serial;
+        for_each_sample(loop, [&](double x) { serial.push_back(x); });
+        std::vector<double> batched;
+        SampleCursor cursor(loop);
+        for (SampleBatch batch; cursor.fill(batch);) {
+            complete_samples(loop, batch);
+            batched.insert(batched.end(), batch.x, batch.x + batch.n);
+        }
+        ASSERT_EQ(batched.size(), serial.size()) << c.w << " " << c.s << " " << c.q;
+        EXPECT_EQ(std::memcmp(batched.data(), serial.data(), serial.size() * sizeof(double)), 0)
+            << c.w << " " << c.s << " " << c.q;
+        const std::size_t stride = 1 + serial.size() / 100000;
+        for (std::size_t i = 0; i < serial.size(); i += stride) {
+            for (long long k : {1LL, 7LL, 300LL, 4096LL}) {
+                if (i + std::size_t(k) >= serial.size()) continue;
+                const double jumped = advance_samples(loop, serial[i], k);
+                ASSERT_EQ(std::memcmp(&jumped, &serial[i + std::size_t(k)], sizeof jumped), 0)
+                    << c.w << " " << c.s << " " << c.q << ": " << k << " steps from sample " << i;
+            }
+        }
+    }
 }
 
 TEST(ReadoutFormat, DecimalsChooseTheFormat) {
