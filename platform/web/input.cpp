@@ -7,8 +7,8 @@
 #include "platform/core/observer.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
-#include "platform/message_box.h"
 #include "platform/messages.h"
+#include "platform/message_box.h"
 #include "platform/text_table.h"
 #include "platform/web/events.h"
 
@@ -75,8 +75,7 @@ void press_by_space(window_handle control) {
     bool checked = c->control.checked;
     if (c->control.kind == control_kind::check_box) checked = !checked;
     if (c->control.kind == control_kind::radio_button) checked = true;
-    if (c->control.kind == control_kind::check_box ||
-        c->control.kind == control_kind::radio_button) {
+    if (c->control.kind == control_kind::check_box || c->control.kind == control_kind::radio_button) {
         c->control.checked = checked;
         backend().control_changed(control, change_check);
     }

@@ -213,8 +213,8 @@ void web_backend::run_modal(window_handle d) {
     // The focus the dialog's opening gave a control came while the dialog was hidden.
     const window_handle inside = frame_handle_of(keyboard_focus()) == d ? keyboard_focus() : d;
     const window_record* c = find_window(inside);
-    const bool select_all =
-        c && c->kind == window_kind::control && c->control.kind == control_kind::input_field;
+    const bool select_all = c && c->kind == window_kind::control &&
+                            c->control.kind == control_kind::input_field;
     EM_ASM({ QVX.focus($0, $1); }, inside.id, select_all);
     soon([d] { core_modal_started(d); });
     run_until([d] {
@@ -251,18 +251,13 @@ void web_backend::end_modal(window_handle w) {
 void web_backend::run_message_box(const message_box_record& box) {
     const window_handle was_active = active_frame();
     const window_handle had_focus = keyboard_focus();
-    const int icon = (box.style & box_icon_exclamation)   ? 1
-                     : (box.style & box_icon_information) ? 2
-                                                          : 0;
+    const int icon = (box.style & box_icon_exclamation) ? 1 : (box.style & box_icon_information) ? 2 : 0;
     const window_handle owner = frame_handle_of(box.owner);
     const frame_state* f = frame_of(owner);
     const rect over = f && f->shown && !f->minimised ? frame_with_border(owner, {}) : rect{};
-    EM_ASM(
-        {
-            QVX.messageBox($0, UTF8ToString($1), UTF8ToString($2), $3, [ $4, $5, $6, $7 ]);
-        },
-        box.handle.id, to_page(box.caption).c_str(), to_page(box.text).c_str(), icon, over.left,
-        over.top, over.right, over.bottom);
+    EM_ASM({ QVX.messageBox($0, UTF8ToString($1), UTF8ToString($2), $3, [ $4, $5, $6, $7 ]); },
+           box.handle.id, to_page(box.caption).c_str(), to_page(box.text).c_str(), icon,
+           over.left, over.top, over.right, over.bottom);
     restack();
     const window_handle h = box.handle;
     soon([h] { core_modal_started(h); });

@@ -26,7 +26,7 @@ EM_ASYNC_JS(char*, qvx_choose_file, (const char* accept, const char* folder), {
 
 EM_ASYNC_JS(char*, qvx_read_clipboard, (), {
     const text = await QVX.readClipboard();
-    return text == = null ? 0 : allocateUTF8(text);
+    return text === null ? 0 : allocateUTF8(text);
 });
 
 namespace platform_web {
@@ -105,14 +105,12 @@ void web_backend::draw_text(pixel_buffer& target, int x, int y, const char* text
     if (target.empty() || length == 0) return;
     const std::string page = to_page(std::string(text, length));
     const int clip_box[4] = {clip ? clip->left : 0, clip ? clip->top : 0,
-                             clip ? clip->right : target.width,
-                             clip ? clip->bottom : target.height};
+                             clip ? clip->right : target.width, clip ? clip->bottom : target.height};
     EM_ASM(
         {
-            QVX.drawText($0, $1, $2, $3, $4, UTF8ToString($5), $6, $7, $8, $9, [
-                HEAP32[$10 >> 2], HEAP32[($10 >> 2) + 1], HEAP32[($10 >> 2) + 2],
-                HEAP32[($10 >> 2) + 3]
-            ]);
+            QVX.drawText($0, $1, $2, $3, $4, UTF8ToString($5), $6, $7, $8, $9,
+                         [ HEAP32[$10 >> 2], HEAP32[($10 >> 2) + 1], HEAP32[($10 >> 2) + 2],
+                           HEAP32[($10 >> 2) + 3] ]);
         },
         target.pixels.data(), target.width, target.height, x, y, page.c_str(), font.desktop,
         font.pixel_height, font.bold, c & 0xFFFFFFu, clip_box);
@@ -182,13 +180,10 @@ std::string web_backend::ask_save_file(window_handle, const char* title,
         !offered.empty() ? base_name(offered)
                          : "picture." + (endings.empty() ? std::string("png") : endings[0]);
     the_answer() = {};
-    EM_ASM(
-        {
-            QVX.askFileName(UTF8ToString($0), JSON.parse(UTF8ToString($1)),
-                            JSON.parse(UTF8ToString($2)), UTF8ToString($3));
-        },
-        to_page(title ? title : "").c_str(), to_page(list).c_str(), to_page(ends).c_str(),
-        suggested.c_str());
+    EM_ASM({ QVX.askFileName(UTF8ToString($0), JSON.parse(UTF8ToString($1)),
+                             JSON.parse(UTF8ToString($2)), UTF8ToString($3)); },
+           to_page(title ? title : "").c_str(), to_page(list).c_str(), to_page(ends).c_str(),
+           suggested.c_str());
     run_until([] { return the_answer().given; });
     const save_answer answer = the_answer();
     if (answer.filter < 0) return {};
@@ -254,14 +249,16 @@ void storage_refused(const std::string& reason) {
         "This browser does not let Quadrivex keep its files (" + reason +
         ").\nWhat you saved stays in this page only until it is closed or reloaded; "
         "nothing you typed is lost meanwhile.";
-    soon([text] { message_box(active_frame(), text.c_str(), "Quadrivex", box_icon_exclamation); });
+    soon([text] {
+        message_box(active_frame(), text.c_str(), "Quadrivex", box_icon_exclamation);
+    });
 }
 
 std::vector<unsigned char> web_backend::encode_png(const pixel_buffer& picture) {
     if (picture.empty()) return {};
-    char* base64 =
-        reinterpret_cast<char*>(EM_ASM_INT({ return allocateUTF8(QVX.png($0, $1, $2)); },
-                                           picture.pixels.data(), picture.width, picture.height));
+    char* base64 = reinterpret_cast<char*>(EM_ASM_INT(
+        { return allocateUTF8(QVX.png($0, $1, $2)); }, picture.pixels.data(), picture.width,
+        picture.height));
     std::vector<unsigned char> bytes;
     if (!base64) return bytes;
     static const std::string alphabet =
