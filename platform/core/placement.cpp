@@ -58,12 +58,16 @@ bool place_beside(window_handle window, window_handle other) {
     const rect area = backend().screen_area(true);
     const rect framed = backend().frame_with_border(window, {});
     const int width = framed.right - framed.left, height = framed.bottom - framed.top;
+    // A back end places a frame by the point its frame_rect starts at, which for a dialog in a
+    // page is the inside's top left, below the title bar.
+    const rect placed = backend().frame_rect(window);
+    const int dx = placed.left - framed.left, dy = placed.top - framed.top;
     const rect beside = backend().frame_with_border(other, window);
     for (side s : sides) {
         const pixel_position at = into_area(s(beside, width, height), width, height, area);
         const rect place{at.x, at.y, at.x + width, at.y + height};
         if (!inside(place, area) || overlap(place, beside)) continue;
-        frame_place to{at.x, at.y, 0, 0};
+        frame_place to{at.x + dx, at.y + dy, 0, 0};
         to.resize = false;
         backend().place_frame(window, to);
         return true;

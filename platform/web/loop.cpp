@@ -252,9 +252,7 @@ void web_backend::run_message_box(const message_box_record& box) {
     const window_handle was_active = active_frame();
     const window_handle had_focus = keyboard_focus();
     const int icon = (box.style & box_icon_exclamation) ? 1 : (box.style & box_icon_information) ? 2 : 0;
-    const window_handle owner = frame_handle_of(box.owner);
-    const frame_state* f = frame_of(owner);
-    const rect over = f && f->shown && !f->minimised ? frame_with_border(owner, {}) : rect{};
+    const rect over = shown_frame_of(box.owner);
     EM_ASM({ QVX.messageBox($0, UTF8ToString($1), UTF8ToString($2), $3, [ $4, $5, $6, $7 ]); },
            box.handle.id, to_page(box.caption).c_str(), to_page(box.text).c_str(), icon,
            over.left, over.top, over.right, over.bottom);

@@ -72,7 +72,7 @@ var QVX = (function () {
   #qvx-desktop { position: fixed; left: 0; top: 0; right: 0; bottom: 0; overflow: hidden;
     font: 12px 'DejaVu Sans', Verdana, sans-serif; user-select: none; }
   .qvx-frame { position: absolute; box-sizing: content-box; background: #d4d0c8;
-    border: 3px solid #9a9a9a; box-shadow: 2px 2px 6px rgba(0,0,0,.35); display: none; }
+    border: 1px solid #9a9a9a; box-shadow: 2px 2px 6px rgba(0,0,0,.35); display: none; }
   .qvx-frame.active { border-color: #4a72b8; }
   .qvx-frame.bare { border: 0; box-shadow: none; }
   .qvx-title { height: 22px; line-height: 22px; background: #8a8a8a; color: #fff;
@@ -310,6 +310,10 @@ var QVX = (function () {
     if (buttons.maximise) add('\u25A1', 'Maximise', () => post(EV.frameButton, h, 1));
     if (buttons.close) add('\u00D7', 'Close', () => post(EV.closeBox, h));
     title.addEventListener('pointerdown', (e) => startMove(h, e));
+    // A frame moved by its title keeps the keyboard where it was inside it, as on the desktop.
+    title.addEventListener('mousedown', (e) => {
+      if (frameOf(document.activeElement) === h) e.preventDefault();
+    });
     title.addEventListener('dblclick', () => {
       if (buttons.maximise) post(EV.frameButton, h, 1);
     });
@@ -413,7 +417,7 @@ var QVX = (function () {
     el.appendChild(inside);
     if (style.sizing) {
       const grip = document.createElement('div');
-      grip.style.cssText = 'position:absolute;right:-3px;bottom:-3px;width:12px;height:12px;cursor:nwse-resize;z-index:5';
+      grip.style.cssText = 'position:absolute;right:-1px;bottom:-1px;width:12px;height:12px;cursor:nwse-resize;z-index:5';
       grip.addEventListener('pointerdown', (e) => startSize(h, e));
       el.appendChild(grip);
     }
@@ -1134,7 +1138,17 @@ var QVX = (function () {
   // ---------------------------------------------------------------------------------------
   // Message boxes.
 
-  // over: the owner's frame in the page [left, top, right, bottom], empty for none.
+  // Places a box or form of the page over its owner's frame, over: [left, top, right, bottom]
+  // in the page (empty for none: over the page's middle), as far as the page lets it.
+  function placeOver(el, over) {
+    const w = el.offsetWidth, ht = el.offsetHeight;
+    const owned = over && over[2] > over[0] && over[3] > over[1];
+    const [left, top, right, bottom] = owned ? over : [0, 0, desktop.clientWidth, desktop.clientHeight];
+    const within = (at, room) => Math.max(0, Math.min(at, room));
+    el.style.left = within((left + right - w) >> 1, desktop.clientWidth - w) + 'px';
+    el.style.top = within((top + bottom - ht) >> 1, desktop.clientHeight - ht) + 'px';
+  }
+
   q.messageBox = function (h, caption, text, icon, over) {
     const el = document.createElement('div');
     el.className = 'qvx-frame qvx-box';
@@ -1171,12 +1185,7 @@ var QVX = (function () {
     el.style.visibility = 'hidden';
     el.style.display = 'block';
     desktop.appendChild(el);
-    const w = el.offsetWidth, ht = el.offsetHeight;
-    const owned = over[2] > over[0] && over[3] > over[1];
-    const [left, top, right, bottom] = owned ? over : [0, 0, desktop.clientWidth, desktop.clientHeight];
-    const within = (at, room) => Math.max(0, Math.min(at, room));
-    el.style.left = within((left + right - w) >> 1, desktop.clientWidth - w) + 'px';
-    el.style.top = within((top + bottom - ht) >> 1, desktop.clientHeight - ht) + 'px';
+    placeOver(el, over);
     el.style.visibility = '';
     frames.set(h, { h, el, title, text: caption_, inside, kind: 'box', ok, blocked: false });
     ok.focus({ preventScroll: true });
@@ -1505,7 +1514,7 @@ var QVX = (function () {
     q.lastTextWindow = el;
   };
 
-  q.askFileName = function (caption, filters, endings, suggested) {
+  q.askFileName = function (caption, filters, endings, suggested, over) {
     const el = document.createElement('div');
     el.className = 'qvx-frame qvx-save active';
     el.dataset.frame = 0;
@@ -1548,8 +1557,7 @@ var QVX = (function () {
     el.style.visibility = 'hidden';
     el.style.zIndex = 800000;
     desktop.appendChild(el);
-    el.style.left = Math.max(0, (desktop.clientWidth - el.offsetWidth) >> 1) + 'px';
-    el.style.top = Math.max(0, (desktop.clientHeight - el.offsetHeight) >> 1) + 'px';
+    placeOver(el, over);
     el.style.visibility = '';
     const answer = (filter) => {
       el.remove();

@@ -167,7 +167,8 @@ bool web_backend::put_clipboard_text(const char* text) {
 
 // The page's form asks for a name and a type; the file goes to the downloads folder, from
 // where the browser saves it among its downloads. A name without its type's ending gets it.
-std::string web_backend::ask_save_file(window_handle, const char* title,
+// The form sits over its owner, as the desktop's dialog does.
+std::string web_backend::ask_save_file(window_handle owner, const char* title,
                                        const std::vector<std::string>& filters,
                                        const std::vector<std::string>& endings, int& filter,
                                        const std::string& offered) {
@@ -180,10 +181,11 @@ std::string web_backend::ask_save_file(window_handle, const char* title,
         !offered.empty() ? base_name(offered)
                          : "picture." + (endings.empty() ? std::string("png") : endings[0]);
     the_answer() = {};
+    const rect over = shown_frame_of(owner);
     EM_ASM({ QVX.askFileName(UTF8ToString($0), JSON.parse(UTF8ToString($1)),
-                             JSON.parse(UTF8ToString($2)), UTF8ToString($3)); },
+                             JSON.parse(UTF8ToString($2)), UTF8ToString($3), [ $4, $5, $6, $7 ]); },
            to_page(title ? title : "").c_str(), to_page(list).c_str(), to_page(ends).c_str(),
-           suggested.c_str());
+           suggested.c_str(), over.left, over.top, over.right, over.bottom);
     run_until([] { return the_answer().given; });
     const save_answer answer = the_answer();
     if (answer.filter < 0) return {};
