@@ -27,7 +27,8 @@ fuzz:
 	@cmake --build --preset fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzzers
 
-# Benchmarks in their own build (QUADRIVEX_BENCH=ON), then their table.
+# Benchmarks in their own build (QUADRIVEX_BENCH=ON), then their table; then the web page's
+# size, load time and own bench in headless Chromium, beside the desktop's figures.
 bench:
 	@scripts/install-deps build test bench
 	@cmake --preset bench >/dev/null
@@ -41,8 +42,10 @@ bench:
 	@bench/desktop_measure.sh build-bench/app/quadrivex build-bench/desktop 5
 	@echo
 	@$(MAKE) --no-print-directory web
+	@cmake --build --preset web --target quadrivex_web_bench
 	@scripts/install-deps browser
-	@python3 bench/web_measure.py build-web/site 3
+	@python3 bench/web_measure.py build-web/site 3 --bench build-web/bench/quadrivex_web_bench.js \
+		--native build-bench/bench.json
 
 # The program as a web page: build-web/site/ (index.html, quadrivex.js and .wasm, help pages,
 # icons) for any static web host, and build-web/quadrivex.html, the same page in one file.

@@ -6,6 +6,7 @@
 #include "app/browser.h"
 #include "app/commands.h"
 #include "app/function_panel.h"
+#include "app/lesson_commands.h"
 #include "app/start_values.h"
 #include "expr/function_store.h"
 #include "platform/messages.h"
@@ -39,6 +40,10 @@ std::int32_t PROCJAN(window_handle window, std::uint32_t message, std::uint16_t 
     case msg_activate_app: minimise_after_browser_start(window); return 0;
     case msg_destroy: post_quit(0); return 0;
     case msg_paint: paint_function_panel(window); return 0;
+    case msg_file_dropped: // a lesson dropped on the program (the browser's page)
+        open_lesson_file(window, dropped_file_name());
+        show_function_changes();
+        return 0;
     case msg_command: {
         const bool handled = run_command(window, word);
         show_function_changes();

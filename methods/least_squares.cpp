@@ -137,43 +137,40 @@ MethodOutcome offer(TextRule rule, const Coefficients& closed_form,
 // the model's value from v, and its coefficients from the polynomial's.
 struct StableForm {
     int degree;
-    long double (*t)(double);
-    long double (*v)(double);
-    long double (*model_value)(long double);
+    DoubleDouble (*t)(double);
+    DoubleDouble (*v)(double);
+    DoubleDouble (*model_value)(const DoubleDouble&);
     Coefficients (*coefficients)(const StablePolynomial& fit);
 };
 
 // The stable fit's coefficients, with the model's values at the points in wanted; none when
 // the points do not fix it.
 std::optional<Coefficients> stable_fit(const StableForm& form, int n) {
-    static long double ts[point_table_size], vs[point_table_size];
+    static DoubleDouble ts[point_table_size], vs[point_table_size];
     static StablePolynomial fit;
     for (int i = 0; i < n; ++i) {
         ts[i] = form.t(point_table.x[i]);
         vs[i] = form.v(point_table.y[i]);
     }
     if (!fit_stable_polynomial(ts, vs, n, form.degree, fit)) return std::nullopt;
-    for (int i = 0; i < n; ++i) wanted[i] = static_cast<double>(form.model_value(fit.value[i]));
+    for (int i = 0; i < n; ++i) wanted[i] = to_double(form.model_value(fit.value[i]));
     return form.coefficients(fit);
 }
 
-long double same(double v) {
+DoubleDouble same(double v) {
     return v;
 }
-long double same_long(long double v) {
+DoubleDouble same_wide(const DoubleDouble& v) {
     return v;
 }
-long double reciprocal(double v) {
-    return 1.0L / v;
+DoubleDouble reciprocal(double v) {
+    return DoubleDouble(1.0) / DoubleDouble(v);
 }
-long double reciprocal_long(long double v) {
-    return 1.0L / v;
+DoubleDouble reciprocal_wide(const DoubleDouble& v) {
+    return DoubleDouble(1.0) / v;
 }
-long double ln(double v) {
-    return std::log(static_cast<long double>(v));
-}
-long double exp_long(long double v) {
-    return std::exp(v);
+DoubleDouble ln(double v) {
+    return logarithm(v);
 }
 
 } // namespace
@@ -219,7 +216,7 @@ void rational_text(FormulaBuilder& f, const Coefficients& k) {
 
 // The line v = c[0] + c[1] t: slope c[1], constant c[0].
 Coefficients line_of(const StablePolynomial& fit) {
-    return {{static_cast<double>(fit.c[1]), static_cast<double>(fit.c[0]), 0.0}};
+    return {{to_double(fit.c[1]), to_double(fit.c[0]), 0.0}};
 }
 
 } // namespace
@@ -232,7 +229,7 @@ MethodOutcome fit_straight_line(int n) {
     if (degenerate(point_table.x, n, s.denominator(n))) return refuse(FitMessage::same_x);
     double m = s.slope(n);
     double c = (s.sv - s.su * m) / n;
-    return offer(line_text, {{m, c, 0.0}}, stable_fit({1, same, same, same_long, line_of}, n), n);
+    return offer(line_text, {{m, c, 0.0}}, stable_fit({1, same, same, same_wide, line_of}, n), n);
 }
 
 MethodOutcome fit_rational(int n) {
@@ -249,7 +246,7 @@ MethodOutcome fit_rational(int n) {
     double b = (s.sv - s.su * a) / n;
     if (is_negligible(a, result_decimals) && b == 0.0) return refuse(FitMessage::rational_constant);
     return offer(rational_text, {{a, b, 0.0}},
-                 stable_fit({1, same, reciprocal, reciprocal_long, line_of}, n), n);
+                 stable_fit({1, same, reciprocal, reciprocal_wide, line_of}, n), n);
 }
 
 namespace {
@@ -357,30 +354,30 @@ void power_text(FormulaBuilder& f, const Coefficients& k) {
 
 // ln(x / x0) for the power's stable fit. Near x0 it is ln(1 + (x - x0) / x0) with x - x0
 // exact, so points close together keep the digits of their differences, which ln x itself
-// rounds away; elsewhere the quotient, which long double holds for any two doubles.
+// rounds away; elsewhere ln x - ln x0, whose terms keep their digits for any two doubles
+// (their quotient may lie outside the doubles).
 double power_origin = 1.0;
-long double log_ratio(double x) {
-    const long double x0 = power_origin;
-    const long double step = static_cast<long double>(x) - x0;
-    return std::fabs(step) < x0 / 2 ? std::log1p(step / x0) : std::log(x / x0);
+DoubleDouble log_ratio(double x) {
+    const DoubleDouble x0 = power_origin;
+    const DoubleDouble step = DoubleDouble(x) - x0;
+    if (absolute(step) < DoubleDouble(power_origin / 2)) return logarithm_of_one_plus(step / x0);
+    return logarithm(x) - logarithm(x0);
 }
 
 // a2, a1, a0 from v = c[0] + c[1] x + c[2] x^2.
 Coefficients parabola_of(const StablePolynomial& fit) {
-    return {{static_cast<double>(fit.c[2]), static_cast<double>(fit.c[1]),
-             static_cast<double>(fit.c[0])}};
+    return {{to_double(fit.c[2]), to_double(fit.c[1]), to_double(fit.c[0])}};
 }
 
 // a = e^c0 and b = e^c1, from ln y = c0 + c1 x.
 Coefficients exponential_of(const StablePolynomial& fit) {
-    return {
-        {static_cast<double>(std::exp(fit.c[0])), static_cast<double>(std::exp(fit.c[1])), 0.0}};
+    return {{to_double(exponential(fit.c[0])), to_double(exponential(fit.c[1])), 0.0}};
 }
 
 // a = e^(c0 - c1 ln x0) and b = c1, from ln y = c0 + c1 ln(x / x0).
 Coefficients power_of(const StablePolynomial& fit) {
-    const long double ln_a = fit.c[0] - fit.c[1] * std::log(static_cast<long double>(power_origin));
-    return {{static_cast<double>(std::exp(ln_a)), static_cast<double>(fit.c[1]), 0.0}};
+    const DoubleDouble ln_a = fit.c[0] - fit.c[1] * logarithm(power_origin);
+    return {{to_double(exponential(ln_a)), to_double(fit.c[1]), 0.0}};
 }
 
 } // namespace
@@ -392,7 +389,7 @@ MethodOutcome fit_parabola(int n) {
     ParabolaSums s;
     for (int i = 0; i < n; ++i) s.add(point_table.x[i], point_table.y[i]);
     return offer(parabola_text, solve_parabola(s, n),
-                 stable_fit({2, same, same, same_long, parabola_of}, n), n);
+                 stable_fit({2, same, same, same_wide, parabola_of}, n), n);
 }
 
 MethodOutcome fit_exponential(int n) {
@@ -405,7 +402,7 @@ MethodOutcome fit_exponential(int n) {
     double a = std::exp((s.sv - s.su * m) / n);
     double b = std::exp(m);
     return offer(exponential_text, {{a, b, 0.0}},
-                 stable_fit({1, same, ln, exp_long, exponential_of}, n), n);
+                 stable_fit({1, same, ln, exponential, exponential_of}, n), n);
 }
 
 MethodOutcome fit_power(int n) {
@@ -417,6 +414,6 @@ MethodOutcome fit_power(int n) {
     double b = s.slope(n);
     double a = std::exp((s.sv - s.su * b) / n);
     power_origin = point_table.x[0];
-    return offer(power_text, {{a, b, 0.0}}, stable_fit({1, log_ratio, ln, exp_long, power_of}, n),
-                 n);
+    return offer(power_text, {{a, b, 0.0}},
+                 stable_fit({1, log_ratio, ln, exponential, power_of}, n), n);
 }

@@ -120,7 +120,7 @@ std::string miss_note(const char* wanted, const double* y, int n) {
                        "lies at a point from ") +
            wanted + "; it may miss by " + table_number(miss_tolerance(y, n)) +
            " (1e-6 of the y range, and 1e-9). More decimals, or stable coefficients (x about "
-           "the points' mean, in long double), are used where ten decimals miss.";
+           "the points' mean, in double-double arithmetic), are used where ten decimals miss.";
 }
 
 std::string asked_for(std::int16_t asked) {

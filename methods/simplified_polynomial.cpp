@@ -1,6 +1,7 @@
 // Expansion of the Newton form and the text of the simplified polynomial.
 #include "methods/simplified_polynomial.h"
 
+#include "methods/double_double.h"
 #include "methods/result_texts.h"
 #include "methods/strip_zeros.h"
 
@@ -104,7 +105,7 @@ namespace {
 
 // Multiplies the polynomial q (q[j] the coefficient of t^j, j = 0 .. degree) by (t - a) and
 // adds c: one step of Horner's scheme on polynomials.
-void times_t_minus(long double* q, int& degree, long double a, long double c) {
+void times_t_minus(DoubleDouble* q, int& degree, const DoubleDouble& a, const DoubleDouble& c) {
     q[degree + 1] = q[degree];
     for (int j = degree; j >= 1; --j) q[j] = q[j - 1] - a * q[j];
     q[0] = c - a * q[0];
@@ -116,19 +117,23 @@ void times_t_minus(long double* q, int& degree, long double a, long double c) {
 bool expand_stably(const double* x, const double* y, int n, int degree,
                    PowerCoefficients& coefficients) {
     if (degree < 1 || degree >= n || n > point_table_size) return false;
-    long double mean = 0.0L;
-    for (int i = 0; i < n; ++i) mean += x[i];
-    mean /= n;
-    static long double t[point_table_size], d[point_table_size];
+    // x and y scaled by powers of two to about 1, so that no difference leaves the doubles
+    static DoubleDouble xs[point_table_size], t[point_table_size], d[point_table_size];
+    for (int i = 0; i < n; ++i) xs[i] = x[i];
+    for (int i = 0; i <= degree; ++i) d[i] = y[i];
+    const int ex = exponent_of_largest(xs, n), ey = exponent_of_largest(d, degree + 1);
+    DoubleDouble mean = 0.0;
+    for (int i = 0; i < n; ++i) mean += scale_by_power_of_two(xs[i], ex);
+    mean = mean / DoubleDouble(n);
     for (int i = 0; i <= degree; ++i) {
-        t[i] = x[i] - mean;
-        d[i] = y[i];
+        t[i] = scale_by_power_of_two(xs[i], ex) - mean;
+        d[i] = scale_by_power_of_two(d[i], ey);
     }
     // d[k] becomes the divided difference of points 0 .. k, the Newton coefficient of order k
     for (int k = 1; k <= degree; ++k)
         for (int j = degree; j >= k; --j) d[j] = (d[j] - d[j - 1]) / (t[j] - t[j - k]);
     // the Newton form in powers of t = x - mean, then in powers of x = t + mean
-    static long double in_t[expansion_size], in_x[expansion_size];
+    static DoubleDouble in_t[expansion_size], in_x[expansion_size];
     int p = 0;
     in_t[0] = d[degree];
     for (int k = degree - 1; k >= 0; --k) times_t_minus(in_t, p, t[k], d[k]);
@@ -136,6 +141,8 @@ bool expand_stably(const double* x, const double* y, int n, int degree,
     in_x[0] = in_t[degree];
     for (int k = degree - 1; k >= 0; --k) times_t_minus(in_x, p, mean, in_t[k]);
     coefficients.degree = degree;
-    for (int m = 0; m <= degree; ++m) coefficients.p[m] = static_cast<double>(in_x[degree - m]);
+    for (int m = 0; m <= degree; ++m)
+        coefficients.p[m] =
+            to_double(scale_by_power_of_two(in_x[degree - m], (degree - m) * ex - ey));
     return finite_coefficients(coefficients);
 }

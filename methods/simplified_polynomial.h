@@ -20,9 +20,10 @@ struct PowerCoefficients {
 PowerCoefficients expand_newton_form(const NewtonPolynomial& polynomial);
 
 // The same polynomial of the given degree computed the stable way, for points far from x = 0:
-// the divided differences of points 0 .. degree and the expansion run in long double on x
-// shifted to the mean of the n points, where the powers do not cancel, and the shift is taken
-// back last. False when a coefficient does not come out a finite double.
+// the divided differences of points 0 .. degree and the expansion run in double-double
+// arithmetic (methods/double_double.h, the same digits on every machine) on x shifted to the
+// mean of the n points, where the powers do not cancel, and the shift is taken back last.
+// False when a coefficient does not come out a finite double.
 bool expand_stably(const double* x, const double* y, int n, int degree,
                    PowerCoefficients& coefficients);
 

@@ -253,6 +253,9 @@ void core_mouse(window_handle window, std::uint32_t message, std::uint16_t butto
                 int screen_x, int screen_y);
 // Whole notches of the wheel over a window's client (positive away from the user).
 void core_wheel(window_handle window, int notches, int x, int y);
+// The user dropped a file on a frame; path is where the back end put it for the program to
+// read. Refused while a modal loop runs, as its dialog keeps the user from the windows below.
+void core_file_dropped(window_handle window, const char* path);
 // A right click in a client, or a key that opens the system menu (menu_place::client_corner
 // for the context-menu keys); false when the window has no system menu.
 bool core_system_menu_asked(window_handle window, menu_place place);

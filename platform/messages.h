@@ -29,6 +29,8 @@ enum message : std::uint32_t {
     msg_char,           // (character, 0) a character that no accelerator took
     msg_mouse_wheel,    // (notches, x | y << 16) the wheel turned over the client: the word is a
                         // signed count, positive away from the user; the position as in moves
+    msg_file_dropped,   // (0, 0) the user dropped a file on the window, which dropped_file_name
+                        // names while the message is handled; the default hands it to the owner
     msg_user = 0x400,   // the first of the numbers a window procedure may give its own messages
 };
 
@@ -51,6 +53,9 @@ void post_message(window_handle window, std::uint32_t message, std::uint16_t wor
 // the standard system commands restore, move, size, minimise, maximise and close it.
 std::int32_t default_window_procedure(window_handle window, std::uint32_t message,
                                       std::uint16_t word, std::int32_t long_param);
+
+// The path of the file of the msg_file_dropped being handled; "" outside one.
+const char* dropped_file_name();
 
 // Ends the message loop with this exit code; open dialogs (with 0) and message boxes end first.
 void post_quit(int exit_code);

@@ -255,6 +255,8 @@ struct svg_drawing {
 svg_drawing read_svg_file(const char* path);
 // Sends the application's activation change to every window.
 void send_activation_change(bool active);
+// Drops the file at path on the window, as the user drops one on the browser's page.
+void drop_file(window_handle window, const char* path);
 // Delivers queued messages, paints and timer ticks that are due.
 void process_events();
 // The window whose caption is caption, none when there is no such window.

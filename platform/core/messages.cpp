@@ -10,6 +10,7 @@
 #include "platform/menu.h"
 
 #include <deque>
+#include <string>
 
 using namespace platform_core;
 
@@ -115,6 +116,7 @@ std::int32_t default_window_procedure(window_handle window, std::uint32_t messag
         if (!dialog || word != key_f1) return 0;
         show_dialog_help(window);
         return 1;
+    case msg_file_dropped: return r->owner ? send_message(r->owner, message, word, long_param) : 0;
     default: return 0;
     }
 }
@@ -203,6 +205,26 @@ void core_mouse(window_handle window, std::uint32_t message, std::uint16_t butto
 
 void core_wheel(window_handle window, int notches, int x, int y) {
     send_message(window, msg_mouse_wheel, std::uint16_t(std::int16_t(notches)), make_long(x, y));
+}
+
+namespace {
+
+std::string& dropped_file() {
+    static std::string path;
+    return path;
+}
+
+} // namespace
+
+const char* dropped_file_name() {
+    return dropped_file().c_str();
+}
+
+void core_file_dropped(window_handle window, const char* path) {
+    if (modal_depth() > 0 || !find_window(window) || !path) return;
+    dropped_file() = path;
+    send_message(window, msg_file_dropped, 0, 0);
+    dropped_file().clear();
 }
 
 void core_close_box(window_handle window) {

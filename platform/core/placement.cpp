@@ -64,6 +64,15 @@ void move_frame(window_handle window, int x, int y) {
     backend().place_frame(window, to);
 }
 
+// Moves a frame so that its outside with the border starts at (x, y). A back end places a frame
+// by the point its frame_rect starts at, which for a dialog in a page is the inside's top left,
+// below the title bar.
+void move_framed(window_handle window, int x, int y) {
+    const rect framed = backend().frame_with_border(window, {});
+    const rect placed = backend().frame_rect(window);
+    move_frame(window, x + placed.left - framed.left, y + placed.top - framed.top);
+}
+
 // How the moving frame and the other share the area: where the moving one goes, and the part
 // of the area it leaves to the other.
 struct shared_place {
@@ -138,7 +147,7 @@ bool share_area(window_handle window, window_handle other) {
         }
     }
     if (best < 0 || area_of(kept) == 0) return false;
-    move_frame(window, chosen.at.x, chosen.at.y);
+    move_framed(window, chosen.at.x, chosen.at.y);
     if (kept.left != beside.left || kept.top != beside.top || kept.right != beside.right ||
         kept.bottom != beside.bottom)
         place_framed(other, kept, beside);
@@ -170,7 +179,7 @@ bool place_beside(window_handle window, window_handle other) {
         const pixel_position at = into_area(s(beside, width, height), width, height, area);
         const rect place{at.x, at.y, at.x + width, at.y + height};
         if (!inside(place, area) || overlap(place, beside)) continue;
-        move_frame(window, at.x, at.y);
+        move_framed(window, at.x, at.y);
         return true;
     }
     return false;

@@ -532,6 +532,11 @@ void send_activation_change(bool active) {
     process_events();
 }
 
+void drop_file(window_handle window, const char* path) {
+    core_file_dropped(window, path);
+    process_events();
+}
+
 void process_events() {
     test_driver().process_events();
 }

@@ -34,6 +34,7 @@ enum class event_kind : int {
     screen = 20,        // the page's size changed
     frame_button = 21,  // handle: the frame; a: 0 minimise, 1 maximise, 2 restore
     viewer_closed = 22, // handle: the help viewer
+    file_dropped = 23,  // handle: the frame it was dropped on; text: where its copy lies
 };
 
 enum key_modifier : int { mod_shift = 1, mod_ctrl = 2, mod_alt = 4 };

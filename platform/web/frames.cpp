@@ -117,8 +117,19 @@ frame_state& new_frame(window_handle w) {
     return frames()[w.id] = frame_state{};
 }
 
+namespace {
+
+// Where the keyboard was in each frame when another frame took it.
+std::unordered_map<std::uint32_t, window_handle>& left_focus() {
+    static std::unordered_map<std::uint32_t, window_handle> focus;
+    return focus;
+}
+
+} // namespace
+
 void forget_frame(window_handle w) {
     frames().erase(w.id);
+    left_focus().erase(w.id);
     if (keyboard_focus() == w) keyboard_focus() = {};
     if (active_frame() == w) active_frame() = {};
 }
@@ -145,6 +156,12 @@ void show_place(window_handle w) {
     const int y = f->dialog ? f->y - border_width - title_height : f->y;
     EM_ASM({ QVX.placeFrame($0, $1, $2, $3, $4, $5, $6); }, w.id, x, y, f->width, f->height,
            f->bar_height, f->decorated);
+}
+
+rect shown_frame_of(window_handle w) {
+    const window_handle frame = frame_handle_of(w);
+    const frame_state* f = frame_of(frame);
+    return f && f->shown && !f->minimised ? backend().frame_with_border(frame, {}) : rect{};
 }
 
 void web_backend::create_frame(window_handle w) {
@@ -257,6 +274,23 @@ void web_backend::set_topmost(window_handle, bool) {
     restack();
 }
 
+namespace {
+
+// The keyboard into the frame, where it was in it last (a dialog's field), else its client.
+void give_keyboard(window_handle frame) {
+    const window_handle had = keyboard_focus();
+    if (frame_handle_of(had) == frame) return;
+    if (find_window(had)) left_focus()[frame_handle_of(had).id] = had;
+    window_handle to = left_focus()[frame.id];
+    if (!find_window(to) || frame_handle_of(to) != frame) to = frame;
+    keyboard_focus() = to;
+    EM_ASM({ QVX.focus($0, 0, 0); }, to.id);
+}
+
+} // namespace
+
+// A frame that the program activates takes the keyboard too, as the desktop gives it to an
+// activated window, unless the keyboard is inside it already.
 void web_backend::activate_frame(window_handle w) {
     const window_handle frame = frame_handle_of(w);
     frame_state* f = frame_of(frame);
@@ -267,6 +301,7 @@ void web_backend::activate_frame(window_handle w) {
             if (find_window(frame)) core_frame_activated(frame);
         });
     }
+    give_keyboard(frame);
     restack();
 }
 

@@ -281,6 +281,9 @@ void dispatch(const page_event& e) {
     case event_kind::screen: page_resized(); break;
     case event_kind::frame_button: frame_button(w, e.a); break;
     case event_kind::viewer_closed: close_viewer(w); break;
+    case event_kind::file_dropped:
+        if (find_window(w)) core_file_dropped(w, e.text.c_str());
+        break;
     case event_kind::none: break;
     }
 }

@@ -246,12 +246,16 @@ void web_backend::end_modal(window_handle w) {
     restack();
 }
 
+// The box sits over the frame of its owner, as the desktop centres a box over its parent
+// window, and over the page's middle when it has none shown.
 void web_backend::run_message_box(const message_box_record& box) {
     const window_handle was_active = active_frame();
     const window_handle had_focus = keyboard_focus();
     const int icon = (box.style & box_icon_exclamation) ? 1 : (box.style & box_icon_information) ? 2 : 0;
-    EM_ASM({ QVX.messageBox($0, UTF8ToString($1), UTF8ToString($2), $3); }, box.handle.id,
-           to_page(box.caption).c_str(), to_page(box.text).c_str(), icon);
+    const rect over = shown_frame_of(box.owner);
+    EM_ASM({ QVX.messageBox($0, UTF8ToString($1), UTF8ToString($2), $3, [ $4, $5, $6, $7 ]); },
+           box.handle.id, to_page(box.caption).c_str(), to_page(box.text).c_str(), icon,
+           over.left, over.top, over.right, over.bottom);
     restack();
     const window_handle h = box.handle;
     soon([h] { core_modal_started(h); });

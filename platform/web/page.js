@@ -15,7 +15,7 @@ var QVX = (function () {
     key: 1, mouse: 2, wheel: 3, controlClick: 4, edit: 5, menu: 6, closeBox: 7, activate: 8,
     focus: 9, moved: 10, resized: 11, boxOk: 12, saveAnswer: 13, help: 14, storage: 15,
     refused: 16, pageActive: 17, altAlone: 18, contextMenu: 19, screen: 20, frameButton: 21,
-    viewerClosed: 22,
+    viewerClosed: 22, fileDropped: 23,
   };
   // The mouse: a move, the left button down, the left button up.
   const MSG = { move: 0, down: 1, up: 2 }; // mapped to the program's messages there
@@ -72,7 +72,7 @@ var QVX = (function () {
   #qvx-desktop { position: fixed; left: 0; top: 0; right: 0; bottom: 0; overflow: hidden;
     font: 12px 'DejaVu Sans', Verdana, sans-serif; user-select: none; }
   .qvx-frame { position: absolute; box-sizing: content-box; background: #d4d0c8;
-    border: 3px solid #9a9a9a; box-shadow: 2px 2px 6px rgba(0,0,0,.35); display: none; }
+    border: 1px solid #9a9a9a; box-shadow: 2px 2px 6px rgba(0,0,0,.35); display: none; }
   .qvx-frame.active { border-color: #4a72b8; }
   .qvx-frame.bare { border: 0; box-shadow: none; }
   .qvx-title { height: 22px; line-height: 22px; background: #8a8a8a; color: #fff;
@@ -146,8 +146,9 @@ var QVX = (function () {
   .qvx-minimised { position: absolute; bottom: 0; width: 160px; height: 24px; }
   `;
 
-  q.start = function () {
+  q.start = function (uploadFolder) {
     if (desktop) return;
+    q.uploadFolder = uploadFolder;
     const style = document.createElement('style');
     style.textContent = css;
     document.head.appendChild(style);
@@ -162,6 +163,8 @@ var QVX = (function () {
     document.addEventListener('focusin', onFocusIn, true);
     document.addEventListener('pointerdown', onPointerDownAnywhere, true);
     document.addEventListener('contextmenu', (e) => e.preventDefault());
+    document.addEventListener('dragover', onDragOver);
+    document.addEventListener('drop', onDrop);
     window.addEventListener('resize', () => post(EV.screen, 0));
     window.addEventListener('focus', () => post(EV.pageActive, 0, 1));
     window.addEventListener('blur', () => post(EV.pageActive, 0, 0));
@@ -237,9 +240,11 @@ var QVX = (function () {
   // ---------------------------------------------------------------------------------------
   // Pictures: the program's pixel words shown on canvases and as image addresses.
 
-  function imageData(ptr, w, h) {
+  // The words 0xAARRGGBB into the canvas's bytes R, G, B, A; into `into` when it is given and
+  // of the size (a client's canvas keeps its own, so that a repaint allocates nothing).
+  function imageData(ptr, w, h, into) {
     const words = new Uint32Array(HEAPU8.buffer, ptr, w * h);
-    const out = new ImageData(w, h);
+    const out = into && into.width === w && into.height === h ? into : new ImageData(w, h);
     const rgba = new Uint32Array(out.data.buffer);
     for (let i = 0; i < words.length; ++i) {
       const p = words[i];
@@ -305,6 +310,10 @@ var QVX = (function () {
     if (buttons.maximise) add('\u25A1', 'Maximise', () => post(EV.frameButton, h, 1));
     if (buttons.close) add('\u00D7', 'Close', () => post(EV.closeBox, h));
     title.addEventListener('pointerdown', (e) => startMove(h, e));
+    // A frame moved by its title keeps the keyboard where it was inside it, as on the desktop.
+    title.addEventListener('mousedown', (e) => {
+      if (frameOf(document.activeElement) === h) e.preventDefault();
+    });
     title.addEventListener('dblclick', () => {
       if (buttons.maximise) post(EV.frameButton, h, 1);
     });
@@ -408,7 +417,7 @@ var QVX = (function () {
     el.appendChild(inside);
     if (style.sizing) {
       const grip = document.createElement('div');
-      grip.style.cssText = 'position:absolute;right:-3px;bottom:-3px;width:12px;height:12px;cursor:nwse-resize;z-index:5';
+      grip.style.cssText = 'position:absolute;right:-1px;bottom:-1px;width:12px;height:12px;cursor:nwse-resize;z-index:5';
       grip.addEventListener('pointerdown', (e) => startSize(h, e));
       el.appendChild(grip);
     }
@@ -535,7 +544,10 @@ var QVX = (function () {
     if (c.height !== ht) c.height = ht;
     c.style.width = w + 'px';
     c.style.height = ht + 'px';
-    if (w > 0 && ht > 0) c.getContext('2d').putImageData(imageData(ptr, w, ht), 0, 0);
+    if (w > 0 && ht > 0) {
+      f.image = imageData(ptr, w, ht, f.image);
+      c.getContext('2d').putImageData(f.image, 0, 0);
+    }
   };
 
   q.setCursor = function (h, cursor) {
@@ -1126,7 +1138,18 @@ var QVX = (function () {
   // ---------------------------------------------------------------------------------------
   // Message boxes.
 
-  q.messageBox = function (h, caption, text, icon) {
+  // Places a box or form of the page over its owner's frame, over: [left, top, right, bottom]
+  // in the page (empty for none: over the page's middle), as far as the page lets it.
+  function placeOver(el, over) {
+    const w = el.offsetWidth, ht = el.offsetHeight;
+    const owned = over && over[2] > over[0] && over[3] > over[1];
+    const [left, top, right, bottom] = owned ? over : [0, 0, desktop.clientWidth, desktop.clientHeight];
+    const within = (at, room) => Math.max(0, Math.min(at, room));
+    el.style.left = within((left + right - w) >> 1, desktop.clientWidth - w) + 'px';
+    el.style.top = within((top + bottom - ht) >> 1, desktop.clientHeight - ht) + 'px';
+  }
+
+  q.messageBox = function (h, caption, text, icon, over) {
     const el = document.createElement('div');
     el.className = 'qvx-frame qvx-box';
     el.dataset.frame = h;
@@ -1162,9 +1185,7 @@ var QVX = (function () {
     el.style.visibility = 'hidden';
     el.style.display = 'block';
     desktop.appendChild(el);
-    const w = el.offsetWidth, ht = el.offsetHeight;
-    el.style.left = Math.max(0, (desktop.clientWidth - w) >> 1) + 'px';
-    el.style.top = Math.max(0, (desktop.clientHeight - ht) >> 1) + 'px';
+    placeOver(el, over);
     el.style.visibility = '';
     frames.set(h, { h, el, title, text: caption_, inside, kind: 'box', ok, blocked: false });
     ok.focus({ preventScroll: true });
@@ -1496,7 +1517,7 @@ var QVX = (function () {
     q.lastTextWindow = el;
   };
 
-  q.askFileName = function (caption, filters, endings, suggested) {
+  q.askFileName = function (caption, filters, endings, suggested, over) {
     const el = document.createElement('div');
     el.className = 'qvx-frame qvx-save active';
     el.dataset.frame = 0;
@@ -1539,8 +1560,7 @@ var QVX = (function () {
     el.style.visibility = 'hidden';
     el.style.zIndex = 800000;
     desktop.appendChild(el);
-    el.style.left = Math.max(0, (desktop.clientWidth - el.offsetWidth) >> 1) + 'px';
-    el.style.top = Math.max(0, (desktop.clientHeight - el.offsetHeight) >> 1) + 'px';
+    placeOver(el, over);
     el.style.visibility = '';
     const answer = (filter) => {
       el.remove();
@@ -1615,6 +1635,18 @@ var QVX = (function () {
     return q.clipboard.text ? q.clipboard.text : null;
   };
 
+  // Files the user hands the page (the file chooser, a drop) are copied into the page's file
+  // system for the program to read: under a name of letters, digits and . _ - only, which the
+  // program's texts and the file system spell alike; of a large file only its first 16 MB and
+  // one byte, enough for the program to tell that it is too large.
+  const largestCopy = 16 * 1024 * 1024 + 1;
+  async function intoUploads(file, folder) {
+    const bytes = new Uint8Array(await file.slice(0, largestCopy).arrayBuffer());
+    const name = file.name.replace(/[^A-Za-z0-9._-]/g, '_').replace(/^\.+/, '_') || 'file';
+    FS.writeFile(folder + '/' + name, bytes);
+    return folder + '/' + name;
+  }
+
   // The browser's file chooser: the chosen file copied into folder, its path; null when the
   // user cancels (the chooser closes and no file comes).
   q.chooseFile = function (accept, folder) {
@@ -1632,11 +1664,8 @@ var QVX = (function () {
       input.addEventListener('change', async () => {
         const file = input.files && input.files[0];
         if (!file) return finish(null);
-        const bytes = new Uint8Array(await file.arrayBuffer());
-        const name = file.name.replace(/[\/]/g, '_');
         try {
-          FS.writeFile(folder + '/' + name, bytes);
-          finish(folder + '/' + name);
+          finish(await intoUploads(file, folder));
         } catch (e) {
           finish(null);
         }
@@ -1650,6 +1679,37 @@ var QVX = (function () {
       input.click();
     });
   };
+
+  // A file dropped on the page goes to the window under it, or to the main window; not while
+  // a dialog keeps the user from the windows. The page never opens a file itself: the browser
+  // would leave the program for it.
+  function carriesFiles(e) {
+    return e.dataTransfer && [...e.dataTransfer.types].includes('Files');
+  }
+  function dropTarget(e) {
+    let f = frames.get(frameOf(e.target));
+    if (!f) f = [...frames.values()].find((g) => g.isMain);
+    return f && f.kind === 'frame' && !f.blocked ? f.h : 0;
+  }
+  function onDragOver(e) {
+    if (!carriesFiles(e)) return;
+    e.preventDefault();
+    e.dataTransfer.dropEffect = dropTarget(e) ? 'copy' : 'none';
+  }
+  async function onDrop(e) {
+    if (!carriesFiles(e)) return;
+    e.preventDefault();
+    const file = e.dataTransfer.files[0];
+    const frame = dropTarget(e);
+    if (!file || !frame) return;
+    try {
+      post(EV.fileDropped, frame, 0, 0, 0, 0, 0, 0, await intoUploads(file, q.uploadFolder));
+    } catch (error) {
+      post(EV.refused, 0, 0, 0, 0, 0, 0, 0, 'The page could not read the file ' + file.name +
+        ' that was dropped on it: ' + String(error && error.message || error) + '.');
+    }
+  }
+
   q.putImage = function (ptr, w, h) {
     const c = canvasOf(ptr, w, h);
     q.clipboard = { image: { w, h, url: c.toDataURL('image/png') }, text: null };
@@ -1672,58 +1732,6 @@ var QVX = (function () {
   };
   q.clearClipboard = () => {
     q.clipboard = { image: null, text: null };
-  let clipboardWrite = Promise.resolve();
-  // The system clipboard's text, once the page's own last write is done; the page's own copy
-  // where the browser will not let the page read it.
-  q.readClipboard = async function () {
-    try {
-      await clipboardWrite;
-    } catch (e) { /* refused: said so already */ }
-    try {
-      if (navigator.clipboard && navigator.clipboard.readText) {
-        const text = await Promise.race([navigator.clipboard.readText(),
-          new Promise((resolve, reject) => setTimeout(() => reject(new Error('no answer')), 2000))]);
-        if (text) return text;
-      }
-    } catch (e) { /* fall back to the page's copy */ }
-    return q.clipboard.text ? q.clipboard.text : null;
-  };
-
-  // The browser's file chooser: the chosen file copied into folder, its path; null when the
-  // user cancels (the chooser closes and no file comes).
-  q.chooseFile = function (accept, folder) {
-    return new Promise((resolve) => {
-      const input = document.createElement('input');
-      input.type = 'file';
-      if (accept) input.accept = accept;
-      let done = false;
-      const finish = (path) => {
-        if (done) return;
-        done = true;
-        input.remove();
-        resolve(path);
-      };
-      input.addEventListener('change', async () => {
-        const file = input.files && input.files[0];
-        if (!file) return finish(null);
-        const bytes = new Uint8Array(await file.arrayBuffer());
-        const name = file.name.replace(/[\/]/g, '_');
-        try {
-          FS.writeFile(folder + '/' + name, bytes);
-          finish(folder + '/' + name);
-        } catch (e) {
-          finish(null);
-        }
-      });
-      input.addEventListener('cancel', () => finish(null));
-      window.addEventListener('focus', () => setTimeout(() => {
-        if (!input.files || !input.files.length) finish(null);
-      }, 1500), { once: true });
-      input.style.display = 'none';
-      document.body.appendChild(input);
-      input.click();
-    });
-  };
   };
 
   // The folder of the user's files lives in the browser's storage (IndexedDB): loaded before

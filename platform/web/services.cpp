@@ -80,9 +80,10 @@ save_answer& the_answer() {
 } // namespace
 
 void web_backend::start() {
-    EM_ASM({ QVX.start(); });
+    EM_ASM({ QVX.start(UTF8ToString($0)); }, upload_folder);
     std::error_code ignored;
     std::filesystem::create_directories(download_folder, ignored);
+    std::filesystem::create_directories(upload_folder, ignored);
 }
 
 text_size web_backend::measure_text(const text_font& font, const char* text, std::size_t length) {
@@ -166,7 +167,8 @@ bool web_backend::put_clipboard_text(const char* text) {
 
 // The page's form asks for a name and a type; the file goes to the downloads folder, from
 // where the browser saves it among its downloads. A name without its type's ending gets it.
-std::string web_backend::ask_save_file(window_handle, const char* title,
+// The form sits over its owner, as the desktop's dialog does.
+std::string web_backend::ask_save_file(window_handle owner, const char* title,
                                        const std::vector<std::string>& filters,
                                        const std::vector<std::string>& endings, int& filter,
                                        const std::string& offered) {
@@ -179,10 +181,11 @@ std::string web_backend::ask_save_file(window_handle, const char* title,
         !offered.empty() ? base_name(offered)
                          : "picture." + (endings.empty() ? std::string("png") : endings[0]);
     the_answer() = {};
+    const rect over = shown_frame_of(owner);
     EM_ASM({ QVX.askFileName(UTF8ToString($0), JSON.parse(UTF8ToString($1)),
-                             JSON.parse(UTF8ToString($2)), UTF8ToString($3)); },
+                             JSON.parse(UTF8ToString($2)), UTF8ToString($3), [ $4, $5, $6, $7 ]); },
            to_page(title ? title : "").c_str(), to_page(list).c_str(), to_page(ends).c_str(),
-           suggested.c_str());
+           suggested.c_str(), over.left, over.top, over.right, over.bottom);
     run_until([] { return the_answer().given; });
     const save_answer answer = the_answer();
     if (answer.filter < 0) return {};
@@ -205,8 +208,6 @@ std::string web_backend::ask_open_file(window_handle, const char*,
         if (star != std::string::npos && close != std::string::npos && close > star + 2)
             accept = filters[0].substr(star + 2, close - star - 2);
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(upload_folder, ignored);
     char* chosen = qvx_choose_file(accept.c_str(), upload_folder);
     std::string path = chosen ? chosen : "";
     std::free(chosen);

@@ -16,8 +16,12 @@
 
 namespace platform_web {
 
-// The page's frame around a window that is not maximised: its border and title bar.
-inline constexpr int border_width = 3;
+// The page's frame around a window that is not maximised: its border and title bar. The border
+// is as thin as the desktop's window manager draws it, so that windows placed side by side on
+// the desktop fit side by side in a page of the same size.
+//
+// In step with: the border of .qvx-frame in platform/web/page.js.
+inline constexpr int border_width = 1;
 inline constexpr int title_height = 22;
 // The height of a menu bar row of texts; a bar of pictures is as tall as its tallest one.
 inline constexpr int menu_bar_text_height = 22;
@@ -128,6 +132,9 @@ void activate_topmost_frame();
 void restack();
 // Sends the frame's place to the page.
 void show_place(window_handle w);
+// The frame of a window's frame (a control's dialog) as the page shows it, border and title
+// included; empty when it is not shown: what a box or form of the page sits over.
+rect shown_frame_of(window_handle w);
 
 // Runs what once the running loop comes back to its events.
 void soon(std::function<void()> what);

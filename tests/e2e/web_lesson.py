@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """A lesson in the browser, walked by keys as a student would: the web site served on
-127.0.0.1, opened in headless Chromium through WebDriver; define f1, evaluate it, graph it and
-zoom with the wheel, interpolate clicked points, fit typed points, integrate with Show Area,
-solve by RK-4 and download eqdif.txt, Save Functions, reload and find the functions back.
-Each step keeps a screenshot in the screenshots folder.
+127.0.0.1, opened in headless Chromium through WebDriver; define f1, evaluate it (a message box
+over the dialog the user moved), graph it and zoom with the wheel (the curve drawn larger),
+interpolate clicked points, fit typed points, integrate with Show Area (the area filled in its
+window beside the dialog) and save the Integration details as a CSV download, solve by RK-4 and
+download eqdif.txt, save the lesson as a download and open it again through the file chooser
+and by dropping it on the page (a damaged one refused), Save Functions, reload and find the
+functions back. Each step keeps a screenshot in the screenshots folder.
 
     web_lesson.py SITE_FOLDER SCREENSHOTS_FOLDER
 """
+import json
 import os
 import shutil
 import sys
@@ -63,6 +67,90 @@ class Lesson:
             time.sleep(0.05)
         return False
 
+    def frame_rect(self, caption):
+        """The frame's rectangle in the page: [left, top, width, height]."""
+        return self.b.run("""
+            for (const f of document.querySelectorAll('.qvx-frame')) {
+              const t = f.querySelector('.qvx-title span');
+              if (t && t.textContent === arguments[0] && getComputedStyle(f).display !== 'none') {
+                const r = f.getBoundingClientRect();
+                return [r.left, r.top, r.width, r.height];
+              }
+            }
+            return null;""", caption)
+
+    def colours(self, caption):
+        """What the frame's client shows: how many pixels are the curve's blue and the area's
+        red, and how far below the x axis (the row of most black pixels) the lowest blue lies."""
+        return self.b.run("""
+            for (const f of document.querySelectorAll('.qvx-frame')) {
+              const t = f.querySelector('.qvx-title span');
+              if (!t || t.textContent !== arguments[0]) continue;
+              const c = f.querySelector('canvas.qvx-client');
+              const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+              let blue = 0, red = 0, lowest = -1, axis = 0, most = 0;
+              for (let y = 0; y < c.height; ++y) {
+                let black = 0;
+                for (let x = 0; x < c.width; ++x) {
+                  const i = 4 * (y * c.width + x), r = d[i], g = d[i + 1], b = d[i + 2];
+                  if (b > 150 && r < 90 && g < 90) { ++blue; lowest = y; }
+                  if (r > 180 && g < 90 && b < 90) ++red;
+                  if (r < 40 && g < 40 && b < 40) ++black;
+                }
+                if (black > most) { most = black; axis = y; }
+              }
+              return {blue, red, below_axis: lowest - axis};
+            }
+            return null;""", caption)
+
+    def to_main_window(self):
+        """A click into the main window's client, where no other window lies, to give it the
+        keyboard for its menus."""
+        self.b.mouse(1100, 600)
+        self.settle(0.2)
+
+    def function_text(self):
+        """The current function's text, as the Define Function dialog shows it."""
+        self.to_main_window()
+        self.b.keys("Alt+F", "d")
+        self.wait_caption("Define Function")
+        text = self.b.run("""
+            const f = [...document.querySelectorAll('.qvx-frame')].find((f) =>
+              (f.querySelector('.qvx-title span') || {}).textContent === 'Define Function');
+            const i = f && f.querySelector('input');
+            return i ? i.value : null;""")
+        self.b.keys("Escape")
+        self.settle(0.3)
+        return text
+
+    def define(self, text):
+        self.to_main_window()
+        self.b.keys("Alt+F", "d", "Ctrl+A", text, "Enter")
+        self.settle(0.4)
+
+    def drop(self, name, text, x, y):
+        """A file dropped on the page at (x, y), as a file manager drops one."""
+        self.b.run("""
+            const [name, text, x, y] = arguments;
+            const target = document.elementFromPoint(x, y);
+            const files = new DataTransfer();
+            files.items.add(new File([text], name));
+            const at = {bubbles: true, cancelable: true, dataTransfer: files, clientX: x, clientY: y};
+            target.dispatchEvent(new DragEvent('dragover', at));
+            target.dispatchEvent(new DragEvent('drop', at));""", name, text, x, y)
+
+    def downloaded(self, folder, name, seconds=10):
+        """The bytes of the download of that name once the browser has saved it, or None."""
+        path = os.path.join(folder, name)
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if os.path.exists(path) and not os.path.exists(path + ".crdownload"):
+                time.sleep(0.1)
+                with open(path, "rb") as f:
+                    return f.read()
+            time.sleep(0.1)
+        return None
+
     def client_rect(self, caption):
         return self.b.run("""
             for (const f of document.querySelectorAll('.qvx-frame')) {
@@ -98,7 +186,21 @@ def walk(lesson, url, downloads):
     # Evaluate f(x,y) at (3, 0): 3*3-2 = 7.
     b.keys("Alt+F", "e")
     lesson.expect("Evaluate opens", lesson.wait_caption("Evaluate f(x,y)"))
-    b.keys("3", "Tab", "0")
+    # Moved by its title, then an x that is not a number: the box sits over the dialog.
+    dialog = lesson.frame_rect("Evaluate f(x,y)")
+    b.drag(dialog[0] + 60, dialog[1] + 10, dialog[0] - 250, dialog[1] - 120)
+    lesson.settle(0.3)
+    b.keys("a", "Enter")
+    lesson.expect("an x that is not a number is refused", lesson.wait_caption("Error!"))
+    box, dialog = lesson.frame_rect("Error!"), lesson.frame_rect("Evaluate f(x,y)")
+    centre = lambda r: (r[0] + r[2] / 2, r[1] + r[3] / 2)  # noqa: E731
+    lesson.expect("the message box sits over the dialog it belongs to, not the page's middle",
+                  box and dialog and all(abs(a - c) <= 2 for a, c in zip(centre(box), centre(dialog)))
+                  and abs(centre(box)[0] - 640) > 100)
+    lesson.shot("message-box-over-dialog")
+    b.keys("Enter")
+    lesson.settle(0.3)
+    b.keys("Ctrl+A", "3", "Tab", "0")
     lesson.shot("evaluate")
     b.keys("Enter")
     deadline = time.time() + 5
@@ -120,9 +222,15 @@ def walk(lesson, url, downloads):
     lesson.shot("graph")
     graph = lesson.client_rect("Graph f1(x)")
     lesson.expect("the graph window opens", graph is not None)
+    before = lesson.colours("Graph f1(x)")
     b.wheel(graph[0] + graph[2] / 2, graph[1] + graph[3] / 2, -300)
     lesson.settle(0.6)
     lesson.shot("graph-zoomed")
+    after = lesson.colours("Graph f1(x)")
+    # The vertex of x*x-2 lies 2 units below the axis: zoomed in, farther below it.
+    lesson.expect(f"the wheel zooms in: the vertex {before['below_axis']} then "
+                  f"{after['below_axis']} pixels below the axis",
+                  before["blue"] > 0 and after["below_axis"] >= 1.5 * before["below_axis"] > 0)
     b.keys("Escape")
     lesson.settle()
 
@@ -167,17 +275,41 @@ def walk(lesson, url, downloads):
     lesson.settle(0.4)
     b.keys("Enter")  # the offered tolerance
     lesson.settle(0.4)
-    b.keys("0", "Tab", "2", "Tab", "Space")  # bounds, then Show Area
-    lesson.settle(0.8)
-    lesson.shot("show-area")
-    b.keys("Enter")
+    b.keys("0", "Tab", "2", "Tab", "Space")  # the bounds, then OK integrates
     lesson.settle(0.6)
     lesson.shot("integrated")
+    b.keys("Shift+Tab", "Space")  # Show Area, which the integration made available
+    lesson.settle(0.8)
+    lesson.shot("show-area")
+    area = lesson.colours("Area calculated")
+    lesson.expect("Show Area opens the area window with the area filled",
+                  area is not None and area["red"] > 200 and area["blue"] > 0)
+    area_frame, dialog = lesson.frame_rect("Area calculated"), lesson.frame_rect("Integration (Simpson)")
+    lesson.expect("the integration dialog moves beside the area window",
+                  area_frame and dialog and (dialog[0] >= area_frame[0] + area_frame[2] or
+                                             dialog[0] + dialog[2] <= area_frame[0] or
+                                             dialog[1] >= area_frame[1] + area_frame[3]))
+    b.keys("Alt+F4")  # the area window, which has the keyboard; then the dialog's Cancel
+    lesson.settle(0.3)
     for _ in range(3):
         if lesson.caption() in ("", "Quadrivex"):
             break
         b.keys("Escape")
         lesson.settle(0.3)
+
+    # Show, Integration details: its table saved as CSV is a download.
+    b.keys("Alt+N", "s", "i")
+    lesson.expect("Integration details opens", lesson.wait_caption("Integration details"))
+    b.keys("Ctrl+S")
+    lesson.expect("Ctrl+S asks where to save the table", lesson.wait_caption("Save as CSV"))
+    lesson.shot("csv-save")
+    b.keys("Enter")
+    csv = lesson.downloaded(downloads, "Integration details.csv")
+    lesson.expect("the table is downloaded as CSV with its header row",
+                  csv is not None and csv.startswith(b"quantity,value\r\n"))
+    b.keys("Alt+F4")
+    lesson.settle(0.3)
+    lesson.to_main_window()
 
     # Differential Equation by RK-4: eqdif.txt opens in the page's text window; Download.
     b.keys("Alt+N", "d")
@@ -197,7 +329,45 @@ def walk(lesson, url, downloads):
     b.keys("Escape")
     lesson.settle(0.3)
 
+    # The lesson: saved as a download, opened again by the browser's file chooser and by a drop.
+    b.keys("Alt+F", "l")
+    lesson.expect("Save lesson asks for a name", lesson.wait_caption("Save lesson"))
+    lesson.shot("lesson-save")
+    b.keys("Enter")
+    saved = lesson.downloaded(downloads, "lesson.qvxlesson")
+    kept = json.loads(saved) if saved else {}
+    lesson.expect("the lesson is downloaded with f1 in it",
+                  kept.get("functions", [{}])[0].get("text") == "x*x-2")
+    path = os.path.join(downloads, "lesson.qvxlesson")
+    lesson.define("sin(x)")
+    lesson.expect("f1 is another function before the lesson opens", lesson.function_text() == "sin(x)")
+    b.cdp("Page.setInterceptFileChooserDialog", {"enabled": True})
+    b.keys("Alt+F", "o")
+    b.wait_for("return document.querySelector('input[type=file]') !== null", 5, "the file chooser")
+    b.choose_file("input[type=file]", path)
+    lesson.settle(0.8)
+    lesson.shot("lesson-opened")
+    lesson.expect("the lesson opened through the file chooser gives f1 back",
+                  lesson.function_text() == "x*x-2")
+    lesson.define("cos(x)")
+    lesson.expect("f1 is another function before the drop", lesson.function_text() == "cos(x)")
+    lesson.drop("lesson.qvxlesson", saved.decode(), 640, 500)
+    lesson.settle(0.8)
+    lesson.shot("lesson-dropped")
+    lesson.expect("the lesson dropped on the page gives f1 back", lesson.function_text() == "x*x-2")
+    lesson.drop("broken.qvxlesson", saved.decode()[:40], 640, 500)
+    lesson.expect("a damaged lesson dropped on the page is refused", lesson.wait_caption("Quadrivex"))
+    refusal = b.run("return [...document.querySelectorAll('.qvx-box .text')].map((t) => t.textContent).join('')")
+    lesson.expect("the refusal names the file and says nothing was changed",
+                  "broken.qvxlesson" in refusal and "is damaged" in refusal and
+                  refusal.endswith("Nothing was changed."))
+    lesson.shot("damaged-lesson-refused")
+    b.keys("Enter")
+    lesson.settle(0.3)
+    lesson.expect("the damaged lesson changed nothing", lesson.function_text() == "x*x-2")
+
     # Save Functions, reload, and the functions are back.
+    lesson.to_main_window()
     b.keys("Alt+F", "s")
     lesson.settle(0.6)
     lesson.shot("saved")

@@ -1,7 +1,7 @@
 // Lessons through the program's own commands: a lesson saved and opened in a fresh process
 // gives the same state, windows and Show tables; every bad file is refused with a message that
-// says which and where, and changes nothing; the command line opens one at start-up; the notes
-// window keeps what is typed in it.
+// says which and where, and changes nothing; the command line opens one at start-up, and a file
+// dropped on a window opens as one; the notes window keeps what is typed in it.
 #include "methods_flow.h"
 
 #include "app/notes_window.h"
@@ -264,6 +264,41 @@ TEST_F(LessonFlow, TheCommandLineOpensALessonOnceTheMainWindowShows) {
         },
         file.c_str());
     EXPECT_TRUE(opened);
+}
+
+// A file dropped on a window of the program (the browser's page lets the user drop one) is
+// opened as a lesson, as the Open lesson dialog opens it: a graph window hands it to the main
+// window, and a file that is no lesson changes nothing.
+TEST_F(LessonFlow, ADroppedFileOpensAsALesson) {
+    define(0, "x**2");
+    {
+        ui_script script;
+        script.dialog(dlg_scale).press(id_ok);
+        send_command(main, cmd_function_graph);
+    }
+    const window_handle graph = graph_window[0];
+    ASSERT_TRUE(graph);
+    write_file("table.csv", "x;y\n1;2\n");
+    {
+        ui_script script;
+        script.message_box("Quadrivex", ("The file\n" + path("table.csv") +
+                                         "\nis not a Quadrivex lesson: it is not JSON text (line "
+                                         "1, column 1).\nNothing was changed.")
+                                            .c_str());
+        drop_file(graph, path("table.csv").c_str());
+        EXPECT_TRUE(script.finished());
+        expect_warning_box(script.message_boxes().at(0), main);
+    }
+    EXPECT_STREQ(function_slots[0], "x**2");
+    EXPECT_EQ(graph_window[0], graph);
+    Lesson l;
+    l.functions[0].text = "2*x";
+    write_file("dropped.qvxlesson", write_lesson(l));
+    ui_script script;
+    drop_file(graph, path("dropped.qvxlesson").c_str());
+    EXPECT_TRUE(script.finished());
+    EXPECT_STREQ(function_slots[0], "2*x");
+    EXPECT_FALSE(is_window(graph)) << "the lesson's windows replace those open";
 }
 
 TEST_F(LessonFlow, SavingSaysWhyWhenItCannot) {

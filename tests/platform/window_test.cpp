@@ -1,5 +1,5 @@
 // Top-level windows: creation with its messages, class icons, owners, placement, sizing,
-// timers at destruction and quitting.
+// timers at destruction, quitting and files dropped on a window.
 #include "platform/window.h"
 
 #include "platform/dialog.h"
@@ -8,6 +8,10 @@
 #include "platform/testing.h"
 #include "platform/timer.h"
 #include "test_window.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -254,6 +258,29 @@ TEST_F(WindowTest, ACapturedMouseSpeaksToTheCaptorInItsClientCoordinates) {
     EXPECT_FALSE(get_capture()) << "a destroyed window gives the capture up";
     mouse_move(captor, 3, 4);
     EXPECT_EQ(last_mouse_of(captor).message, msg_mouse_move);
+}
+
+// A file dropped on a window that leaves it alone reaches its owner, named while it is
+// handled; none reaches any window while a dialog keeps the user from them.
+TEST_F(WindowTest, ADroppedFileGoesToTheOwnerButNotPastAnOpenDialog) {
+    register_dialog(start_screen);
+    window_handle owner = open(), owned = open(100, 50, owner);
+    std::vector<std::pair<window_handle, std::string>> dropped;
+    test_on_message() = [&](window_handle w, std::uint32_t message, std::uint16_t) {
+        if (message == msg_file_dropped) dropped.emplace_back(w, dropped_file_name());
+    };
+    drop_file(owned, "/uploads/lesson.qvxlesson");
+    const std::vector<std::pair<window_handle, std::string>> both = {
+        {owned, "/uploads/lesson.qvxlesson"}, {owner, "/uploads/lesson.qvxlesson"}};
+    EXPECT_EQ(dropped, both);
+    EXPECT_STREQ(dropped_file_name(), "");
+
+    dropped.clear();
+    ui_script script;
+    script.dialog(950).then([&](window_handle) { drop_file(owner, "/uploads/other"); }).press(1);
+    run_dialog(950, owner, closing_procedure);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(dropped.empty()) << "dropped while the dialog was open";
 }
 
 TEST_F(WindowTest, ActivationChangeReachesEveryWindow) {

@@ -136,6 +136,11 @@ TEST(FitComparison, TheLargestMissOfEachFormulaAsWritten) {
         {offset, 3, "refused: undefined at x = 1000000: Overflow!",
          "exponential: with ten decimals it is undefined at x = 1000000: Overflow!"},
         {{{0, 1, 2}, {1, -1, 2}}, 4, "", nullptr}, // refused before any formula: nothing checked
+        // two points: a rational whose reference a long double of WebAssembly once refused
+        {{{0, 3.443323791365962}, {1, 5.59381708424318}},
+         1,
+         "0.0000000053 at x = 3.4433237914",
+         nullptr},
     };
     for (const auto& c : cases) {
         const int n = load_points(c.points);

@@ -62,11 +62,12 @@ def serve(folder, program):
     return server
 
 
-def main():
-    program = os.path.abspath(sys.argv[1])
-    arguments = sys.argv[2:]
-    timeout = float(os.environ.get("WEB_TEST_TIMEOUT", "1500"))
-    width, height = (int(v) for v in os.environ.get("WEB_TEST_SCREEN", "1280x800").split("x"))
+def run_program(program, arguments, timeout, width, height, on_line):
+    """Runs the program in a page of width x height, hands each line of its output to on_line
+    as it comes, and returns its result (1 when it stopped or gave none in time)."""
+    if not os.path.isfile(program):
+        on_line(f"run_in_browser: no program {program}")
+        return 1
     server = serve(os.path.dirname(program), os.path.basename(program))
     browser = Browser(width, height)
     # The tests copy to the clipboard as a user's keys would: the page may use it.
@@ -84,22 +85,29 @@ def main():
                 " window.QVX ? QVX.testResult : undefined, window.qvxAborted || null]", shown)
             lines, done, aborted = state
             for line in lines:
-                print(line, flush=True)
+                on_line(line)
             shown += len(lines)
             if done is not None:
                 result = int(done)
                 break
             if aborted:
-                print(f"run_in_browser: the program stopped: {aborted}", flush=True)
+                on_line(f"run_in_browser: the program stopped: {aborted}")
                 break
             if time.time() > deadline:
-                print(f"run_in_browser: no result after {timeout:.0f} s", flush=True)
+                on_line(f"run_in_browser: no result after {timeout:.0f} s")
                 break
             time.sleep(0.2)
     finally:
         browser.close()
         server.shutdown()
-    sys.exit(result)
+    return result
+
+
+def main():
+    timeout = float(os.environ.get("WEB_TEST_TIMEOUT", "1500"))
+    width, height = (int(v) for v in os.environ.get("WEB_TEST_SCREEN", "1280x800").split("x"))
+    sys.exit(run_program(os.path.abspath(sys.argv[1]), sys.argv[2:], timeout, width, height,
+                         lambda line: print(line, flush=True)))
 
 
 if __name__ == "__main__":

@@ -160,6 +160,24 @@ class Browser:
             {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
              "actions": steps}]})
 
+    def drag(self, x, y, to_x, to_y):
+        """The left button held down at (x, y) and let go at (to_x, to_y), in a few moves."""
+        steps = [{"type": "pointerMove", "duration": 0, "x": int(x), "y": int(y)},
+                 {"type": "pointerDown", "button": 0}]
+        for k in range(1, 6):
+            steps.append({"type": "pointerMove", "duration": 20,
+                          "x": int(x + (to_x - x) * k / 5), "y": int(y + (to_y - y) * k / 5)})
+        steps.append({"type": "pointerUp", "button": 0})
+        self._call("POST", self.session + "/actions", {"actions": [
+            {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+             "actions": steps}]})
+
+    def choose_file(self, css, path):
+        """Puts path into the page's file input that css finds, as the file chooser would."""
+        found = self._call("POST", self.session + "/element", {"using": "css selector", "value": css})
+        element = next(iter(found.values()))
+        self._call("POST", self.session + f"/element/{element}/value", {"text": path})
+
     def wheel(self, x, y, delta_y):
         self._call("POST", self.session + "/actions", {"actions": [
             {"type": "wheel", "id": "wheel", "actions": [
