@@ -54,10 +54,11 @@ bool boxes_overlap(const LineBox& a, const LineBox& b) {
 StripLinePlace place_strip_line(const StripLineSizes& sizes, int w, int h,
                                 const std::vector<int>& lefts, const StripLineKeepClear& clear) {
     const bool can_break = sizes.two_width > 0;
-    StripLinePlace place{false, {}};
+    StripLinePlace place{false, {}, true};
     if (place_layout(sizes, false, w, h, lefts, clear, place.box)) return place;
     place.two_lines = can_break;
     if (can_break && place_layout(sizes, true, w, h, lefts, clear, place.box)) return place;
     place.box = box_at(sizes, can_break, lefts.empty() ? 0 : lefts.front(), top_margin);
+    place.fits = false;
     return place;
 }

@@ -30,7 +30,8 @@ struct StripLineKeepClear {
 
 struct StripLinePlace {
     bool two_lines;
-    LineBox box; // the text's first line starts inset inside it
+    LineBox box;  // the text's first line starts inset inside it
+    bool fits;    // false where the box is the last resort, wider than the client or covering text
 };
 
 // The box in a client w x h. One line where it fits the client's width, else two: each at the

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,34 +150,56 @@ StripLineKeepClear keep_clear(context_handle dc, window_handle window, int w, in
     return clear;
 }
 
-// The line on its box, in the projector view's larger text: where it is first tried, at the
-// client's left and just right of the letter "y".
-void draw_line(context_handle dc, window_handle window, const StripLineParts& parts, int w, int h,
-               double s) {
-    const StripLineKeepClear clear = keep_clear(dc, window, w, h, s);
+std::string whole_line(const StripLineParts& parts) {
+    return parts.second.empty() ? parts.first : parts.first + ", " + parts.second;
+}
+
+// The line's place in the context's present font, with its text inset pixels inside the box.
+struct PlacedLine {
+    StripLinePlace place;
+    int line_height, inset;
+};
+
+PlacedLine place_line(context_handle dc, const StripLineParts& parts, int w, int h,
+                      const StripLineKeepClear& clear, int inset) {
     const std::vector<int> lefts = {line_left, clear.texts.front().right + line_left};
-    const ProjectorText larger(dc);
-    const std::string whole = parts.second.empty() ? parts.first : parts.first + ", " + parts.second;
-    const text_extent one = measure_text(dc, whole.c_str());
+    const text_extent one = measure_text(dc, whole_line(parts).c_str());
     const int two = parts.second.empty() ? 0
                                          : std::max(measure_text(dc, parts.first.c_str()).width,
                                                     measure_text(dc, parts.second.c_str()).width);
-    const int inset = projector_length(line_inset);
-    const StripLinePlace place = place_strip_line({one.width, two, one.height, inset}, w, h, lefts, clear);
-    const LineBox& b = place.box;
-    static const brush_handle edge = create_brush(line_edge_colour);
+    return {place_strip_line({one.width, two, one.height, inset}, w, h, lefts, clear),
+            one.height, inset};
+}
+
+void draw_placed(context_handle dc, const StripLineParts& parts, const PlacedLine& line) {
+    const LineBox& b = line.place.box;
+    static const brush_handle edge = create_brush(line_edge_colour); // kept for the run
     static const brush_handle inside = create_brush(line_box_colour);
     fill_rect(dc, {b.left, b.top, b.right, b.bottom}, edge);
     fill_rect(dc, {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, inside);
     const bool opaque = set_text_opaque(dc, false);
-    const int x = b.left + inset, y = b.top + inset;
-    if (place.two_lines) {
+    const int x = b.left + line.inset, y = b.top + line.inset;
+    if (line.place.two_lines) {
         text_out(dc, x, y, parts.first.c_str(), -1);
-        text_out(dc, x, y + one.height, parts.second.c_str(), -1);
+        text_out(dc, x, y + line.line_height, parts.second.c_str(), -1);
     } else {
-        text_out(dc, x, y, whole.c_str(), -1);
+        text_out(dc, x, y, whole_line(parts).c_str(), -1);
     }
     set_text_opaque(dc, opaque);
+}
+
+// The line on its box, tried at the client's left and just right of the letter "y"; in the
+// projector view's larger text, or in the usual text where even two larger lines do not fit.
+void draw_line(context_handle dc, window_handle window, const StripLineParts& parts, int w, int h,
+               double s) {
+    const StripLineKeepClear clear = keep_clear(dc, window, w, h, s);
+    std::optional<ProjectorText> larger(std::in_place, dc);
+    PlacedLine line = place_line(dc, parts, w, h, clear, projector_length(line_inset));
+    if (!line.place.fits && projector_on()) {
+        larger.reset();
+        line = place_line(dc, parts, w, h, clear, line_inset);
+    }
+    draw_placed(dc, parts, line);
 }
 
 } // namespace

@@ -16,11 +16,11 @@
 
 inline constexpr colour strip_boundary_colour = rgb(215, 215, 215);
 inline constexpr colour parabola_colours[2] = {rgb(0, 128, 0), rgb(176, 0, 176)};
-// The comparison line's box: white with a dark grey edge, readable on both backgrounds; its
+// The comparison line's box: white with a slate grey edge, readable on both backgrounds; its
 // text starts line_inset pixels inside it (1.6 times that in the projector view), and the box
 // line_left pixels from the client's left edge or from the letter "y".
 inline constexpr colour line_box_colour = rgb(255, 255, 255);
-inline constexpr colour line_edge_colour = rgb(96, 96, 96);
+inline constexpr colour line_edge_colour = rgb(96, 96, 112);
 inline constexpr int line_inset = 3;
 inline constexpr int line_left = 2;
 
