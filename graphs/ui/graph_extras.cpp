@@ -43,27 +43,34 @@ struct PlacedNumber {
     bool shown;
 };
 
-PlacedNumber number_below_x_axis(context_handle dc, const Tick& t, TickStep step, int w, int h,
-                                 double s) {
+// Tick t's number, its box measured but placed at (0, 0).
+PlacedNumber measured(context_handle dc, const Tick& t, TickStep step) {
     PlacedNumber n;
     format_tick(n.text, step, t.value);
     const text_extent e = measure_text(dc, n.text);
-    const int x = tick_column(t.value, w, h, s) - e.width / 2;
-    const int y = h / 2 + tick_half_length + number_gap;
-    n.box = {x, y, x + e.width, y + e.height};
-    n.shown = x >= 0 && x + e.width <= w - letter_room;
+    n.box = {0, 0, e.width, e.height};
+    n.shown = false;
+    return n;
+}
+
+void place(PlacedNumber& n, int x, int y) {
+    n.box = {x, y, x + n.box.right, y + n.box.bottom};
+}
+
+PlacedNumber number_below_x_axis(context_handle dc, const Tick& t, TickStep step, int w, int h,
+                                 double s) {
+    PlacedNumber n = measured(dc, t, step);
+    place(n, tick_column(t.value, w, h, s) - n.box.right / 2, h / 2 + tick_half_length + number_gap);
+    n.shown = n.box.left >= 0 && n.box.right <= w - letter_room;
     return n;
 }
 
 PlacedNumber number_left_of_y_axis(context_handle dc, const Tick& t, TickStep step, int w, int h,
                                    double s) {
-    PlacedNumber n;
-    format_tick(n.text, step, t.value);
-    const text_extent e = measure_text(dc, n.text);
-    const int x = w / 2 - tick_half_length - number_gap - e.width;
-    const int y = tick_row(t.value, w, h, s) - e.height / 2;
-    n.box = {x, y, x + e.width, y + e.height};
-    n.shown = x >= 0 && y >= letter_room && y + e.height <= h;
+    PlacedNumber n = measured(dc, t, step);
+    place(n, w / 2 - tick_half_length - number_gap - n.box.right,
+          tick_row(t.value, w, h, s) - n.box.bottom / 2);
+    n.shown = n.box.left >= 0 && n.box.top >= letter_room && n.box.bottom <= h;
     return n;
 }
 
