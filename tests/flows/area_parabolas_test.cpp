@@ -1,6 +1,8 @@
 // Simpson's parabolas in the area window: their pixels against the closed form of each pair's
 // parabola, M's start, limits and keys, the line at the top and where it goes, the mapping they
 // follow, the copy and saved pictures that hold them, and the plain picture when they are off.
+// The layer's drawing first: the fixture's colour names would hide its stock brushes' names.
+#include "platform/draw.h"
 #include "graph_flow.h"
 
 #include "base/fixed_text.h"
@@ -13,7 +15,6 @@
 #include "methods/method_tables.h"
 #include "methods/simpson.h"
 #include "platform/clipboard.h"
-#include "platform/draw.h"
 #include "platform/menu.h"
 
 #include <algorithm>
