@@ -3,6 +3,7 @@
 // follow, the copy and saved pictures that hold them, and the plain picture when they are off.
 // The layer's drawing first: the fixture's colour names would hide its stock brushes' names.
 #include "platform/draw.h"
+
 #include "graph_flow.h"
 
 #include "base/fixed_text.h"
