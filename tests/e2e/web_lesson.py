@@ -301,13 +301,11 @@ def walk(lesson, url, downloads):
                   area_frame and dialog and (dialog[0] >= area_frame[0] + area_frame[2] or
                                              dialog[0] + dialog[2] <= area_frame[0] or
                                              dialog[1] >= area_frame[1] + area_frame[3]))
-    b.keys("Alt+F4")  # the area window, which has the keyboard; then the dialog's Cancel
+    lesson.expect("Show Area leaves the keyboard with the integration dialog",
+                  lesson.caption() == "Integration (Simpson)")
+    b.keys("Escape")  # the dialog's Cancel; the area window stays open behind
     lesson.settle(0.3)
-    for _ in range(3):
-        if lesson.caption() in ("", "Quadrivex"):
-            break
-        b.keys("Escape")
-        lesson.settle(0.3)
+    lesson.to_main_window()
 
     # Show, Integration details: its table saved as CSV is a download.
     b.keys("Alt+N", "s", "i")
