@@ -1228,15 +1228,15 @@ var QVX = (function () {
     tools.className = 'qvx-help-tools';
     const button = (label, action) => {
       const b = document.createElement('button');
-      b.innerHTML = label;
+      setLabel(b, label);
       b.type = 'button';
       b.addEventListener('click', () => post(EV.help, h, action));
       tools.appendChild(b);
       return b;
     };
-    const contents = button('<u>C</u>ontents', 1);
-    const back = button('<u>B</u>ack', 2);
-    const forward = button('<u>F</u>orward', 3);
+    const contents = button('&Contents', 1);
+    const back = button('&Back', 2);
+    const forward = button('&Forward', 3);
     const page = document.createElement('div');
     page.className = 'qvx-help-page';
     page.tabIndex = 0;
