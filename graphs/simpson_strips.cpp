@@ -34,11 +34,16 @@ double parabola_at(const StripPair& p, double x) {
            p.y[2] * (x - a) * (x - b) / ((c - a) * (c - b));
 }
 
-std::string strip_line(const StripRule& r) {
-    std::string line = "M = " + std::to_string(r.m) + ": ";
+StripLineParts strip_line_parts(const StripRule& r) {
+    const std::string m = "M = " + std::to_string(r.m) + ": ";
     if (!r.computed)
-        return line + "no S, the function has no value at x = " + table_number(r.failed_x);
-    line += "S = " + table_number(r.s);
-    if (r.compared) line += ", |S - S(N)| = " + table_number(std::fabs(r.s - r.result));
-    return line;
+        return {m + "no S", "the function has no value at x = " + table_number(r.failed_x)};
+    const std::string first = m + "S = " + table_number(r.s);
+    if (!r.compared) return {first, ""};
+    return {first, "|S - S(N)| = " + table_number(std::fabs(r.s - r.result))};
+}
+
+std::string strip_line(const StripRule& r) {
+    const StripLineParts parts = strip_line_parts(r);
+    return parts.second.empty() ? parts.first : parts.first + ", " + parts.second;
 }

@@ -56,3 +56,11 @@ struct StripRule {
 // integration is known, or "M = 8: no S, the function has no value at x = 0.25". The numbers
 // are written as the Show windows write them.
 std::string strip_line(const StripRule& rule);
+
+// The same line in the two parts it breaks into where it does not fit on one: before and after
+// its ", " ("M = 8: S = 12.3456789012" and "|S - S(N)| = 0.0001234567"); second is empty for a
+// line without a comparison, which does not break.
+struct StripLineParts {
+    std::string first, second;
+};
+StripLineParts strip_line_parts(const StripRule& rule);

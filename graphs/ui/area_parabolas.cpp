@@ -6,6 +6,9 @@
 #include "graphs/graph_mapping.h"
 #include "graphs/graph_settings.h"
 #include "graphs/simpson_strips.h"
+#include "graphs/strip_line_place.h"
+#include "graphs/ui/graph_extras.h"
+#include "graphs/ui/graph_picture.h"
 #include "graphs/ui/graph_registry.h"
 #include "graphs/ui/projector_view.h"
 #include "methods/last_runs.h"
@@ -17,7 +20,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -130,6 +135,73 @@ void draw_parabolas(context_handle dc, const SimpsonSamples& samples, int w, int
     for (pen_handle pen : pens) delete_pen(pen);
 }
 
+LineBox line_box(const rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// The axis letters, the numbers while they are shown, and the axes themselves.
+StripLineKeepClear keep_clear(context_handle dc, window_handle window, int w, int h, double s) {
+    const AxisLetterBoxes letters = axis_letter_boxes(dc, w, h);
+    StripLineKeepClear clear;
+    clear.texts = {line_box(letters.y), line_box(letters.x)};
+    if (view_of(window).numbers_and_grid)
+        for (const rect& r : axis_number_boxes(dc, w, h, s)) clear.texts.push_back(line_box(r));
+    clear.axes = {{w / 2, 0, w / 2 + 1, h}, {0, h / 2, w, h / 2 + 1}};
+    return clear;
+}
+
+std::string whole_line(const StripLineParts& parts) {
+    return parts.second.empty() ? parts.first : parts.first + ", " + parts.second;
+}
+
+// The line's place in the context's present font, with its text inset pixels inside the box.
+struct PlacedLine {
+    StripLinePlace place;
+    int line_height, inset;
+};
+
+PlacedLine place_line(context_handle dc, const StripLineParts& parts, int w, int h,
+                      const StripLineKeepClear& clear, int inset) {
+    const std::vector<int> lefts = {line_left, clear.texts.front().right + line_left};
+    const text_extent one = measure_text(dc, whole_line(parts).c_str());
+    const int two = parts.second.empty() ? 0
+                                         : std::max(measure_text(dc, parts.first.c_str()).width,
+                                                    measure_text(dc, parts.second.c_str()).width);
+    return {place_strip_line({one.width, two, one.height, inset}, w, h, lefts, clear),
+            one.height, inset};
+}
+
+void draw_placed(context_handle dc, const StripLineParts& parts, const PlacedLine& line) {
+    const LineBox& b = line.place.box;
+    static const brush_handle edge = create_brush(line_edge_colour); // kept for the run
+    static const brush_handle inside = create_brush(line_box_colour);
+    fill_rect(dc, {b.left, b.top, b.right, b.bottom}, edge);
+    fill_rect(dc, {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, inside);
+    const bool opaque = set_text_opaque(dc, false);
+    const int x = b.left + line.inset, y = b.top + line.inset;
+    if (line.place.two_lines) {
+        text_out(dc, x, y, parts.first.c_str(), -1);
+        text_out(dc, x, y + line.line_height, parts.second.c_str(), -1);
+    } else {
+        text_out(dc, x, y, whole_line(parts).c_str(), -1);
+    }
+    set_text_opaque(dc, opaque);
+}
+
+// The line on its box, tried at the client's left and just right of the letter "y"; in the
+// projector view's larger text, or in the usual text where even two larger lines do not fit.
+void draw_line(context_handle dc, window_handle window, const StripLineParts& parts, int w, int h,
+               double s) {
+    const StripLineKeepClear clear = keep_clear(dc, window, w, h, s);
+    std::optional<ProjectorText> larger(std::in_place, dc);
+    PlacedLine line = place_line(dc, parts, w, h, clear, projector_length(line_inset));
+    if (!line.place.fits && projector_on()) {
+        larger.reset();
+        line = place_line(dc, parts, w, h, clear, line_inset);
+    }
+    draw_placed(dc, parts, line);
+}
+
 } // namespace
 
 void draw_simpson_parabolas(context_handle dc, window_handle window, std::int16_t k, int w, int h,
@@ -140,10 +212,10 @@ void draw_simpson_parabolas(context_handle dc, window_handle window, std::int16_
     draw_boundaries(dc, rule.samples, w, h, s);
     draw_parabolas(dc, rule.samples, w, h, s);
     const KnownIntegration known = integration_of(k);
-    const std::string line = strip_line(
-        {m, rule.computed, rule.s, rule.samples.failed_x, known.known, known.result});
-    const ProjectorText larger(dc);
-    text_out(dc, 4, 2, line.c_str(), -1);
+    draw_line(dc, window,
+              strip_line_parts(
+                  {m, rule.computed, rule.s, rule.samples.failed_x, known.known, known.result}),
+              w, h, s);
 }
 
 void forget_strip_choice(window_handle window) {

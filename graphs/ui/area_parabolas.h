@@ -1,8 +1,10 @@
 // Simpson's rule drawn in an area window when "Show parabolas" is on: the boundaries of M
 // strips in light grey over the shading, over each pair of strips the parabola through its
 // three samples, the pairs in two alternating colours, and a line at the top of the client that
-// compares S(M) with the integration's result. "+" and "-" (and the system menu's "More strips"
-// and "Fewer strips") double and halve M within the limits of simpson_strips.h.
+// compares S(M) with the integration's result, on a box that covers no axis letter or number,
+// broken in two where it does not fit the client's width (strip_line_place.h). "+" and "-" (and
+// the system menu's "More strips" and "Fewer strips") double and halve M within the limits of
+// simpson_strips.h.
 //
 // Everything follows the window's graph mapping, so a new scale or size keeps it on the curve;
 // it is drawn in the paint, so the copy and the saved picture hold it.
@@ -14,6 +16,13 @@
 
 inline constexpr colour strip_boundary_colour = rgb(215, 215, 215);
 inline constexpr colour parabola_colours[2] = {rgb(0, 128, 0), rgb(176, 0, 176)};
+// The comparison line's box: white with a slate grey edge, readable on both backgrounds; its
+// text starts line_inset pixels inside it (1.6 times that in the projector view), and the box
+// line_left pixels from the client's left edge or from the letter "y".
+inline constexpr colour line_box_colour = rgb(255, 255, 255);
+inline constexpr colour line_edge_colour = rgb(96, 96, 112);
+inline constexpr int line_inset = 3;
+inline constexpr int line_left = 2;
 
 // Draws the strips, the parabolas and the line of function k in the window's client (w x h at
 // s pixels a unit), when the window's view asks for them.

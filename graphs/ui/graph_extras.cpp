@@ -9,6 +9,8 @@
 #include "graphs/ui/projector_view.h"
 #include "platform/draw.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int tick_half_length = 3;
@@ -33,24 +35,53 @@ void line(context_handle dc, int x0, int y0, int x1, int y1) {
     line_to(dc, x1, y1);
 }
 
-void number_below_x_axis(context_handle dc, const Tick& t, TickStep step, int w, int h, double s) {
+// A tick's number and where it goes; shown false when it would leave the client or cover an
+// axis letter.
+struct PlacedNumber {
     char text[tick_text_capacity];
-    format_tick(text, step, t.value);
-    const text_extent e = measure_text(dc, text);
-    const int x = tick_column(t.value, w, h, s) - e.width / 2;
-    if (x < 0 || x + e.width > w - letter_room) return;
-    text_out(dc, x, h / 2 + tick_half_length + number_gap, text, -1);
+    rect box;
+    bool shown;
+};
+
+// Tick t's number, its box measured but placed at (0, 0).
+PlacedNumber measured(context_handle dc, const Tick& t, TickStep step) {
+    PlacedNumber n;
+    format_tick(n.text, step, t.value);
+    const text_extent e = measure_text(dc, n.text);
+    n.box = {0, 0, e.width, e.height};
+    n.shown = false;
+    return n;
 }
 
-void number_left_of_y_axis(context_handle dc, const Tick& t, TickStep step, int w, int h,
-                           double s) {
-    char text[tick_text_capacity];
-    format_tick(text, step, t.value);
-    const text_extent e = measure_text(dc, text);
-    const int x = w / 2 - tick_half_length - number_gap - e.width;
-    const int y = tick_row(t.value, w, h, s) - e.height / 2;
-    if (x < 0 || y < letter_room || y + e.height > h) return;
-    text_out(dc, x, y, text, -1);
+void place(PlacedNumber& n, int x, int y) {
+    n.box = {x, y, x + n.box.right, y + n.box.bottom};
+}
+
+PlacedNumber number_below_x_axis(context_handle dc, const Tick& t, TickStep step, int w, int h,
+                                 double s) {
+    PlacedNumber n = measured(dc, t, step);
+    place(n, tick_column(t.value, w, h, s) - n.box.right / 2, h / 2 + tick_half_length + number_gap);
+    n.shown = n.box.left >= 0 && n.box.right <= w - letter_room;
+    return n;
+}
+
+PlacedNumber number_left_of_y_axis(context_handle dc, const Tick& t, TickStep step, int w, int h,
+                                   double s) {
+    PlacedNumber n = measured(dc, t, step);
+    place(n, w / 2 - tick_half_length - number_gap - n.box.right,
+          tick_row(t.value, w, h, s) - n.box.bottom / 2);
+    n.shown = n.box.left >= 0 && n.box.top >= letter_room && n.box.bottom <= h;
+    return n;
+}
+
+void draw_number(context_handle dc, const PlacedNumber& n) {
+    if (n.shown) text_out(dc, n.box.left, n.box.top, n.text, -1);
+}
+
+rect origin_box(context_handle dc, int w, int h) {
+    const text_extent zero = measure_text(dc, "0");
+    const int x = w / 2 - number_gap - zero.width, y = h / 2 + number_gap;
+    return {x, y, x + zero.width, y + zero.height};
 }
 
 } // namespace
@@ -82,18 +113,33 @@ void draw_axis_numbers(context_handle dc, int w, int h, double s) {
         if (t.index == 0) continue;
         const int x = tick_column(t.value, w, h, s);
         line(dc, x, h / 2 - tick_half_length, x, h / 2 + tick_half_length + 1);
-        number_below_x_axis(dc, t, across.step, w, h, s);
+        draw_number(dc, number_below_x_axis(dc, t, across.step, w, h, s));
     }
     const AxisTicks up = centred_axis_ticks(s, h, spacing());
     for (const Tick& t : up.ticks) {
         if (t.index == 0) continue;
         const int y = tick_row(t.value, w, h, s);
         line(dc, w / 2 - tick_half_length, y, w / 2 + tick_half_length + 1, y);
-        number_left_of_y_axis(dc, t, up.step, w, h, s);
+        draw_number(dc, number_left_of_y_axis(dc, t, up.step, w, h, s));
     }
-    const text_extent zero = measure_text(dc, "0");
-    text_out(dc, w / 2 - number_gap - zero.width, h / 2 + number_gap, "0", 1);
+    const rect zero = origin_box(dc, w, h);
+    text_out(dc, zero.left, zero.top, "0", 1);
     set_text_opaque(dc, opaque);
+}
+
+std::vector<rect> axis_number_boxes(context_handle dc, int w, int h, double s) {
+    const ProjectorText larger(dc);
+    std::vector<rect> boxes{origin_box(dc, w, h)};
+    const AxisTicks across = centred_axis_ticks(s, w, spacing());
+    const AxisTicks up = centred_axis_ticks(s, h, spacing());
+    const auto add = [&](const PlacedNumber& n) {
+        if (n.shown) boxes.push_back(n.box);
+    };
+    for (const Tick& t : across.ticks)
+        if (t.index != 0) add(number_below_x_axis(dc, t, across.step, w, h, s));
+    for (const Tick& t : up.ticks)
+        if (t.index != 0) add(number_left_of_y_axis(dc, t, up.step, w, h, s));
+    return boxes;
 }
 
 void draw_other_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q) {

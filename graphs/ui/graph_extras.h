@@ -10,6 +10,7 @@
 #include "platform/handles.h"
 
 #include <cstdint>
+#include <vector>
 
 // Ticks at least this many pixels apart (1.6 times as many in the projector view, whose
 // numbers are that much larger).
@@ -27,6 +28,8 @@ void draw_grid(context_handle dc, int w, int h, double s, std::int16_t backgroun
 // origin's 0 once, below and left of it. A number that would leave the client or cover an
 // axis letter is left out.
 void draw_axis_numbers(context_handle dc, int w, int h, double s);
+// Where draw_axis_numbers writes its numbers, each one's box.
+std::vector<rect> axis_number_boxes(context_handle dc, int w, int h, double s);
 
 // Function k's curve in the other function's colour, sampled like the window's own curve.
 void draw_other_curve(context_handle dc, std::int16_t k, int w, int h, double s, double q);

@@ -25,13 +25,38 @@ int curve_width() {
     return projector_on() ? projector_curve_width : 1;
 }
 
+namespace {
+
+struct LetterPlace {
+    int x, y;
+};
+// The top left corners of "y" and "x".
+LetterPlace y_letter_place(int w) {
+    return {w / 2 - 4, 5};
+}
+LetterPlace x_letter_place(int w, int h) {
+    return {w - 15, h / 2 - 10};
+}
+
+rect letter_box(context_handle dc, LetterPlace p, const char* letter) {
+    const text_extent e = measure_text(dc, letter);
+    return {p.x, p.y, p.x + e.width, p.y + e.height};
+}
+
+} // namespace
+
 void draw_axes(context_handle dc, int w, int h) {
     move_to(dc, 0, h / 2);
     line_to(dc, w, h / 2);
     move_to(dc, w / 2, 0);
     line_to(dc, w / 2, h);
-    text_out(dc, w / 2 - 4, 5, "y", 1);
-    text_out(dc, w - 15, h / 2 - 10, "x", 1);
+    const LetterPlace y = y_letter_place(w), x = x_letter_place(w, h);
+    text_out(dc, y.x, y.y, "y", 1);
+    text_out(dc, x.x, x.y, "x", 1);
+}
+
+AxisLetterBoxes axis_letter_boxes(context_handle dc, int w, int h) {
+    return {letter_box(dc, y_letter_place(w), "y"), letter_box(dc, x_letter_place(w, h), "x")};
 }
 
 // The curve goes to the client piece by piece, a piece ending where a sample draws nothing (a

@@ -18,6 +18,12 @@ colour highlight_colour(std::int16_t background);
 // The axes through (w div 2, h div 2) with the context's pen, then "y" and "x" beside them.
 void draw_axes(context_handle dc, int w, int h);
 
+// Where draw_axes writes its letters in the context's present font: "y" first, then "x".
+struct AxisLetterBoxes {
+    rect y, x;
+};
+AxisLetterBoxes axis_letter_boxes(context_handle dc, int w, int h);
+
 // The width of the curves: 1, or 3 in the projector view.
 int curve_width();
 

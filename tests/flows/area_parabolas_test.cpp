@@ -1,12 +1,16 @@
 // Simpson's parabolas in the area window: their pixels against the closed form of each pair's
-// parabola, M's start, limits and keys, the line at the top, the mapping they follow, the copy
-// that holds them, and the plain picture when they are off.
+// parabola, M's start, limits and keys, the line at the top and where it goes, the mapping they
+// follow, the copy and saved pictures that hold them, and the plain picture when they are off.
+// The layer's drawing first: the fixture's colour names would hide its stock brushes' names.
+#include "platform/draw.h"
+
 #include "graph_flow.h"
 
 #include "base/fixed_text.h"
 #include "graphs/graph_mapping.h"
 #include "graphs/ui/area_parabolas.h"
 #include "graphs/ui/area_window.h"
+#include "graphs/ui/projector_view.h"
 #include "methods/last_runs.h"
 #include "methods/method_bounds.h"
 #include "methods/method_tables.h"
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +160,111 @@ TEST_F(AreaParabolas, TheParabolasFollowTheScaleAndAreInTheCopy) {
     ASSERT_EQ(copy.width, 400);
     const PixelPoint at = graph_to_pixel((154 - 200) / 50.0, p((154 - 200) / 50.0), 400, 300, 50);
     EXPECT_EQ(copy.at(at.x, at.y), parabola_colours[0]);
+}
+
+// The smallest rectangle holding every pixel of colour c, right and bottom inside it; left > right
+// when there is none.
+rect bounds_of(window_handle w, int width, int height, colour c) {
+    rect b{width, height, -1, -1};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (client_pixel(w, x, y) == c)
+                b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x),
+                     std::max(b.bottom, y)};
+    return b;
+}
+
+TEST_F(AreaParabolas, TheLineCoversNoAxisTextAndBreaksWhereItDoesNotFit) {
+    // x**4 over -1 .. 1 at 100 pixels a unit, M = 24: the whole line is about 330 pixels wide
+    // in the usual text and 530 in the projector view's, its longer part 180 and 290
+    const struct {
+        bool projector, numbers;
+        int width;
+        bool two_lines, larger;
+    } cases[] = {
+        {false, false, 800, false, false}, {false, true, 400, false, false},
+        {false, true, 250, true, false},   {true, true, 800, false, true},
+        {true, true, 400, true, true},     {true, false, 260, true, false}, // too narrow for 1.6
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.projector ? "projector view, " : "") << c.width
+                                        << " pixels wide" << (c.numbers ? ", numbers" : ""));
+        projector_view = c.projector;
+        const window_handle area = integrate_and_show("x**4", -1, 1, 1e-6, 100);
+        resize_client(area, c.width, 300);
+        if (c.numbers) choose_system_menu_item(area, cmd_axis_numbers);
+        std::vector<colour> plain;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < c.width; ++x) plain.push_back(client_pixel(area, x, y));
+        choose_system_menu_item(area, cmd_show_parabolas);
+        [&] { // each case to its end, whatever an assertion stops
+            // the axis letters, numbers and ticks (black) are still there, or under a parabola or
+            // a strip's boundary; only the axes' own lines may pass under the box
+            int covered = 0;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const colour now = client_pixel(area, x, y);
+                    covered += x != c.width / 2 && y != 150 &&
+                               plain[std::size_t(y * c.width + x)] == black && now != black &&
+                               now != parabola_colours[0] && now != parabola_colours[1] &&
+                               now != strip_boundary_colour;
+                }
+            EXPECT_EQ(covered, 0) << "black pixels covered by the line";
+
+            // the line whole, or broken before the comparison, each part inside a box whose edge
+            // lies wholly in the client
+            std::vector<std::string> lines;
+            for (const std::string& t : painted_texts(area))
+                if (t.rfind("M = 24: ", 0) == 0 || t.rfind("|S - S(N)| = ", 0) == 0) lines.push_back(t);
+            ASSERT_EQ(lines.size(), c.two_lines ? 2u : 1u);
+            EXPECT_EQ(lines[0].find("|S - S(N)| = ") != std::string::npos, !c.two_lines) << lines[0];
+            const rect box = bounds_of(area, c.width, 300, line_edge_colour);
+            ASSERT_LT(box.left, box.right) << "no box";
+            for (const PixelPoint corner : {PixelPoint{box.left, box.top}, {box.right, box.top},
+                                            {box.left, box.bottom}, {box.right, box.bottom}})
+                EXPECT_EQ(client_pixel(area, corner.x, corner.y), line_edge_colour);
+            const context_handle dc = get_context(area);
+            {
+                std::optional<ProjectorText> larger;
+                if (c.larger) larger.emplace(dc);
+                for (const std::string& line : lines) {
+                    const text_extent e = measure_text(dc, line.c_str());
+                    EXPECT_LE(e.width, box.right - box.left - 2) << line;
+                    EXPECT_LE(int(lines.size()) * e.height, box.bottom - box.top - 2) << line;
+                }
+            }
+            release_context(area, dc);
+
+            // the copy, the PNG and the SVG hold the line as drawn
+            choose_system_menu_item(area, cmd_copy_to_clipboard);
+            {
+                ui_script script;
+                script.save_file_dialog("Save picture", (directory / "area.png").c_str());
+                choose_system_menu_item(area, cmd_save_picture);
+            }
+            {
+                ui_script script;
+                script.save_file_dialog("Save picture", (directory / "area.svg").c_str());
+                choose_system_menu_item(area, cmd_save_picture);
+            }
+            const clipboard_picture pictures[] = {clipboard_image(),
+                                                  read_picture_file((directory / "area.png").c_str())};
+            for (const clipboard_picture& picture : pictures) {
+                ASSERT_EQ(picture.width, c.width);
+                int differ = 0;
+                for (int y = box.top; y <= box.bottom; ++y)
+                    for (int x = box.left; x <= box.right; ++x)
+                        differ += picture.at(x, y) != client_pixel(area, x, y);
+                EXPECT_EQ(differ, 0) << "pixels of the box that differ in the copy or the PNG";
+            }
+            const svg_drawing svg = read_svg_file((directory / "area.svg").c_str());
+            for (const std::string& line : lines)
+                EXPECT_NE(std::find(svg.texts.begin(), svg.texts.end(), line), svg.texts.end()) << line;
+        }();
+        destroy_window(area);
+        process_events();
+    }
+    projector_view = 0;
 }
 
 TEST_F(AreaParabolas, TheMenuGainsItsThreeItemsInTheViewGroup) {

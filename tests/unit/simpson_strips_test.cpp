@@ -1,6 +1,7 @@
 // The strips the area window shows: the limits of their count and what "+" and "-" make of it,
 // the parabola of a pair against its closed form, the samples the rule sums, and the line.
 #include "graphs/simpson_strips.h"
+#include "graphs/strip_line_place.h"
 #include "methods/simpson.h"
 
 #include "expr/evaluator.h"
@@ -87,6 +88,41 @@ TEST(SimpsonStrips, TheLineComparesWithTheIntegrationWhenItIsKnown) {
     EXPECT_EQ(strip_line({2, true, 9, 0, false, 0}), "M = 2: S = 9");
     EXPECT_EQ(strip_line({2, false, 0, 0.5, true, 1}),
               "M = 2: no S, the function has no value at x = 0.5");
+    const StripLineParts parts = strip_line_parts({8, true, 12.3456789012, 0, true, 12.3457913});
+    EXPECT_EQ(parts.first, "M = 8: S = 12.3456789012");
+    EXPECT_EQ(parts.second, "|S - S(N)| = 0.0001123988");
+    EXPECT_EQ(strip_line_parts({2, true, 9, 0, false, 0}).second, "") << "nothing to break";
+}
+
+TEST(SimpsonStrips, TheLineGoesWhereItCoversNoTextAndBreaksWhereItDoesNotFit) {
+    // a 400 x 300 client: the letter y at 196 .. 204 x 5 .. 20, a number left of the y axis
+    // at 180 .. 194 x 44 .. 56, the axes through (200, 150); lines 16 high, inset 3
+    const StripLineKeepClear clear{{{196, 5, 204, 20}, {180, 44, 194, 56}},
+                                   {{200, 0, 201, 300}, {0, 150, 400, 151}}};
+    const std::vector<int> lefts = {2, 206};
+    const struct {
+        int one, two, w;
+        bool two_lines, fits;
+        LineBox box;
+    } cases[] = {
+        {150, 80, 400, false, true, {2, 1, 158, 23}},    // left of the letter
+        {189, 80, 440, false, true, {206, 1, 401, 23}},  // over the letter at the left: right of it
+        {189, 80, 400, false, true, {2, 20, 197, 42}},   // nor there: below it, above the number
+        {300, 0, 400, false, true, {2, 20, 308, 42}},    // the same across the y axis, unbroken
+        {395, 150, 400, true, true, {2, 1, 158, 39}},    // wider than the client: two lines
+        {395, 200, 400, true, true, {2, 56, 208, 94}},   // two lines, below the number
+        {500, 450, 400, true, false, {2, 1, 458, 39}},   // too wide either way: the last resort
+    };
+    for (const auto& c : cases) {
+        const StripLinePlace p = place_strip_line({c.one, c.two, 16, 3}, c.w, 300, lefts, clear);
+        SCOPED_TRACE(testing::Message() << c.one << " / " << c.two << " wide");
+        EXPECT_EQ(p.two_lines, c.two_lines);
+        EXPECT_EQ(p.fits, c.fits);
+        EXPECT_EQ(p.box.left, c.box.left);
+        EXPECT_EQ(p.box.top, c.box.top);
+        EXPECT_EQ(p.box.right, c.box.right);
+        EXPECT_EQ(p.box.bottom, c.box.bottom);
+    }
 }
 
 } // namespace
