@@ -25,6 +25,23 @@ std::string to_page(const std::string& text) {
     return out;
 }
 
+std::string markup_escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 // A character beyond Latin-1 has no byte in the program's texts: it becomes "?".
 std::string from_page(const char* utf8) {
     std::string out;

@@ -23,18 +23,6 @@ std::string number(double v) {
     return out;
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
-    }
-    return to_page(out);
-}
-
 std::string rect_element(int x, int y, int w, int h, const std::string& fill) {
     return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
            std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"" +
@@ -59,8 +47,8 @@ void write_text(std::string& out, const paint_step& step, int& clips) {
            "\" fill=\"" + hex(step.c) + "\" font-family=\"" +
            (step.font.desktop ? "sans-serif" : "DejaVu Sans") + "\" font-size=\"" +
            std::to_string(step.font.pixel_height) + "\"" +
-           (step.font.bold ? " font-weight=\"bold\"" : "") + ">" + escaped(step.text) +
-           "</text>\n</g>\n";
+           (step.font.bold ? " font-weight=\"bold\"" : "") + ">" +
+           to_page(markup_escaped(step.text)) + "</text>\n</g>\n";
 }
 
 // A piece of a curve as one path through its points' centres (a point alone as its square).
@@ -89,7 +77,7 @@ std::string web_backend::encode_svg(const paint_recording& paint) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                       w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>" +
-                      escaped(paint.title) + "</title>\n";
+                      to_page(markup_escaped(paint.title)) + "</title>\n";
     int clips = 0;
     for (const paint_step& step : paint.steps) {
         switch (step.kind) {

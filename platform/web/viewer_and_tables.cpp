@@ -44,17 +44,6 @@ window_handle first_owner(window_handle w) {
     return w;
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
-    }
-    return out;
-}
-
 // Shows the viewer in front of the work; while a modal loop runs it stays free to use.
 void bring_forward(window_handle h) {
     frame_state* f = frame_of(h);
@@ -68,7 +57,8 @@ void bring_forward(window_handle h) {
 }
 
 void show_file(window_handle h, viewer_history& history) {
-    const help_page* page = history.book ? find_help_page(*history.book, history.pages[history.at].c_str()) : nullptr;
+    const help_page* page =
+        history.book ? find_help_page(*history.book, history.pages[history.at].c_str()) : nullptr;
     if (!page) return;
     for (const help_picture& picture : history.book->pictures)
         EM_ASM({ QVX.helpPicture($0, UTF8ToString($1), $2, $3); }, h.id, picture.file,
@@ -117,8 +107,8 @@ void web_backend::show_help_page(window_handle h, const help_book& book, const h
 void web_backend::show_help_notice(window_handle h, const char* title, const char* text) {
     bring_forward(h);
     histories()[h.id] = {};
-    const std::string html = "<h2>" + escaped(title ? title : "") + "</h2><p>" +
-                             escaped(text ? text : "") + "</p>";
+    const std::string html = "<h2>" + markup_escaped(title ? title : "") + "</h2><p>" +
+                             markup_escaped(text ? text : "") + "</p>";
     EM_ASM({ QVX.showHelp($0, UTF8ToString($1), 0, 0); }, h.id, to_page(html).c_str());
     EM_ASM({ QVX.setCaption($0, UTF8ToString($1), 1); }, h.id, to_page(title ? title : "").c_str());
     core_caption_changed(h, title);

@@ -153,6 +153,9 @@ std::string picture_url(const platform_core::pixel_buffer& picture);
 // A text for the page as UTF-8, and back.
 std::string to_page(const std::string& text);
 std::string from_page(const char* utf8);
+// A text with the characters that markup gives a meaning (< > & ") written as its entities,
+// for HTML and SVG alike; still the program's bytes.
+std::string markup_escaped(const std::string& text);
 
 // Where files the program writes for the user go: a file closed there is offered as a download
 // and then removed. Pictures saved, a Runge-Kutta table, a lesson: the page has no folder of the
