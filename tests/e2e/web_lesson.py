@@ -67,6 +67,14 @@ class Lesson:
             time.sleep(0.05)
         return False
 
+    def wait_caption_gone(self, text, seconds=5):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if self.caption() != text:
+                return True
+            time.sleep(0.05)
+        return False
+
     def frame_rect(self, caption):
         """The frame's rectangle in the page: [left, top, width, height]."""
         return self.b.run("""
@@ -124,9 +132,14 @@ class Lesson:
         return text
 
     def define(self, text):
+        """Types text into Define Function, waiting for the dialog to open and to close, so
+        that a page still busy (a lesson's windows being opened) loses no key."""
         self.to_main_window()
-        self.b.keys("Alt+F", "d", "Ctrl+A", text, "Enter")
-        self.settle(0.4)
+        self.b.keys("Alt+F", "d")
+        self.wait_caption("Define Function")
+        self.b.keys("Ctrl+A", text, "Enter")
+        self.wait_caption_gone("Define Function")
+        self.settle(0.2)
 
     def drop(self, name, text, x, y):
         """A file dropped on the page at (x, y), as a file manager drops one."""
