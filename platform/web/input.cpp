@@ -83,11 +83,48 @@ void press_by_space(window_handle control) {
     core_control_clicked(control, checked);
 }
 
+bool is_button(control_kind kind) {
+    return kind == control_kind::push_button || kind == control_kind::toolkit_button ||
+           kind == control_kind::check_box || kind == control_kind::radio_button;
+}
+
+// The letter after a lone '&' in a control's text, in lower case, or 0 without one ("&&"
+// stands for an '&' of the text).
+char access_key(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return char(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        ++i;
+    }
+    return 0;
+}
+
+// Alt with a control's access key presses the first enabled control that has it as Space
+// does, as the desktop's dialogs do with their underlined letters: a check box or radio button
+// takes the focus as well, a push button leaves it where it was.
+bool press_by_access_key(window_handle dialog, const std::string& key) {
+    const window_record* d = find_window(dialog);
+    if (!d || key.size() != 1 || !std::isalnum(static_cast<unsigned char>(key[0]))) return false;
+    const char letter = char(std::tolower(static_cast<unsigned char>(key[0])));
+    for (window_handle c : d->control_order) {
+        const window_record* r = find_window(c);
+        if (!r || !takes_tab(*r) || !is_button(r->control.kind) || access_key(r->caption) != letter)
+            continue;
+        if (r->control.kind == control_kind::check_box ||
+            r->control.kind == control_kind::radio_button)
+            backend().focus(c, focus_move::tab);
+        press_by_space(c);
+        return true;
+    }
+    return false;
+}
+
 void dialog_key(window_handle dialog, window_handle target, const page_event& e) {
     const std::string& key = e.text;
     const bool alt = e.d & mod_alt, shift = e.d & mod_shift;
     const window_record* t = find_window(target);
     const bool on_control = t && t->kind == window_kind::control;
+    if (alt && !(e.d & mod_ctrl) && press_by_access_key(dialog, key)) return;
     if (key == "Escape") {
         core_close_box(dialog);
     } else if (key == "Enter") {

@@ -86,6 +86,8 @@ var QVX = (function () {
   .qvx-inside { position: relative; overflow: hidden; }
   .qvx-bar { display: flex; align-items: stretch; background: #ece9e4;
     border-bottom: 1px solid #b8b4ac; box-sizing: border-box; overflow: hidden; }
+  /* An access key is underlined right through a descender, as on the desktop. */
+  u.access { text-decoration-skip-ink: none; }
   .qvx-bar .item { padding: 0 7px; display: flex; align-items: center; white-space: nowrap; }
   .qvx-bar .item.picture { padding: 0 2px; }
   .qvx-bar .item.spacer { flex: 1; padding: 0; }
@@ -567,6 +569,23 @@ var QVX = (function () {
   function plain(text) {
     return text.split('\t')[0].replace(/&&/g, '\u0001').replace(/&/g, '').replace(/\u0001/g, '&');
   }
+  // Fills el with the text as the desktop shows it: the letter after a lone '&' (the access
+  // key that Alt+letter or the open menu's letter chooses) underlined, "&&" one '&', and the
+  // shortcut after a tab left to its own column. The pieces go into one span, so that a flex
+  // box (the bar's items, buttons) keeps them one run of text with its spaces.
+  function setLabel(el, text) {
+    const m = /^((?:[^&]|&&)*)&([^&])(.*)$/s.exec(text.split('\t')[0]);
+    if (!m) {
+      el.textContent = plain(text);
+      return;
+    }
+    const run = document.createElement('span');
+    const key = document.createElement('u');
+    key.className = 'access';
+    key.textContent = m[2];
+    run.append(plain(m[1]), key, plain(m[3]));
+    el.replaceChildren(run);
+  }
   function mnemonic(text) {
     const m = /&([^&])/.exec(text.replace(/&&/g, ''));
     return m ? m[1].toLowerCase() : '';
@@ -597,7 +616,7 @@ var QVX = (function () {
         img.src = item.picture;
         el.appendChild(img);
       } else {
-        el.textContent = plain(item.text || '');
+        setLabel(el, item.text || '');
       }
       if (!item.enabled) el.classList.add('greyed');
       item.el = el;
@@ -680,7 +699,7 @@ var QVX = (function () {
       if (!item.enabled) row.classList.add('greyed');
       if (item.sub) row.classList.add('popup');
       const label = document.createElement('span');
-      label.textContent = plain(item.text || '');
+      setLabel(label, item.text || '');
       row.appendChild(label);
       const keys = shortcutOf(item.text || '');
       if (keys) {
@@ -953,7 +972,7 @@ var QVX = (function () {
     push(c) {
       const el = document.createElement('button');
       el.className = 'qvx-control';
-      el.textContent = plain(c.text);
+      setLabel(el, c.text);
       el.type = 'button';
       return el;
     },
@@ -978,7 +997,7 @@ var QVX = (function () {
           el.appendChild(img);
         }
         const span = document.createElement('span');
-        span.textContent = plain(c.text);
+        setLabel(span, c.text);
         el.appendChild(span);
       }
       return el;
@@ -1007,7 +1026,9 @@ var QVX = (function () {
       box.name = 'qvx-' + c.h;
       box.checked = c.checked;
       el.appendChild(box);
-      el.appendChild(document.createTextNode(plain(c.text)));
+      const label = document.createElement('span');
+      setLabel(label, c.text);
+      el.appendChild(label);
       el.input = box;
       return el;
     },
@@ -1079,12 +1100,12 @@ var QVX = (function () {
       if (kind === 'field' || kind === 'multiline') {
         if (el.value !== text) el.value = text;
       } else if (kind === 'check' || kind === 'radio') {
-        el.lastChild.textContent = plain(text);
+        setLabel(el.lastChild, text);
       } else if (kind === 'toolkit') {
         const span = el.querySelector('span');
-        if (span) span.textContent = plain(text);
+        if (span) setLabel(span, text);
         else el.title = plain(text);
-      } else if (kind === 'push') el.textContent = plain(text);
+      } else if (kind === 'push') setLabel(el, text);
       else if (kind === 'text') el.textContent = text;
     }
     if ((what & 2) && el.input) el.input.checked = !!checked;
@@ -1207,15 +1228,15 @@ var QVX = (function () {
     tools.className = 'qvx-help-tools';
     const button = (label, action) => {
       const b = document.createElement('button');
-      b.innerHTML = label;
+      setLabel(b, label);
       b.type = 'button';
       b.addEventListener('click', () => post(EV.help, h, action));
       tools.appendChild(b);
       return b;
     };
-    const contents = button('<u>C</u>ontents', 1);
-    const back = button('<u>B</u>ack', 2);
-    const forward = button('<u>F</u>orward', 3);
+    const contents = button('&Contents', 1);
+    const back = button('&Back', 2);
+    const forward = button('&Forward', 3);
     const page = document.createElement('div');
     page.className = 'qvx-help-page';
     page.tabIndex = 0;
@@ -1489,7 +1510,7 @@ var QVX = (function () {
     const buttons = document.createElement('div');
     buttons.className = 'buttons';
     const download = document.createElement('button');
-    download.innerHTML = '<u>D</u>ownload';
+    setLabel(download, '&Download');
     download.addEventListener('click', () => q.download(name, new TextEncoder().encode(text), 'text/plain'));
     const closeButton = document.createElement('button');
     closeButton.textContent = 'Close';

@@ -174,8 +174,20 @@ def walk(lesson, url, downloads):
     lesson.settle()
     lesson.shot("main-window")
 
+    # The access keys are underlined as the desktop shows them: in the bar, and in the menu
+    # that Alt+F opens, whose letter then chooses the item.
+    underlined = """return [...document.querySelectorAll(arguments[0])]
+        .map((e) => (e.querySelector('u.access') || {}).textContent || '').join('')"""
+    lesson.expect("the bar underlines F, N and H",
+                  b.run(underlined, ".qvx-bar .item") == "FNH")
+    b.keys("Alt+F")
+    lesson.settle()
+    lesson.expect("the Function menu underlines each item's access key",
+                  b.run(underlined, ".qvx-menu .row") == "DEGFPSlOnHx")
+    lesson.shot("function-menu")
+
     # Function, Define Function: the keypad dialog; the formula typed.
-    b.keys("Alt+F", "d")
+    b.keys("d")
     lesson.expect("Define Function opens by Alt+F, D", lesson.wait_caption("Define Function"))
     b.keys("x*x-2")
     lesson.shot("define-function")
@@ -319,6 +331,8 @@ def walk(lesson, url, downloads):
     has_window = b.run("return !!document.querySelector('.qvx-text-window')")
     lesson.expect("eqdif.txt opens in the page's text window", has_window)
     lesson.shot("eqdif-window")
+    lesson.expect("the text window underlines the D of Download",
+                  b.run("return (document.querySelector('.qvx-text-window u.access') || {}).textContent") == "D")
     b.keys("Alt+D")
     deadline = time.time() + 10
     while time.time() < deadline and not os.path.exists(os.path.join(downloads, "eqdif.txt")):

@@ -6,10 +6,12 @@
 
 #include "methods/approximation.h"
 #include "methods/data_points.h"
+#include "platform/programs.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,7 @@ protected:
     }
 
     // Solves y' = formula from 0 to xn with y(0) = 1 within tolerance (the one the dialog offers
-    // when null). There is no editor here for the table: its message comes instead.
+    // when null), and takes what follows the table's writing (table_handed_on).
     void solve(const char* formula, const char* tolerance, const char* xn) {
         define(0, formula);
         ui_script script;
@@ -88,8 +90,32 @@ protected:
             .type(xo_field, "0")
             .type(xn_field, xn)
             .press(id_ok);
-        script.message_box("Quadrivex", "");
+        const bool has_editor = finds_text_editor();
+        if (!has_editor) script.message_box("Quadrivex", "");
         send_command(main, cmd_differential_equation);
+        table_handed_on(script, has_editor);
+    }
+
+    // Whether RK-4 finds a program to show eqdif.txt in, as it looks for one: notepad on the
+    // search path, else the program for text files. A desktop of the tests has none; the page
+    // always has its own text window (a program of its own, with a Download button).
+    bool finds_text_editor() const {
+        char program[1024];
+        if (find_program_on_path("notepad", program, sizeof program) == find_result::found)
+            return true;
+        write_file("probe.txt", "");
+        const bool found =
+            find_program_for_document("probe.txt", program, sizeof program) == find_result::found;
+        std::filesystem::remove(directory / "probe.txt");
+        return found;
+    }
+
+    // With an editor, the table went to it (recorded by the script, never started); without,
+    // the message box that names the file came instead, which the script answered.
+    static void table_handed_on(const ui_script& script, bool has_editor) {
+        if (!has_editor) return;
+        ASSERT_EQ(script.started_programs().size(), 1u);
+        EXPECT_EQ(script.started_programs()[0].arguments, std::vector<std::string>{"eqdif.txt"});
     }
 };
 

@@ -56,6 +56,21 @@ constexpr dialog_control inner_controls[] = {
 constexpr dialog_template inner{
     901, "Inner", "BorDlg", 0, 0, 70, 40, dialog_caption | dialog_system_menu, inner_controls};
 
+// Buttons with access keys: one greyed, one whose "&&" is a plain '&' of its text.
+constexpr dialog_control keyed_controls[] = {
+    {ck::check_box, 31, "Keep &x", 4, 4, 60, 10},
+    {ck::radio_button, 32, "&One", 4, 16, 40, 10, radio_group},
+    {ck::radio_button, 33, "T&wo", 50, 16, 40, 10},
+    {ck::input_field, 36, "", 4, 28, 60, 12},
+    {ck::push_button, 34, "&Greyed", 4, 44, 40, 14},
+    {ck::push_button, 35, "R&&D", 48, 44, 30, 14},
+    {ck::push_button, 30, "&Straight line", 82, 44, 60, 14},
+    {ck::push_button, 37, "Into f&2", 4, 62, 40, 14},
+    {ck::toolkit_button, 1, nullptr, 90, 62, 30, 14, button_default},
+};
+constexpr dialog_template keyed{
+    904, "Keyed", "BorDlg", 0, 0, 150, 80, dialog_caption | dialog_system_menu, keyed_controls};
+
 constexpr dialog_control no_size[] = {{ck::push_button, 5, "x", 0, 0, 0, 10}};
 constexpr dialog_control same_ids[] = {{ck::push_button, 5, "a", 0, 0, 10, 10},
                                        {ck::check_box, 5, "b", 0, 12, 10, 10}};
@@ -112,7 +127,7 @@ protected:
     void SetUp() override {
         window_fixture::SetUp();
         state() = sample_state{};
-        for (const dialog_template* t : {&sample, &inner, &broken_size, &broken_ids})
+        for (const dialog_template* t : {&sample, &inner, &keyed, &broken_size, &broken_ids})
             register_dialog(*t);
         register_bitmap(1017, yellow_xpm);
         register_bitmap(1018, red_xpm);
@@ -246,6 +261,40 @@ TEST_F(DialogTest, ArrowKeysMoveThroughARadioGroupTickingAsTheyGo) {
         .press(1);
     run_dialog(900, open(), sample_procedure);
     EXPECT_EQ(state().commands, (std::vector<int>{12, 13, 12, 1}));
+}
+
+// Alt with an underlined letter presses its button, leaving the focus where it was, or ticks
+// its check box or radio button and gives that the focus; a greyed button and a letter that no
+// button has (the D after "&&") do nothing. A press by key shows the button down for a moment
+// before it counts, as the desktop animates it: each waits for that.
+TEST_F(DialogTest, AltWithAnAccessKeyPressesItsButton) {
+    const auto pressed = [](window_handle) { run_events_for(250); };
+    ui_script script;
+    script.dialog(904)
+        .then([](window_handle d) {
+            enable_window(get_dialog_item(d, 34), false);
+            set_focus(get_dialog_item(d, 36));
+        })
+        .keys("Alt+X")
+        .then(pressed)
+        .expect_checked(31, true)
+        .keys("Alt+W")
+        .then(pressed)
+        .expect_checked(33, true)
+        .expect_checked(32, false)
+        .then([](window_handle d) { EXPECT_EQ(get_focus(), get_dialog_item(d, 33)); })
+        .keys("Alt+G")
+        .keys("Alt+D")
+        .then(pressed)
+        .then([](window_handle d) { set_focus(get_dialog_item(d, 36)); })
+        .keys("Alt+S")
+        .then(pressed)
+        .then([](window_handle d) { EXPECT_EQ(get_focus(), get_dialog_item(d, 36)); })
+        .keys("Alt+2")
+        .then(pressed)
+        .press(1);
+    run_dialog(904, open(), sample_procedure);
+    EXPECT_EQ(state().commands, (std::vector<int>{31, 33, 30, 37, 1}));
 }
 
 TEST_F(DialogTest, PicturesAndGreyFrameAreShown) {
