@@ -229,6 +229,18 @@ std::string reversed_bounds_row(const SimpsonDetails& d) {
                                " is its negative, " + plain_number(typed_order)});
 }
 
+// Where a check at other points contradicts the result, its value and what that means; nothing
+// for a result that the check bears out.
+std::string check_rows(const SimpsonDetails& d) {
+    if (!d.check_made || !simpson_check_disputes(d.integral, d.check_integral, d.tolerance))
+        return "";
+    return row({"check: 2-point Gauss on each pair of steps", table_number(d.check_integral)}) +
+           row({"result is the integral",
+                "no: the check at other points differs by " +
+                    table_number(std::fabs(d.integral - d.check_integral)) +
+                    "; f has a pole or changes faster than the steps between xo and xn"});
+}
+
 // Whether the error estimate met the tolerance, and why not.
 std::string error_bound_rows(const SimpsonDetails& d) {
     const BoundCheck check = check_error_bound(d);
@@ -264,7 +276,7 @@ ShownTable integration_table(const SimpsonDetails& d, const char* formula) {
     t.cells += row({"error estimate " + formula_text,
                     d.error_estimated ? table_number(d.error_estimate)
                                       : "none: the function fails at a point of " + other});
-    t.cells += error_bound_rows(d);
+    t.cells += error_bound_rows(d) + check_rows(d);
     t.note = "The error estimate: Simpson's error shrinks about 16-fold when the steps double, "
              "so " +
              formula_text + " is about how far the result lies from the exact integral.";

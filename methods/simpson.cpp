@@ -26,6 +26,12 @@ const MethodMessage messages[] = {
     {"The number of steps cannot be estimated: the interval from xo to xn is too long.\n"
      "Try a shorter interval.",
      error_caption},
+    {"The result is not this integral: a check at other points between xo and xn differs from "
+     "it far beyond the error value.\n"
+     "f may have a pole there, or change faster than the steps can follow. Look at f between "
+     "xo and xn, or split the interval.",
+     error_caption},
+    {"The integral is beyond the range of numbers.\nTry a shorter interval.", error_caption},
 };
 static_assert(std::size(messages) == static_cast<std::size_t>(SimpsonMessage::count));
 
@@ -135,6 +141,42 @@ bool rule(const ValueSource& source, double from, double to, double n, double& i
     return true;
 }
 
+// The two-point Gauss rule on each pair of the rule's steps: samples at other points than the
+// rule's, (2h)^4 f/4320 from the integral where the rule is h^4 f/180. The sign is
+// turned for to < from as the rule turns it. False when an evaluation fails.
+bool gauss_check(std::int16_t k, double from, double to, double n, double& integral) {
+    const long pairs = static_cast<long>(n) / 2;
+    const double width = (to - from) / double(pairs);
+    const double offset = width / (2 * std::sqrt(3.0));
+    double xs[sample_batch], ys[sample_batch];
+    double s = 0.0;
+    for (long first = 0; first < pairs; first += long(sample_batch / 2)) {
+        const long count = std::min(long(sample_batch / 2), pairs - first);
+        for (long j = 0; j < count; ++j) {
+            const double middle = from + (double(first + j) + 0.5) * width;
+            xs[2 * j] = middle - offset;
+            xs[2 * j + 1] = middle + offset;
+        }
+        if (!values_at(k, xs, std::size_t(2 * count), ys)) return false;
+        for (long j = 0; j < 2 * count; ++j) s += ys[j];
+    }
+    integral = s * width / 2;
+    if (to < from) integral = -integral;
+    return true;
+}
+
+struct Check {
+    bool made;
+    double integral;
+};
+
+Check check_result(std::int16_t k, double from, double to, double n) {
+    EvaluatorSnapshot kept; // the integration's own last evaluation stays the last one
+    Check c{false, 0.0};
+    c.made = gauss_check(k, from, to, n, c.integral);
+    return c;
+}
+
 SimpsonOutcome stopped(SimpsonStatus status, const MethodMessage* message) {
     SimpsonOutcome outcome{};
     outcome.status = status;
@@ -202,6 +244,16 @@ bool simpson_rule_of_text(const FormulaProgram& program, double from, double to,
     return rule(ValueSource{-1, &program}, from, to, n, integral, nullptr);
 }
 
+// Whether the rule's result is plainly not the integral: the check at other points differs
+// from it by more than a hundred times the tolerance and more than a hundredth of their size.
+// For a function that the steps follow the two differ by about the tolerance; a pole between
+// the samples, a singular end or samples that all fall on the zeros of an oscillation make
+// them differ by about the result itself. Where the check cannot be evaluated, nothing is said.
+bool simpson_check_disputes(double integral, double check, double tol) {
+    const double apart = std::fabs(integral - check);
+    return apart > 100 * tol && apart > 0.01 * (std::fabs(integral) + std::fabs(check));
+}
+
 double simpson_error_bound(double from, double to, double d, double n) {
     return std::fabs(std::pow(to - from, 5.0) * d / (180 * std::pow(n, 4.0)));
 }
@@ -226,9 +278,18 @@ SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double 
     format_text(outcome.steps_text, sizeof outcome.steps_text, "%.0lf", n);
     double integral = 0.0;
     if (!simpson_rule(k, from, to, n, integral)) return outcome;
+    if (!std::isfinite(integral))
+        return stopped(SimpsonStatus::refused, message(SimpsonMessage::too_large));
+    const Check check = check_result(k, from, to, n);
+    if (check.made && simpson_check_disputes(integral, check.integral, tol))
+        outcome.message = message(SimpsonMessage::disputed);
     outcome.status = SimpsonStatus::integrated;
     outcome.integral = integral;
     strip_zeros(outcome.integral_text, NumberStyle::plain, integral);
-    if (details) fill_details(*details, k, from, to, tol, x, d, outcome);
+    if (details) {
+        fill_details(*details, k, from, to, tol, x, d, outcome);
+        details->check_made = check.made;
+        details->check_integral = check.integral;
+    }
     return outcome;
 }

@@ -22,7 +22,8 @@ enum class SimpsonStatus {
     integrated,      // steps_text and integral_text hold the results
     estimate_failed, // an evaluation of the estimate failed: EvalError holds its code
     sum_failed,      // steps_text holds N, then an evaluation of the sum failed: EvalError
-    refused,         // the step count is beyond the limit or cannot be computed: message
+    refused,         // the step count is beyond the limit or cannot be computed, or the sum is
+                     // beyond the range of numbers: message
 };
 
 struct SimpsonOutcome {
@@ -31,7 +32,7 @@ struct SimpsonOutcome {
     double integral;                          // I
     char steps_text[32];                      // N as "%.0lf", for "Number of steps ="
     char integral_text[number_text_capacity]; // I by the strip_zeros rule, for "Integral = "
-    const MethodMessage* message;             // when refused
+    const MethodMessage* message; // when refused; when integrated, the check's dispute or null
 };
 
 // What one integration used and found on its way, and how far its result may lie from the
@@ -49,10 +50,14 @@ struct SimpsonDetails {
     double other_integral;      // the rule with other_steps steps
     bool error_estimated;       // false when an evaluation of the other rule failed
     double error_estimate;      // |S(N) - S(N/2)| / 15, or 16 |S(2N) - S(N)| / 15
+    bool check_made;            // false when an evaluation of the check failed
+    double check_integral;      // the two-point Gauss rule on each pair of the N steps
 };
 
 // Integrates function k at y = 0 from `from` to `to` (they differ) within tol (above 0). When
-// details is given, a successful run fills it, the error estimate included.
+// details is given, a successful run fills it, the error estimate included. When the two-point
+// Gauss rule on the same pairs of steps, at other points, contradicts the sum, the result is
+// plainly not the integral: the outcome's message then says so.
 SimpsonOutcome integrate_simpson(std::int16_t k, double from, double to, double tol,
                                  SimpsonDetails* details = nullptr);
 
@@ -77,6 +82,11 @@ bool simpson_rule_keeping(std::int16_t k, double from, double to, double n, doub
 bool simpson_rule_of_text(const FormulaProgram& program, double from, double to, double n,
                           double& integral);
 
+// Whether the check at other points (check_integral of SimpsonDetails) shows that the rule's
+// result is plainly not the integral: they differ by more than 100 tol and by more than a
+// hundredth of their size.
+bool simpson_check_disputes(double integral, double check, double tol);
+
 // The error bound of the rule with n steps for the fourth-derivative estimate d,
 // |(to - from)^5 d / (180 n^4)|: the bound that the step count keeps within the tolerance.
 double simpson_error_bound(double from, double to, double d, double n);
@@ -88,6 +98,15 @@ double simpson_error_estimate(double result, double other, bool other_has_half_t
 // The refusals, all with the caption "Error!": a step count beyond the limit; no estimate of
 // the fourth derivative because the function's values are beyond the range of numbers, because
 // the bounds are too close for five distinct estimate points, or because the interval's length
-// is beyond that range.
-enum class SimpsonMessage { too_many_steps, no_estimate, too_close, too_long, count };
+// is beyond that range; a result that a check at other points shows is not the integral; a sum
+// beyond the range of numbers. All but the dispute are refusals.
+enum class SimpsonMessage {
+    too_many_steps,
+    no_estimate,
+    too_close,
+    too_long,
+    disputed,
+    too_large,
+    count
+};
 const MethodMessage& simpson_message(SimpsonMessage which);

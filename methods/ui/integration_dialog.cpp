@@ -4,10 +4,10 @@
 #include "expr/function_store.h"
 #include "expr/ui/show_eval_error.h"
 #include "graphs/ui/area_window.h"
-#include "methods/method_bounds.h"
 #include "methods/last_runs.h"
-#include "methods/ui/show_windows.h"
+#include "methods/method_bounds.h"
 #include "methods/simpson.h"
+#include "methods/ui/show_windows.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "ui/dialog_procedure.h"
@@ -36,6 +36,8 @@ void integrate(window_handle dialog) {
         set_dialog_item_text(dialog, steps_output, outcome.steps_text);
         set_dialog_item_text(dialog, integral_output, outcome.integral_text);
         keep_integration();
+        // a result that a check at other points contradicts is shown with what is wrong with it
+        if (outcome.message) show_method_message(dialog, *outcome.message);
         break;
     case SimpsonStatus::sum_failed:
         set_dialog_item_text(dialog, steps_output, outcome.steps_text);

@@ -128,7 +128,8 @@ TEST_F(IntegrationFlow, ShowAreaMovesTheDialogBesideTheAreaWindow) {
     const int W = screen_width(), H = screen_height();
     const auto row = std::find_if(std::begin(screens), std::end(screens),
                                   [&](const auto& s) { return s.width == W && s.height == H; });
-    if (row == std::end(screens)) GTEST_SKIP() << "no expectation for a screen of " << W << " x " << H;
+    if (row == std::end(screens))
+        GTEST_SKIP() << "no expectation for a screen of " << W << " x " << H;
     define(0, "sin(x)*x");
     rect centred{};
     const auto check_place = [&](window_handle d) {
@@ -271,6 +272,27 @@ TEST_F(IntegrationFlow, StepCountBeyondTheBoundIsRefusedWithItsReason) {
     script.message_box("Error!", simpson_message(SimpsonMessage::too_many_steps).text);
     send_command(main, cmd_integration);
     EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.message_boxes()[0].owner, dialog);
+}
+
+// A sum that a check at other points contradicts is shown with a message that says it is not
+// the integral; a sound one after it goes without a word.
+TEST_F(IntegrationFlow, AResultThatIsNotTheIntegralIsShownWithWhatIsWrong) {
+    define(0, "1/(x-0.3)"); // a pole between the samples: no integral exists
+    window_handle dialog{};
+    ui_script script;
+    accept_tolerance(script);
+    dialog_step& step = script.dialog(dlg_integration).then(keep_handle(dialog));
+    integrate(step, "0", "1")
+        .expect_text(steps_output, "110")
+        .expect_text(integral_output, "218356345569479.09375");
+    integrate(step, "0.5", "1")
+        .expect_text(integral_output, "1.2527657386") // ln 3.5
+        .press(id_cancel);
+    script.message_box("Error!", simpson_message(SimpsonMessage::disputed).text);
+    send_command(main, cmd_integration);
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(script.message_boxes().size(), 1u);
     EXPECT_EQ(script.message_boxes()[0].owner, dialog);
 }
 

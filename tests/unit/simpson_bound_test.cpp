@@ -121,4 +121,20 @@ TEST(IntegrationTable, ReversedBoundsSayWhichIntegralTheResultIs) {
     EXPECT_FALSE(holds(forward, "xn < xo")) << forward;
 }
 
+// A result that the check at other points contradicts says so in rows of its own, with the
+// check's value; a sound result's table has no such rows.
+TEST(IntegrationTable, AResultTheCheckContradictsSaysItIsNotTheIntegral) {
+    const std::string pole =
+        integration_table(integrated("1/(x-0.3)", 0, 1, 1e-6), "1/(x-0.3)").cells;
+    EXPECT_TRUE(holds(pole, "\ncheck: 2-point Gauss on each pair of steps\t")) << pole;
+    EXPECT_TRUE(holds(pole, "\nresult is the integral\tno: the check at other points differs "
+                            "by "))
+        << pole;
+    EXPECT_TRUE(holds(pole, "; f has a pole or changes faster than the steps between xo and "
+                            "xn\n"))
+        << pole;
+    const std::string sound = integration_table(integrated("x**4", 0, 1, 1e-6), "x**4").cells;
+    EXPECT_FALSE(holds(sound, "check")) << sound;
+}
+
 } // namespace

@@ -84,6 +84,7 @@ TEST(Simpson, EachRefusalNamesItsReason) {
         {"10**300*10**300*x", 0, 1, 1e-6, SimpsonMessage::no_estimate}, // infinite, no error
         {"x**4", 0, 1, 1e-30, SimpsonMessage::too_many_steps},
         {"x**4", 0, 1, 1e-320, SimpsonMessage::too_many_steps},
+        {"10**308*x", 0, 1, 1e-6, SimpsonMessage::too_large}, // 2 steps, the sum 3e308 was "inf"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -103,6 +104,51 @@ TEST(Simpson, EachRefusalNamesItsReason) {
     SimpsonOutcome o = integrate_simpson(0, 1, 1.000000000000001, 1e-6);
     ASSERT_EQ(o.status, SimpsonStatus::integrated);
     EXPECT_EQ(o.steps, 2);
+}
+
+// A sum over steps that miss what f does between them is plainly not the integral: the check at
+// other points says so, and a result it bears out goes without a word.
+TEST(Simpson, ACheckAtOtherPointsSaysWhenTheResultIsNotTheIntegral) {
+    const struct {
+        const char* formula;
+        double from, to, tol;
+        bool disputed;
+        const char* integral; // shown either way, as the design computes it
+    } cases[] = {
+        // poles between the samples: no integral exists
+        {"1/(x-0.3)", 0, 1, 1e-6, true, "218356345569479.09375"},
+        {"1/x", -1, 2, 1e-6, true, "97440965568530.796875"},
+        {"1/x**2", -1, 2, 1e-6, true, "592.138427619"},
+        {"tan(x)", 0, 3, 1e-6, true, "3.5186093348"},
+        {"1/(x*x-2)", 0, 4, 1e-6, true, "-0.368005637"},
+        // a singular end weighs the sum: the integrals are -1 and 23.03
+        {"ln(x)", 1e-300, 1, 1e-6, true, "-2.2791436706"},
+        {"1/x", 1e-10, 1, 1e-6, true, "305204.5156049223"},
+        // every sample on a zero of the oscillation: the integral is 2
+        {"sin(x*pi)**2", 0, 4, 1e-6, true, "0"},
+        // too few steps for the waves: 1 - cos(1000) = 0.438, 1 - cos(1e6) = 0.063, sqrt(pi)
+        {"sin(x)", 0, 1000, 1e-6, true, "-1.820954115"},
+        {"sin(x)", 0, 1e6, 1e-6, true, "-71.5842350449"},
+        {"2.718281828459045**(-x*x)", -1000, 1000, 1e-6, true, "7.3664825046"},
+        // sound results stay as they are, also where they miss the tolerance a little
+        {"sqr(x)", 0, 1, 1e-6, false, "0.6659761837"},
+        {"x**4", 0, 1, 1e-6, false, "0.2000008333"},
+        {"x**4", 0, 1, 1e300, false, "0.2083333333"},
+        {"cos(x*pi)", 0, 4, 1e-6, false, "0"},
+        {"sin(x*pi)", 0, 4, 1e-6, false, "-0"}, // the integral is 0
+        {"x*sin(x)", 0, 100, 1e-13, false, "-86.7382530193"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.formula << " from " << c.from << " to " << c.to);
+        define_f1(c.formula);
+        SimpsonDetails d{};
+        const SimpsonOutcome o = integrate_simpson(0, c.from, c.to, c.tol, &d);
+        ASSERT_EQ(o.status, SimpsonStatus::integrated);
+        EXPECT_STREQ(o.integral_text, c.integral);
+        EXPECT_EQ(o.message, c.disputed ? &simpson_message(SimpsonMessage::disputed) : nullptr);
+        ASSERT_TRUE(d.check_made);
+        EXPECT_EQ(simpson_check_disputes(d.integral, d.check_integral, c.tol), c.disputed);
+    }
 }
 
 TEST(Simpson, TheLargestAllowedCountIsSummed) {
