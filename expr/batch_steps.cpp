@@ -97,22 +97,34 @@ void test_divisors(const Source<pb>& b, std::int16_t* codes, int i, int n) {
         if (b.at(i) == 0) mark(codes[i], division_by_zero_code);
 }
 
+// What a step does with the value of its operation at point i: stores it (Keep), or first
+// makes a second operation of it (a fused step's Then, below).
+struct Keep {
+#ifdef QUADRIVEX_PAIRS
+    static Pair two(Pair v, int) {
+        return v;
+    }
+#endif
+    static double one(double v, int) {
+        return v;
+    }
+};
+
 // Runs the operation at every point of the chunk, two pairs, then one pair, then one point at a
-// time. The divide step also tests each divisor; a point whose divisor is 0 gets a quotient all
-// the same, of no use since it is marked.
-template <class Operation, BatchPlace pa, BatchPlace pb, bool tested = false>
-void untested(const BatchStep& step, const BatchChunk& chunk) {
-    const Source<pa> a(chunk, step.a);
-    const Source<pb> b(chunk, step.b);
+// time, and stores what `then` makes of each value. The divide step also tests each divisor; a
+// point whose divisor is 0 gets a quotient all the same, of no use since it is marked.
+template <class Operation, bool tested, BatchPlace pa, BatchPlace pb, class Then>
+void each_point(const Source<pa>& a, const Source<pb>& b, const BatchChunk& chunk,
+                const Then& then) {
     double* const acc = chunk.acc;
     const int n = chunk.count;
     int i = 0;
 #ifdef QUADRIVEX_PAIRS
     for (; i + 4 <= n; i += 4) {
         const Pair b0 = b.pair_at(i), b1 = b.pair_at(i + 2);
-        const Pair v0 = Operation::two(a.pair_at(i), b0);
-        const Pair v1 = Operation::two(a.pair_at(i + 2), b1);
-        if constexpr (tested) { // before the quotients overwrite divisors in flight
+        const Pair v0 = then.two(Operation::two(a.pair_at(i), b0), i);
+        const Pair v1 = then.two(Operation::two(a.pair_at(i + 2), b1), i + 2);
+        if constexpr (tested) { // before the values overwrite divisors in flight
             const auto zero = (b0 == 0) | (b1 == 0);
             if (zero[0] | zero[1]) test_divisors(b, chunk.codes, i, i + 4);
         }
@@ -121,7 +133,13 @@ void untested(const BatchStep& step, const BatchChunk& chunk) {
     }
 #endif
     if constexpr (tested) test_divisors(b, chunk.codes, i, n);
-    for (; i < n; ++i) acc[i] = Operation::one(a.at(i), b.at(i));
+    for (; i < n; ++i) acc[i] = then.one(Operation::one(a.at(i), b.at(i)), i);
+}
+
+template <class Operation, BatchPlace pa, BatchPlace pb, bool tested = false>
+void untested(const BatchStep& step, const BatchChunk& chunk) {
+    each_point<Operation, tested>(Source<pa>(chunk, step.a), Source<pb>(chunk, step.b), chunk,
+                                  Keep{});
 }
 
 template <BatchPlace pa, BatchPlace pb>
@@ -227,52 +245,35 @@ constexpr int reciprocal_row = int(BatchArithmetic::reciprocal_product);
 
 // The second operation of a fused step on the first's value v and the operand c, in the order
 // the second step has them.
-template <class Operation, bool value_first, class V>
-V second_of(V v, V c) {
-    if constexpr (value_first)
-        return Operation::two(v, c);
-    else
-        return Operation::two(c, v);
-}
-template <class Operation, bool value_first>
-double second_of_one(double v, double c) {
-    if constexpr (value_first)
-        return Operation::one(v, c);
-    else
-        return Operation::one(c, v);
-}
+template <class Operation, bool value_first, BatchPlace pc>
+struct Then {
+    Source<pc> c;
+#ifdef QUADRIVEX_PAIRS
+    Pair two(Pair v, int i) const {
+        if constexpr (value_first)
+            return Operation::two(v, c.pair_at(i));
+        else
+            return Operation::two(c.pair_at(i), v);
+    }
+#endif
+    double one(double v, int i) const {
+        if constexpr (value_first)
+            return Operation::one(v, c.at(i));
+        else
+            return Operation::one(c.at(i), v);
+    }
+};
 
 // The first operation (tested when it is a divide) and then the second on its value, at every
-// point, two pairs, then one pair, then one point at a time, as untested runs each of them.
+// point, as each_point runs one operation.
 template <class First, BatchPlace pa, BatchPlace pb, bool tested, class Second, bool value_first,
           BatchPlace pc>
 void fused(const BatchStep& step, const BatchChunk& chunk) {
-    const Source<pa> a(chunk, step.a);
     Source<pb> b(chunk, step.b);
-    Source<pc> c(chunk, step.c);
+    Then<Second, value_first, pc> then{Source<pc>(chunk, step.c)};
     prepare<First>(b);
-    prepare<Second>(c);
-    double* const acc = chunk.acc;
-    const int n = chunk.count;
-    int i = 0;
-#ifdef QUADRIVEX_PAIRS
-    for (; i + 4 <= n; i += 4) {
-        const Pair b0 = b.pair_at(i), b1 = b.pair_at(i + 2);
-        const Pair v0 = First::two(a.pair_at(i), b0);
-        const Pair v1 = First::two(a.pair_at(i + 2), b1);
-        const Pair r0 = second_of<Second, value_first>(v0, c.pair_at(i));
-        const Pair r1 = second_of<Second, value_first>(v1, c.pair_at(i + 2));
-        if constexpr (tested) { // before the results overwrite divisors in flight
-            const auto zero = (b0 == 0) | (b1 == 0);
-            if (zero[0] | zero[1]) test_divisors(b, chunk.codes, i, i + 4);
-        }
-        std::memcpy(acc + i, &r0, sizeof r0);
-        std::memcpy(acc + i + 2, &r1, sizeof r1);
-    }
-#endif
-    if constexpr (tested) test_divisors(b, chunk.codes, i, n);
-    for (; i < n; ++i)
-        acc[i] = second_of_one<Second, value_first>(First::one(a.at(i), b.at(i)), c.at(i));
+    prepare<Second>(then.c);
+    each_point<First, tested>(Source<pa>(chunk, step.a), b, chunk, then);
 }
 
 // The fused steps by index: first operation, its places, second operation, its order and the
