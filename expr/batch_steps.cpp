@@ -112,10 +112,11 @@ struct Keep {
 
 // Runs the operation at every point of the chunk, two pairs, then one pair, then one point at a
 // time, and stores what `then` makes of each value. The divide step also tests each divisor; a
-// point whose divisor is 0 gets a quotient all the same, of no use since it is marked.
+// point whose divisor is 0 gets a quotient all the same, of no use since it is marked. Inlined
+// into each step and given its operands by value, so that their constants stay in registers.
 template <class Operation, bool tested, BatchPlace pa, BatchPlace pb, class Then>
-void each_point(const Source<pa>& a, const Source<pb>& b, const BatchChunk& chunk,
-                const Then& then) {
+[[gnu::always_inline]] inline void each_point(const Source<pa> a, const Source<pb> b,
+                                              const BatchChunk& chunk, const Then then) {
     double* const acc = chunk.acc;
     const int n = chunk.count;
     int i = 0;
