@@ -21,7 +21,7 @@ static_assert(scratch_doubles / (program_register_capacity + 1) >= 1);
 
 void run_chunk(const FormulaProgram& program, const BatchChunk& chunk) {
     for (int s = 0; s < chunk.count; ++s) chunk.codes[s] = 0;
-    for (int s = 0; s < program.step_count; ++s) {
+    for (int s = 0; s < program.batch_step_count; ++s) {
         const BatchStep& step = program.batch_steps[s];
         step.run(step, chunk);
     }

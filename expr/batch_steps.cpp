@@ -10,8 +10,12 @@
 #include "expr/math_functions.h"
 #include "expr/program_steps.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -93,22 +97,35 @@ void test_divisors(const Source<pb>& b, std::int16_t* codes, int i, int n) {
         if (b.at(i) == 0) mark(codes[i], division_by_zero_code);
 }
 
+// What a step does with the value of its operation at point i: stores it (Keep), or first
+// makes a second operation of it (a fused step's Then, below).
+struct Keep {
+#ifdef QUADRIVEX_PAIRS
+    static Pair two(Pair v, int) {
+        return v;
+    }
+#endif
+    static double one(double v, int) {
+        return v;
+    }
+};
+
 // Runs the operation at every point of the chunk, two pairs, then one pair, then one point at a
-// time. The divide step also tests each divisor; a point whose divisor is 0 gets a quotient all
-// the same, of no use since it is marked.
-template <class Operation, BatchPlace pa, BatchPlace pb, bool tested = false>
-void untested(const BatchStep& step, const BatchChunk& chunk) {
-    const Source<pa> a(chunk, step.a);
-    const Source<pb> b(chunk, step.b);
+// time, and stores what `then` makes of each value. The divide step also tests each divisor; a
+// point whose divisor is 0 gets a quotient all the same, of no use since it is marked. Inlined
+// into each step and given its operands by value, so that their constants stay in registers.
+template <class Operation, bool tested, BatchPlace pa, BatchPlace pb, class Then>
+[[gnu::always_inline]] inline void each_point(const Source<pa> a, const Source<pb> b,
+                                              const BatchChunk& chunk, const Then then) {
     double* const acc = chunk.acc;
     const int n = chunk.count;
     int i = 0;
 #ifdef QUADRIVEX_PAIRS
     for (; i + 4 <= n; i += 4) {
         const Pair b0 = b.pair_at(i), b1 = b.pair_at(i + 2);
-        const Pair v0 = Operation::two(a.pair_at(i), b0);
-        const Pair v1 = Operation::two(a.pair_at(i + 2), b1);
-        if constexpr (tested) { // before the quotients overwrite divisors in flight
+        const Pair v0 = then.two(Operation::two(a.pair_at(i), b0), i);
+        const Pair v1 = then.two(Operation::two(a.pair_at(i + 2), b1), i + 2);
+        if constexpr (tested) { // before the values overwrite divisors in flight
             const auto zero = (b0 == 0) | (b1 == 0);
             if (zero[0] | zero[1]) test_divisors(b, chunk.codes, i, i + 4);
         }
@@ -117,7 +134,13 @@ void untested(const BatchStep& step, const BatchChunk& chunk) {
     }
 #endif
     if constexpr (tested) test_divisors(b, chunk.codes, i, n);
-    for (; i < n; ++i) acc[i] = Operation::one(a.at(i), b.at(i));
+    for (; i < n; ++i) acc[i] = then.one(Operation::one(a.at(i), b.at(i)), i);
+}
+
+template <class Operation, BatchPlace pa, BatchPlace pb, bool tested = false>
+void untested(const BatchStep& step, const BatchChunk& chunk) {
+    each_point<Operation, tested>(Source<pa>(chunk, step.a), Source<pb>(chunk, step.b), chunk,
+                                  Keep{});
 }
 
 template <BatchPlace pa, BatchPlace pb>
@@ -201,6 +224,95 @@ constexpr const BatchHandler (*binary_tables[])[3] = {
     Places<Untested<DivideByNonzero>::Step>::table,
     Places<Raise>::table,
 };
+
+// A quotient by a constant power of two as the product with its reciprocal (see
+// divide_by_power_of_two), for a fused step; its constant is turned into the reciprocal once.
+struct ReciprocalProduct : Multiply {};
+
+template <class Operation, BatchPlace place>
+void prepare(Source<place>& operand) {
+    if constexpr (std::is_same_v<Operation, ReciprocalProduct>) {
+        static_assert(place == BatchPlace::constant);
+        operand.constant = 1 / operand.constant;
+    }
+}
+
+// The operations in the order of BatchArithmetic; divide is DivideByNonzero with its test.
+using FusedOperations =
+    std::tuple<Add, Subtract, Multiply, DivideByNonzero, DivideByNonzero, ReciprocalProduct>;
+constexpr int fused_operation_count = 6;
+constexpr int divide_row = int(BatchArithmetic::divide);
+constexpr int reciprocal_row = int(BatchArithmetic::reciprocal_product);
+
+// The second operation of a fused step on the first's value v and the operand c, in the order
+// the second step has them.
+template <class Operation, bool value_first, BatchPlace pc>
+struct Then {
+    Source<pc> c;
+#ifdef QUADRIVEX_PAIRS
+    Pair two(Pair v, int i) const {
+        if constexpr (value_first)
+            return Operation::two(v, c.pair_at(i));
+        else
+            return Operation::two(c.pair_at(i), v);
+    }
+#endif
+    double one(double v, int i) const {
+        if constexpr (value_first)
+            return Operation::one(v, c.at(i));
+        else
+            return Operation::one(c.at(i), v);
+    }
+};
+
+// The first operation (tested when it is a divide) and then the second on its value, at every
+// point, as each_point runs one operation.
+template <class First, BatchPlace pa, BatchPlace pb, bool tested, class Second, bool value_first,
+          BatchPlace pc>
+void fused(const BatchStep& step, const BatchChunk& chunk) {
+    Source<pb> b(chunk, step.b);
+    Then<Second, value_first, pc> then{Source<pc>(chunk, step.c)};
+    prepare<First>(b);
+    prepare<Second>(then.c);
+    each_point<First, tested>(Source<pa>(chunk, step.a), b, chunk, then);
+}
+
+// The fused steps by index: first operation, its places, second operation, its order and the
+// place of c. Only combinations that compiled programs hold are made: a first operation on two
+// constants is folded and one on the accumulator twice does not occur, a divide with its test
+// comes first only, and a reciprocal product takes a constant divisor.
+constexpr int place_count = 3;
+constexpr int fused_step_count =
+    fused_operation_count * place_count * place_count * fused_operation_count * 2 * place_count;
+
+template <int index>
+constexpr BatchHandler fused_handler() {
+    constexpr int pc = index % place_count;
+    constexpr bool value_first = index / place_count % 2 != 0;
+    constexpr int second = index / (2 * place_count) % fused_operation_count;
+    constexpr int rest = index / (2 * place_count * fused_operation_count);
+    constexpr int pb = rest % place_count, pa = rest / place_count % place_count;
+    constexpr int first = rest / (place_count * place_count);
+    constexpr int accumulator = int(BatchPlace::accumulator), constant = int(BatchPlace::constant);
+    constexpr bool first_made = (pa != accumulator || pb != accumulator) &&
+                                (pa != constant || pb != constant) &&
+                                (first != reciprocal_row || pb == constant);
+    constexpr bool second_made = second != divide_row && pc != accumulator &&
+                                 (second != reciprocal_row || (value_first && pc == constant));
+    if constexpr (first_made && second_made) {
+        return fused<std::tuple_element_t<first, FusedOperations>, BatchPlace(pa), BatchPlace(pb),
+                     first == divide_row, std::tuple_element_t<second, FusedOperations>,
+                     value_first, BatchPlace(pc)>;
+    } else {
+        return nullptr;
+    }
+}
+
+template <int... index>
+constexpr auto fused_table(std::integer_sequence<int, index...>) {
+    return std::array<BatchHandler, sizeof...(index)>{fused_handler<index>()...};
+}
+constexpr auto fused_steps = fused_table(std::make_integer_sequence<int, fused_step_count>{});
 
 template <BatchPlace pa>
 void negate(const BatchStep& step, const BatchChunk& chunk) {
@@ -289,6 +401,22 @@ BatchHandler batch_divide_by_power_of_two_step(BatchPlace a) {
         divide_by_power_of_two<BatchPlace::constant, BatchPlace::constant>,
     };
     return places[int(a)];
+}
+
+BatchHandler batch_fused_step(BatchOperation first, BatchOperation second) {
+    if (first.arithmetic == BatchArithmetic::none || second.arithmetic == BatchArithmetic::none)
+        return nullptr;
+    if ((second.a == BatchPlace::accumulator) == (second.b == BatchPlace::accumulator))
+        return nullptr; // the second does not take the first's value, or takes it twice
+    const bool value_first = second.a == BatchPlace::accumulator;
+    const BatchPlace c = value_first ? second.b : second.a;
+    const int rest =
+        (int(first.arithmetic) * place_count + int(first.a)) * place_count + int(first.b);
+    const int index =
+        ((rest * fused_operation_count + int(second.arithmetic)) * 2 + int(value_first)) *
+            place_count +
+        int(c);
+    return fused_steps[std::size_t(index)];
 }
 
 BatchHandler batch_negate_step(BatchPlace a) {

@@ -38,9 +38,35 @@ struct BatchStep {
     BatchHandler run = nullptr;
     std::uint16_t a = 0; // the lane or constant of the first operand, or of the only one
     std::uint16_t b = 0; // that of the second operand; the code of a failing end
+    std::uint16_t c = 0; // of a fused step: the operand of its second operation beside acc
 };
 
 enum class BinaryStep : std::uint8_t;
+
+// The arithmetic that two consecutive steps can do in one loop, the second on the first's value:
+// one pass over the chunk instead of two, with each operation as its own step does it.
+enum class BatchArithmetic : std::uint8_t {
+    add,
+    subtract,
+    multiply,
+    divide_by_nonzero,
+    divide,             // with the test of a zero divisor; a first operation only
+    reciprocal_product, // a quotient by a constant power of two (batch_divide_by_power_of_two_step)
+    none,               // a step that is not fused
+};
+
+// One operation of a fused pair and the places of its operands; for the second, `a` or `b` is
+// the accumulator, which there holds the first operation's value.
+struct BatchOperation {
+    BatchArithmetic arithmetic = BatchArithmetic::none;
+    BatchPlace a = BatchPlace::accumulator;
+    BatchPlace b = BatchPlace::accumulator;
+};
+
+// The step that does `first` and then `second` at each point: its operands are a and b of the
+// first, then c, the second's operand other than the accumulator. Null when the two cannot be
+// fused (an operation with a test in second place, or places that no step of its own takes).
+BatchHandler batch_fused_step(BatchOperation first, BatchOperation second);
 
 // The binary operation with its operands at places a and b.
 BatchHandler batch_binary_step(BinaryStep operation, BatchPlace a, BatchPlace b);

@@ -40,6 +40,15 @@ bool is_binary(Operation operation) {
     return false;
 }
 
+// The arithmetic of a binary step as a fused batch step may do it; a power is not fused.
+BatchArithmetic arithmetic_of(BinaryStep step) {
+    constexpr BatchArithmetic rows[] = {
+        BatchArithmetic::add,    BatchArithmetic::subtract,          BatchArithmetic::multiply,
+        BatchArithmetic::divide, BatchArithmetic::divide_by_nonzero, BatchArithmetic::none,
+    };
+    return rows[int(step)];
+}
+
 BinaryStep binary_step_of(Operation operation) {
     for (const BinaryRow& row : binary_rows) {
         if (row.operation == operation) return row.step;
@@ -63,6 +72,7 @@ class Compiler {
 public:
     explicit Compiler(FormulaProgram& program) : program_(program) {
         program_.step_count = 0;
+        program_.batch_step_count = 0;
         program_.register_count = 2;
         program_.lane_count = 2;
         program_.batch_may_fail = false;
@@ -87,7 +97,7 @@ private:
     bool emit_unary(int p, const Operand& operand);
     bool finish(int v);
     bool set_aside_unless(int a, int b);
-    bool emit(StepHandler run, int a, int b, BatchStep batch);
+    bool emit(StepHandler run, int a, int b, BatchStep batch, BatchOperation operation = {});
     BatchOperand batch_operand(int v) const;
     int new_constant(double number);
     int new_value(std::uint16_t where);
@@ -102,6 +112,8 @@ private:
     int value_count_ = 2;
     int in_flight_ = no_value; // the value the accumulator holds
     bool overflowed_ = false;
+    // the arithmetic of the last batch step, while a next step may be fused with it
+    BatchOperation last_batch_;
 };
 
 int value_index(double v) {
@@ -195,14 +207,17 @@ bool Compiler::emit_binary(Operation operation, const Operand& left, const Opera
     const int a = location_[left.value], b = location_[right.value];
     const BatchOperand l = batch_operand(left.value), r = batch_operand(right.value);
     BatchStep batch{batch_binary_step(step, l.place, r.place), l.index, r.index};
+    BatchOperation arithmetic{arithmetic_of(step), l.place, r.place};
     if (step == BinaryStep::divide_by_nonzero &&
-        divides_as_reciprocal_product(constant(right.value)))
+        divides_as_reciprocal_product(constant(right.value))) {
         batch.run = batch_divide_by_power_of_two_step(l.place);
+        arithmetic.arithmetic = BatchArithmetic::reciprocal_product;
+    }
     if (in_flight(left.value))
-        return emit(binary_step(step, OperandPlace::accumulator_register), 0, b, batch);
+        return emit(binary_step(step, OperandPlace::accumulator_register), 0, b, batch, arithmetic);
     if (in_flight(right.value))
-        return emit(binary_step(step, OperandPlace::register_accumulator), a, 0, batch);
-    return emit(binary_step(step, OperandPlace::register_register), a, b, batch);
+        return emit(binary_step(step, OperandPlace::register_accumulator), a, 0, batch, arithmetic);
+    return emit(binary_step(step, OperandPlace::register_register), a, b, batch, arithmetic);
 }
 
 bool Compiler::emit_unary(int p, const Operand& operand) {
@@ -241,13 +256,24 @@ bool Compiler::set_aside_unless(int a, int b) {
     return emit(set_aside_step(), r, 0, {batch_set_aside_step(), lane, 0});
 }
 
-bool Compiler::emit(StepHandler run, int a, int b, BatchStep batch) {
+// The batch step joins the one before it when both are arithmetic that one loop can do (the
+// second then takes the first's value from the accumulator); a fused step joins no further one.
+bool Compiler::emit(StepHandler run, int a, int b, BatchStep batch, BatchOperation operation) {
     if (program_.step_count == program_step_capacity) {
         overflowed_ = true;
         return false;
     }
-    program_.batch_steps[program_.step_count] = batch;
     program_.steps[program_.step_count++] = {run, std::uint16_t(a), std::uint16_t(b)};
+    const BatchHandler fused = batch_fused_step(last_batch_, operation);
+    if (fused != nullptr) {
+        BatchStep& first = program_.batch_steps[program_.batch_step_count - 1];
+        first.run = fused;
+        first.c = operation.a == BatchPlace::accumulator ? batch.b : batch.a;
+        last_batch_ = {};
+        return true;
+    }
+    program_.batch_steps[program_.batch_step_count++] = batch;
+    last_batch_ = operation;
     return true;
 }
 

@@ -14,9 +14,10 @@
 // register file: x, y, the constants, and values set aside while a later operand is computed.
 // Each step calls the next one directly, so a program runs as a chain of small functions.
 //
-// The same program is written a second time as batch steps (batch_steps.h), one for each step,
-// in the same order, for evaluating many points in one run (batch_evaluation.h). There x, y and
-// the values set aside are lanes, arrays of one value per point, and the constants are shared.
+// The same program is written a second time as batch steps (batch_steps.h), one for each step
+// or for two consecutive steps of arithmetic, in the same order, for evaluating many points in one
+// run (batch_evaluation.h). There x, y and the values set aside are lanes, arrays of one value per
+// point, and the constants are shared.
 #pragma once
 
 #include "expr/batch_steps.h"
@@ -53,8 +54,11 @@ struct FormulaProgram {
     double registers[program_register_capacity]; // x, y, constants, values set aside
     int step_count = 0;
     int register_count = 0;
-    BatchStep batch_steps[program_step_capacity]; // step_count of them
-    int lane_count = 0;                           // x, y and one per value set aside
+    // The same steps for a batch, where two consecutive steps of arithmetic may be one fused
+    // step (batch_fused_step): batch_step_count of them, at most step_count.
+    BatchStep batch_steps[program_step_capacity];
+    int batch_step_count = 0;
+    int lane_count = 0; // x, y and one per value set aside
     // False when no batch step can give a point a code (no tested division, power, log, ln or
     // sqr, no failing end): the batch's codes then stay 0 and need no settling.
     bool batch_may_fail = false;

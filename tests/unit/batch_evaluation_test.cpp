@@ -134,6 +134,29 @@ TEST(BatchEvaluation, SameAsOneByOneWithManyValuesSetAside) {
     }
 }
 
+// Two operations in a row, the second on the first's value from either side: the batch may run
+// such a pair as one loop, which must keep each operation's operand order (the NaN it passes on),
+// the test of a zero divisor and the quotient by a power of two. Operands from every place: x
+// and y, constants (4 a power of two), a value in flight (sin x) and one set aside.
+TEST(BatchEvaluation, SameAsOneByOneForTwoOperationsInARow) {
+    const char* const operands[] = {"x", "y", "2.5", "4", "sin(x)"};
+    const char* const operations[] = {"+", "-", "*", "/"};
+    Batches batches(17);
+    int made = 0;
+    for (const char* a : operands)
+        for (const char* b : operands)
+            for (const char* c : operands)
+                for (const char* first : operations)
+                    for (const char* second : operations) {
+                        const std::string pair = std::string("(") + a + first + b + ")";
+                        for (const std::string& text :
+                             {pair + second + c, std::string(c) + second + pair}) {
+                            copy_text(function_slots[0], text.c_str());
+                            batches.expect_like_one_by_one(0, made++ % 2 ? 7 : 257, awkward_points);
+                        }
+                    }
+}
+
 TEST(BatchEvaluation, FollowsTheSlotAndIndexesOutsideIt) {
     Batches batches(9);
     copy_text(function_slots[0], "x+1");
