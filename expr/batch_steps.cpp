@@ -237,6 +237,13 @@ void prepare(Source<place>& operand) {
     }
 }
 
+// The page's build makes no fused steps: their several hundred functions would add about 200 KB
+// to a page that has a size to keep within, and its batch keeps its goal without them.
+#ifndef __EMSCRIPTEN__
+#define QUADRIVEX_FUSED_STEPS 1
+#endif
+
+#ifdef QUADRIVEX_FUSED_STEPS
 // The operations in the order of BatchArithmetic; divide is DivideByNonzero with its test.
 using FusedOperations =
     std::tuple<Add, Subtract, Multiply, DivideByNonzero, DivideByNonzero, ReciprocalProduct>;
@@ -313,6 +320,7 @@ constexpr auto fused_table(std::integer_sequence<int, index...>) {
     return std::array<BatchHandler, sizeof...(index)>{fused_handler<index>()...};
 }
 constexpr auto fused_steps = fused_table(std::make_integer_sequence<int, fused_step_count>{});
+#endif
 
 template <BatchPlace pa>
 void negate(const BatchStep& step, const BatchChunk& chunk) {
@@ -404,6 +412,11 @@ BatchHandler batch_divide_by_power_of_two_step(BatchPlace a) {
 }
 
 BatchHandler batch_fused_step(BatchOperation first, BatchOperation second) {
+#ifndef QUADRIVEX_FUSED_STEPS
+    (void)first;
+    (void)second;
+    return nullptr;
+#else
     if (first.arithmetic == BatchArithmetic::none || second.arithmetic == BatchArithmetic::none)
         return nullptr;
     if ((second.a == BatchPlace::accumulator) == (second.b == BatchPlace::accumulator))
@@ -417,6 +430,7 @@ BatchHandler batch_fused_step(BatchOperation first, BatchOperation second) {
             place_count +
         int(c);
     return fused_steps[std::size_t(index)];
+#endif
 }
 
 BatchHandler batch_negate_step(BatchPlace a) {
