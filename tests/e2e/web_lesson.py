@@ -59,21 +59,19 @@ class Lesson:
         if not ok:
             self.failures.append(what)
 
-    def wait_caption(self, text, seconds=5):
+    def wait_until(self, holds, seconds=5):
         deadline = time.time() + seconds
         while time.time() < deadline:
-            if self.caption() == text:
+            if holds():
                 return True
             time.sleep(0.05)
         return False
 
+    def wait_caption(self, text, seconds=5):
+        return self.wait_until(lambda: self.caption() == text, seconds)
+
     def wait_caption_gone(self, text, seconds=5):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            if self.caption() != text:
-                return True
-            time.sleep(0.05)
-        return False
+        return self.wait_until(lambda: self.caption() != text, seconds)
 
     def frame_rect(self, caption):
         """The frame's rectangle in the page: [left, top, width, height]."""
