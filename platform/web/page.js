@@ -808,20 +808,21 @@ var QVX = (function () {
     const b = menu.levels[menu.levels.length - 1].box;
     return [b.offsetLeft, b.offsetTop];
   };
+  // The row of command in a menu model, its submenus included; null when it has none.
+  const menuItemOf = (items, command) => {
+    for (const it of items) {
+      if (it.sub) {
+        const r = menuItemOf(it.sub, command);
+        if (r) return r;
+      } else if (it.kind !== 'separator' && it.command === command) return it;
+    }
+    return null;
+  };
   // Chooses command in the open menu, as a click on its row would; false when it has none.
   q.chooseInMenu = function (command) {
     if (!menu) return false;
-    const find = (items) => {
-      for (const it of items) {
-        if (it.sub) {
-          const r = find(it.sub);
-          if (r) return r;
-        } else if (it.kind !== 'separator' && it.command === command) return it;
-      }
-      return null;
-    };
     const roots = menu.levels.length ? menu.levels[0].items : [];
-    const item = find(roots);
+    const item = menuItemOf(roots, command);
     const m = menu;
     closeMenu();
     if (item && item.enabled) post(EV.menu, m.frame, m.system ? 1 : 0, command);
@@ -830,16 +831,7 @@ var QVX = (function () {
   q.chooseInBar = function (h, command) {
     const f = frames.get(h);
     if (!f || !f.menuModel) return false;
-    const find = (items) => {
-      for (const it of items) {
-        if (it.sub) {
-          const r = find(it.sub);
-          if (r) return r;
-        } else if (it.kind !== 'separator' && it.command === command) return it;
-      }
-      return null;
-    };
-    const item = find(f.menuModel);
+    const item = menuItemOf(f.menuModel, command);
     if (item && item.enabled) post(EV.menu, h, 0, command);
     return !!item;
   };
