@@ -20,6 +20,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from run_in_browser import run_program  # noqa: E402
 from webdriver import Browser, serve_folder  # noqa: E402
 
+import bench_table  # noqa: E402  (beside this file: the desktop bench's medians by name)
+
 SIZE_LIMIT = 3 * 1024 * 1024
 COMPRESSED_LIMIT = 1536 * 1024
 LOAD_LIMIT_MS = 1000
@@ -81,16 +83,9 @@ def desktop_figures(path):
     """The desktop bench's medians, ns per item or ms, by name."""
     if not path or not os.path.exists(path):
         return {}
-    with open(path) as f:
-        runs = json.load(f)["benchmarks"]
     out = {}
-    for run in runs:
-        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
-            continue
-        if "items_per_second" in run:
-            out[run["run_name"]] = 1e9 / run["items_per_second"]
-        else:
-            out[run["run_name"]] = run["real_time"]
+    for name, run in bench_table.load(path).items():
+        out[name] = 1e9 / run["items_per_second"] if "items_per_second" in run else run["real_time"]
     return out
 
 
